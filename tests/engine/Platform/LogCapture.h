@@ -1,0 +1,60 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/Core/Log.h"
+
+namespace Testing {
+
+// Collects the log lines written while it lives, and keeps them off the console.
+class LogCapture {
+public:
+    struct Line {
+        Engine::LogLevel level;
+        std::string text;
+        bool operator==(const Line&) const = default;
+    };
+
+    LogCapture()
+    {
+        Engine::Log::SetConsoleEnabled(false);
+        Engine::Log::SetSink([this](Engine::LogLevel level, const std::string& text) {
+            std::lock_guard lock(_mutex);
+            _lines.push_back({level, text});
+        });
+    }
+    ~LogCapture()
+    {
+        Engine::Log::SetSink({});
+        Engine::Log::SetConsoleEnabled(true);
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<Line> Lines() const
+    {
+        std::lock_guard lock(_mutex);
+        return _lines;
+    }
+    std::vector<Line> Lines(Engine::LogLevel level) const
+    {
+        std::vector<Line> matching;
+        for (const Line& line : Lines())
+            if (line.level == level)
+                matching.push_back(line);
+        return matching;
+    }
+    void Clear()
+    {
+        std::lock_guard lock(_mutex);
+        _lines.clear();
+    }
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<Line> _lines;
+};
+
+} // namespace Testing
