@@ -11,7 +11,7 @@ namespace Engine {
 
 namespace {
 
-// What `\w` means here: the engine's PCRE leaves combining marks and most connectors out of its
+// What `\w` means here: Qt's PCRE2 leaves combining marks and connectors other than "_" out of its
 // Unicode `\w`, which would split words written with decomposed accents.
 constexpr const char* WordSet = R"(\p{L}\p{Mn}\p{Nd}\p{Pc})";
 
@@ -117,8 +117,7 @@ Regex::Regex(std::string_view pattern)
     impl->valid = impl->expression.isValid();
     if (!impl->valid)
         Log::Error("Invalid regular expression \"" + std::string(pattern) + "\": " +
-                   impl->expression.errorString().toStdString() + " at offset " +
-                   std::to_string(impl->expression.patternErrorOffset()));
+                   impl->expression.errorString().toStdString());
     _impl = std::move(impl);
 }
 
