@@ -1,0 +1,39 @@
+#pragma once
+
+// Inside the engine only: the Qt side of a texture, for the painter.
+
+#include <QImage>
+#include <QSvgRenderer>
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+
+#include "engine/Assets/Texture.h"
+
+namespace Engine {
+
+struct Texture::Impl {
+    std::string name;
+    QImage raster;
+    std::unique_ptr<QSvgRenderer> svg;
+    QSize svgSize;
+    std::uint64_t revision = 1;
+
+    // Pictures kept at the sizes they were last drawn at, most recent first.
+    struct Scaled {
+        QSize size;
+        QRect source;
+        std::uint64_t revision;
+        QImage image;
+    };
+    std::list<Scaled> scaled;
+
+    // The picture (or the part of it in source) at exactly that size in device pixels.
+    const QImage& ScaledTo(QSize size, QRect source);
+    int Width() const { return svg ? svgSize.width() : raster.width(); }
+    int Height() const { return svg ? svgSize.height() : raster.height(); }
+};
+
+} // namespace Engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Core/Handle.h"
+#include "engine/Core/Vector2.h"
+#include "engine/Render/Renderer.h"
+
+namespace Engine {
+
+class Canvas;
+class SceneObject;
+
+// Drives the frame loop for tests: frames of a chosen length on a virtual clock, taps and drags
+// on objects found by name, the texts on show, and pictures of the canvas.
+class TestHost {
+public:
+    explicit TestHost(Canvas& canvas, float frameSeconds = 1.0f / 60.0f);
+    ~TestHost();
+
+    void SetFrameSeconds(float seconds) { _frameSeconds = seconds; }
+    float FrameSeconds() const { return _frameSeconds; }
+    void Step(int frames = 1);
+    // Steps frames until that much virtual time has passed.
+    void StepSeconds(float seconds);
+    // Steps until the condition holds; false if it still fails after maxFrames.
+    bool StepUntil(const std::function<bool()>& condition, int maxFrames = 600);
+
+    // An active object by name (or '/'-separated path) in any loaded scene.
+    SceneObject* Find(const std::string& name) const;
+    // Presses and releases at the centre of the object's rectangle, then steps one frame.
+    // False when no such active object exists.
+    bool Tap(const std::string& name);
+    bool Tap(const SceneObject& object);
+    void TapAt(Vector2 canvasPoint);
+    void PressAt(Vector2 canvasPoint, int pointerId = 0);
+    void MoveTo(Vector2 canvasPoint, int pointerId = 0);
+    void ReleaseAt(Vector2 canvasPoint, int pointerId = 0);
+    // Presses at from, moves to to in steps (one frame each) and releases.
+    void Drag(Vector2 from, Vector2 to, int steps = 10, int pointerId = 0);
+    Vector2 CenterOf(const SceneObject& object) const;
+
+    // The text of the label on the object or, failing that, the first active label below it.
+    std::string ReadText(const std::string& name) const;
+    // Every text on show, in drawing order.
+    std::vector<std::string> Texts() const;
+
+    // Draws the canvas now (whether or not anything changed) and writes it as a PNG.
+    bool Screenshot(const std::string& path);
+    Renderer& GetRenderer() { return _renderer; }
+    // Whether the last frame drew anything.
+    bool LastFrameDrew() const { return _lastFrameDrew; }
+
+private:
+    Handle<Canvas> _canvas;
+    Renderer _renderer;
+    float _frameSeconds;
+    bool _lastFrameDrew = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,127 @@
+#include "engine/Render/Renderer.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+#include "engine/Core/Log.h"
+#include "engine/Core/Redraw.h"
+#include "engine/Core/SceneObject.h"
+#include "engine/Render/PainterImpl.h"
+#include "engine/Render/RendererImpl.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/CanvasGroup.h"
+#include "engine/UI/Graphic.h"
+#include "engine/UI/Mask.h"
+
+namespace Engine {
+
+namespace {
+
+QTransform ToQTransform(const Matrix2D& m) { return QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty); }
+
+struct DrawContext {
+    QPainter& painter;
+    Matrix2D device; // canvas (y up) to device pixels (y down)
+};
+
+void DrawObject(DrawContext& context, SceneObject& object, const Matrix2D& parentWorld, float parentAlpha)
+{
+    if (!object.ActiveSelf())
+        return;
+    const Matrix2D world = parentWorld * object.Rect().ParentFromLocal();
+    float alpha = parentAlpha;
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        if (group->Enabled())
+            alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+    }
+    if (alpha <= 0.001f)
+        return;
+    const Vector2 size = object.Rect().Size();
+    // Graphics draw top-down from their rectangle's top-left corner.
+    const Matrix2D flip{1, 0, 0, -1, 0, size.y};
+    const Matrix2D toDevice = context.device * world * flip;
+    const float scale = std::sqrt(std::fabs(toDevice.Determinant()));
+
+    bool clipped = false;
+    if (const Mask* mask = object.GetComponent<Mask>(); mask && mask->Enabled()) {
+        context.painter.save();
+        clipped = true;
+        context.painter.setTransform(ToQTransform(toDevice));
+        context.painter.setClipRect(QRectF(0, 0, size.x, size.y), Qt::IntersectClip);
+    }
+
+    Painter::Impl impl;
+    impl.painter = &context.painter;
+    impl.alpha = alpha;
+    impl.size = QSizeF(size.x, size.y);
+    impl.deviceScale = scale;
+    for (const auto& component : object.Components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (!graphic || !graphic->Enabled())
+            continue;
+        if (const Mask* mask = object.GetComponent<Mask>(); mask && !mask->ShowMaskGraphic())
+            continue;
+        context.painter.setTransform(ToQTransform(toDevice));
+        Painter painter(impl);
+        graphic->Paint(painter);
+    }
+    for (SceneObject* child : object.Children())
+        DrawObject(context, *child, world, alpha);
+    if (clipped)
+        context.painter.restore();
+}
+
+} // namespace
+
+Renderer::Renderer() : _impl(std::make_unique<Impl>()) {}
+Renderer::~Renderer() = default;
+
+void Renderer::Invalidate() { _impl->invalid = true; }
+
+bool Renderer::Render(Canvas& canvas)
+{
+    Impl& impl = *_impl;
+    const QSize size(canvas.PixelWidth(), canvas.PixelHeight());
+    if (impl.image.size() != size) {
+        impl.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        impl.invalid = true;
+    }
+    if (!impl.invalid && impl.drawnRevision == Redraw::Revision())
+        return false;
+    const Color& clear = canvas.ClearColor();
+    impl.image.fill(QColor::fromRgbF(clear.r, clear.g, clear.b, clear.a));
+    QPainter painter(&impl.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const float s = canvas.ScaleFactor();
+    DrawContext context{painter, Matrix2D{s, 0, 0, -s, 0, static_cast<float>(size.height())}};
+    SceneObject& root = canvas.Object();
+    if (root.ActiveInHierarchy()) {
+        // The canvas object itself sits at the origin; its parents do not move it.
+        const Matrix2D parentWorld = root.Parent() ? root.Parent()->Rect().WorldFromLocal() : Matrix2D{};
+        DrawObject(context, root, parentWorld, 1.0f);
+    }
+    painter.end();
+    impl.drawnRevision = Redraw::Revision();
+    impl.invalid = false;
+    return true;
+}
+
+bool Renderer::SavePng(const std::string& path) const
+{
+    if (_impl->image.isNull()) {
+        Log::Error("Nothing drawn yet: no picture written to " + path);
+        return false;
+    }
+    if (!_impl->image.save(QString::fromStdString(path), "PNG")) {
+        Log::Error("Could not write the picture " + path);
+        return false;
+    }
+    return true;
+}
+
+int Renderer::PixelWidth() const { return _impl->image.width(); }
+int Renderer::PixelHeight() const { return _impl->image.height(); }
+
+} // namespace Engine

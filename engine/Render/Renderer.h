@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+class Canvas;
+
+// Draws a canvas tree into an image of the canvas's pixel size. Nothing is drawn when nothing
+// visible changed since the last drawing.
+class Renderer {
+public:
+    struct Impl;
+
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Returns whether it drew.
+    bool Render(Canvas& canvas);
+    // The next Render draws even if nothing changed.
+    void Invalidate();
+    bool SavePng(const std::string& path) const;
+    int PixelWidth() const;
+    int PixelHeight() const;
+    Impl& GetImpl() const { return *_impl; }
+
+private:
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace Engine

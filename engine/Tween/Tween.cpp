@@ -1,0 +1,141 @@
+#include "engine/Tween/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Core/Component.h"
+#include "engine/Core/SceneObject.h"
+#include "engine/Core/Time.h"
+
+namespace Engine {
+
+Tween::Tween(float duration, Capture capture, Apply apply)
+    : _duration(std::max(0.0f, duration)), _capture(std::move(capture)), _apply(std::move(apply)),
+      _createdFrame(Time::FrameCount())
+{
+}
+
+Tween& Tween::SetLoops(int count, LoopType type)
+{
+    _loops = count == 0 ? 1 : count;
+    _loopType = type;
+    return *this;
+}
+
+Tween& Tween::SetTarget(SceneObject* target)
+{
+    _bound = target != nullptr;
+    _boundTo = target;
+    _targetToken = target ? target->LifeToken() : std::weak_ptr<const void>{};
+    return *this;
+}
+
+Tween& Tween::SetOwner(Component* owner)
+{
+    _bound = owner != nullptr;
+    _boundTo = owner;
+    _targetToken = owner ? owner->LifeToken() : std::weak_ptr<const void>{};
+    return *this;
+}
+
+bool Tween::TargetGone() const { return _bound && _targetToken.expired(); }
+
+void Tween::Begin()
+{
+    if (_started)
+        return;
+    _started = true;
+    if (_capture)
+        _capture();
+}
+
+void Tween::ApplyAt(float progressInLoop, int loopIndex)
+{
+    float t = _duration <= 0 ? 1.0f : std::clamp(progressInLoop / _duration, 0.0f, 1.0f);
+    if (_loopType == LoopType::Yoyo && loopIndex % 2 == 1)
+        t = 1 - t;
+    if (_apply)
+        _apply(Evaluate(_ease, t));
+}
+
+void Tween::Kill(bool complete)
+{
+    if (_killed)
+        return;
+    if (complete) {
+        Complete();
+        return;
+    }
+    _killed = true;
+}
+
+void Tween::Complete()
+{
+    if (_killed)
+        return;
+    if (TargetGone()) {
+        _killed = true;
+        return;
+    }
+    Begin();
+    // The end of the last loop: for an endless or even ping-pong it is where the last loop lands.
+    const int lastLoop = _loops < 0 ? _completedLoops : _loops - 1;
+    ApplyAt(_duration, lastLoop);
+    _killed = true;
+    auto self = shared_from_this(); // callbacks may drop the last outside reference
+    if (_onUpdate)
+        _onUpdate();
+    if (_onComplete)
+        _onComplete();
+}
+
+bool Tween::Advance(float deltaTime, long long frame)
+{
+    if (_killed)
+        return false;
+    if (TargetGone()) {
+        _killed = true;
+        return false;
+    }
+    if (_paused || frame <= _createdFrame)
+        return true;
+    float remaining = deltaTime;
+    if (_delayElapsed < _delay) {
+        const float used = std::min(remaining, _delay - _delayElapsed);
+        _delayElapsed += used;
+        remaining -= used;
+        if (_delayElapsed < _delay)
+            return true;
+    }
+    Begin();
+    auto self = shared_from_this(); // callbacks may drop the last outside reference
+    _elapsed += remaining;
+    while (_elapsed >= _duration) {
+        const bool last = _loops >= 0 && _completedLoops + 1 >= _loops;
+        if (last) {
+            ApplyAt(_duration, _completedLoops);
+            ++_completedLoops;
+            _killed = true;
+            if (_onUpdate)
+                _onUpdate();
+            if (_onComplete)
+                _onComplete();
+            return false;
+        }
+        ++_completedLoops;
+        if (_duration <= 0) {
+            // An endless loop of no length would never leave this step.
+            _elapsed = 0;
+            break;
+        }
+        _elapsed -= _duration;
+    }
+    ApplyAt(_elapsed, _completedLoops);
+    if (_killed)
+        return false;
+    if (_onUpdate)
+        _onUpdate();
+    return !_killed;
+}
+
+} // namespace Engine

@@ -1,0 +1,65 @@
+#include "engine/UI/CanvasGroup.h"
+
+#include <algorithm>
+
+#include "engine/Core/Redraw.h"
+#include "engine/Core/SceneObject.h"
+
+namespace Engine {
+
+void CanvasGroup::SetAlpha(float alpha)
+{
+    alpha = std::clamp(alpha, 0.0f, 1.0f);
+    if (_alpha == alpha)
+        return;
+    _alpha = alpha;
+    Redraw::Request();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool value)
+{
+    _ignoreParentGroups = value;
+    Redraw::Request();
+}
+
+namespace {
+// Walks the enabled groups from the object upwards until one ignores its parents.
+template <class Visit>
+void ForGroups(const SceneObject& object, Visit visit)
+{
+    for (const SceneObject* current = &object; current; current = current->Parent()) {
+        bool stop = false;
+        for (const CanvasGroup* group : current->GetComponents<CanvasGroup>()) {
+            if (!group->Enabled())
+                continue;
+            visit(*group);
+            stop = stop || group->IgnoreParentGroups();
+        }
+        if (stop)
+            return;
+    }
+}
+} // namespace
+
+float CanvasGroup::EffectiveAlpha(const SceneObject& object)
+{
+    float alpha = 1;
+    ForGroups(object, [&](const CanvasGroup& group) { alpha *= group.Alpha(); });
+    return alpha;
+}
+
+bool CanvasGroup::AllowsInteraction(const SceneObject& object)
+{
+    bool allowed = true;
+    ForGroups(object, [&](const CanvasGroup& group) { allowed = allowed && group.Interactable(); });
+    return allowed;
+}
+
+bool CanvasGroup::AllowsRaycasts(const SceneObject& object)
+{
+    bool allowed = true;
+    ForGroups(object, [&](const CanvasGroup& group) { allowed = allowed && group.BlocksRaycasts(); });
+    return allowed;
+}
+
+} // namespace Engine

@@ -1,0 +1,280 @@
+#include "engine/UI/EventSystem.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Core/Scene.h"
+#include "engine/Core/SceneObject.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/CanvasGroup.h"
+#include "engine/UI/Graphic.h"
+#include "engine/UI/Mask.h"
+#include "engine/UI/PointerHandlers.h"
+
+namespace Engine {
+
+namespace {
+
+std::vector<EventSystem*>& EnabledSystems()
+{
+    static std::vector<EventSystem*> systems;
+    return systems;
+}
+
+std::vector<PointerInput>& PendingInput()
+{
+    static std::vector<PointerInput> input;
+    return input;
+}
+
+// The nearest object from start upwards with an active component implementing T.
+template <class T>
+SceneObject* HandlerOf(SceneObject* start)
+{
+    for (SceneObject* object = start; object; object = object->Parent()) {
+        for (const auto& component : object->Components()) {
+            if (component->IsActiveAndEnabled() && dynamic_cast<T*>(component.get()))
+                return object;
+        }
+    }
+    return nullptr;
+}
+
+template <class T, class Call>
+bool Execute(SceneObject* object, Call call)
+{
+    if (!object)
+        return false;
+    bool handled = false;
+    Handle<SceneObject> alive(object);
+    std::vector<Handle<Component>> targets;
+    for (const auto& component : object->Components()) {
+        if (component->IsActiveAndEnabled() && dynamic_cast<T*>(component.get()))
+            targets.emplace_back(component.get());
+    }
+    for (const Handle<Component>& target : targets) {
+        if (Component* live = target.Get(); live && alive) {
+            call(*dynamic_cast<T*>(live));
+            handled = true;
+        }
+    }
+    return handled;
+}
+
+template <class T, class Call>
+SceneObject* ExecuteHierarchy(SceneObject* start, Call call)
+{
+    SceneObject* handler = HandlerOf<T>(start);
+    Execute<T>(handler, call);
+    return handler;
+}
+
+bool Hits(SceneObject& object, Vector2 point)
+{
+    bool hasTarget = false;
+    for (const auto& component : object.Components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (graphic && graphic->Enabled() && graphic->RaycastTarget()) {
+            hasTarget = true;
+            break;
+        }
+    }
+    return hasTarget && object.Rect().ContainsWorldPoint(point);
+}
+
+// Walks the tree in reverse drawing order so that what is drawn last is found first.
+void Collect(SceneObject& object, Vector2 point, std::vector<SceneObject*>& hits)
+{
+    if (!object.ActiveSelf())
+        return;
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        if (group->Enabled() && !group->BlocksRaycasts())
+            return;
+    }
+    if (const Mask* mask = object.GetComponent<Mask>(); mask && mask->Enabled() && !object.Rect().ContainsWorldPoint(point))
+        return;
+    const auto& children = object.Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        Collect(**it, point, hits);
+    if (Hits(object, point))
+        hits.push_back(&object);
+}
+
+} // namespace
+
+EventSystem* EventSystem::Current()
+{
+    auto& systems = EnabledSystems();
+    return systems.empty() ? nullptr : systems.back();
+}
+
+void EventSystem::OnEnable() { EnabledSystems().push_back(this); }
+
+void EventSystem::OnDisable()
+{
+    auto& systems = EnabledSystems();
+    systems.erase(std::remove(systems.begin(), systems.end(), this), systems.end());
+    // A press that began before the block must not turn into a click after it.
+    ReleaseAll();
+}
+
+void EventSystem::OnDestroy()
+{
+    auto& systems = EnabledSystems();
+    systems.erase(std::remove(systems.begin(), systems.end(), this), systems.end());
+}
+
+void EventSystem::Queue(const PointerInput& input) { PendingInput().push_back(input); }
+
+void EventSystem::DispatchQueued()
+{
+    std::vector<PointerInput> input;
+    input.swap(PendingInput());
+    for (const PointerInput& event : input) {
+        if (EventSystem* system = Current())
+            system->Process(event);
+    }
+}
+
+std::vector<SceneObject*> EventSystem::RaycastAll(Vector2 canvasPoint)
+{
+    std::vector<Canvas*> canvases;
+    for (Scene* scene : Scene::All()) {
+        for (SceneObject* root : scene->Roots()) {
+            for (Canvas* canvas : root->GetComponentsInChildren<Canvas>())
+                canvases.push_back(canvas);
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() > b->SortingOrder(); });
+    std::vector<SceneObject*> hits;
+    for (Canvas* canvas : canvases) {
+        if (canvas->IsActiveAndEnabled())
+            Collect(canvas->Object(), canvasPoint, hits);
+    }
+    return hits;
+}
+
+SceneObject* EventSystem::Raycast(Vector2 canvasPoint)
+{
+    const std::vector<SceneObject*> hits = RaycastAll(canvasPoint);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+const PointerEventData* EventSystem::PointerData(int pointerId) const
+{
+    const auto it = _pointers.find(pointerId);
+    return it == _pointers.end() ? nullptr : &it->second;
+}
+
+void EventSystem::UpdateHover(PointerEventData& data, SceneObject* hit)
+{
+    std::vector<Engine::Handle<SceneObject>>& hovered = _hovered[data.pointerId];
+    std::vector<SceneObject*> now;
+    for (SceneObject* object = hit; object; object = object->Parent())
+        now.push_back(object);
+    // Exits first, for the objects no longer under the pointer, innermost first.
+    const std::vector<Engine::Handle<SceneObject>> before = hovered;
+    for (const Engine::Handle<SceneObject>& old : before) {
+        SceneObject* object = old.Get();
+        if (object && std::find(now.begin(), now.end(), object) == now.end())
+            Execute<PointerExitHandler>(object, [&](PointerExitHandler& h) { h.OnPointerExit(data); });
+    }
+    for (auto it = now.rbegin(); it != now.rend(); ++it) {
+        const bool was = std::any_of(before.begin(), before.end(), [&](const Engine::Handle<SceneObject>& h) { return h.Get() == *it; });
+        if (!was)
+            Execute<PointerEnterHandler>(*it, [&](PointerEnterHandler& h) { h.OnPointerEnter(data); });
+    }
+    hovered.clear();
+    for (SceneObject* object : now)
+        hovered.emplace_back(object);
+}
+
+void EventSystem::ReleaseAll()
+{
+    for (auto& [id, data] : _pointers) {
+        if (SceneObject* press = data.pointerPress.Get())
+            Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+        if (data.dragging) {
+            if (SceneObject* drag = data.pointerDrag.Get())
+                Execute<EndDragHandler>(drag, [&](EndDragHandler& h) { h.OnEndDrag(data); });
+        }
+        data.pointerPress.Reset();
+        data.pointerDrag.Reset();
+        data.dragging = false;
+        data.eligibleForClick = false;
+    }
+}
+
+void EventSystem::Process(const PointerInput& input)
+{
+    PointerEventData& data = _pointers[input.pointerId];
+    data.pointerId = input.pointerId;
+    data.delta = input.position - data.position;
+    data.position = input.position;
+    data.used = false;
+    SceneObject* hit = Raycast(input.position);
+    data.pointerCurrentRaycast = hit;
+
+    switch (input.phase) {
+    case PointerInput::Phase::Down: {
+        UpdateHover(data, hit);
+        data.pressPosition = input.position;
+        data.delta = {};
+        data.dragging = false;
+        data.eligibleForClick = true;
+        SceneObject* press = ExecuteHierarchy<PointerDownHandler>(hit, [&](PointerDownHandler& h) { h.OnPointerDown(data); });
+        if (!press)
+            press = HandlerOf<PointerClickHandler>(hit);
+        data.pointerPress = press;
+        data.pointerDrag = HandlerOf<DragHandler>(hit);
+        break;
+    }
+    case PointerInput::Phase::Move: {
+        UpdateHover(data, hit);
+        SceneObject* drag = data.pointerDrag.Get();
+        if (!drag)
+            break;
+        if (!data.dragging && (data.position - data.pressPosition).Length() >= _dragThreshold) {
+            Execute<BeginDragHandler>(drag, [&](BeginDragHandler& h) { h.OnBeginDrag(data); });
+            data.dragging = true;
+            // A drag is not a click: the pressed control lets go.
+            if (SceneObject* press = data.pointerPress.Get(); press && press != drag) {
+                Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+                data.pointerPress.Reset();
+            }
+            data.eligibleForClick = false;
+        }
+        if (data.dragging && data.pointerDrag)
+            Execute<DragHandler>(data.pointerDrag.Get(), [&](DragHandler& h) { h.OnDrag(data); });
+        break;
+    }
+    case PointerInput::Phase::Up: {
+        SceneObject* press = data.pointerPress.Get();
+        if (press)
+            Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+        SceneObject* clickHandler = HandlerOf<PointerClickHandler>(hit);
+        if (press && press == clickHandler && data.eligibleForClick) {
+            ++data.clickCount;
+            Execute<PointerClickHandler>(press, [&](PointerClickHandler& h) { h.OnPointerClick(data); });
+        } else if (data.dragging) {
+            ExecuteHierarchy<DropHandler>(hit, [&](DropHandler& h) { h.OnDrop(data); });
+        }
+        if (data.dragging && data.pointerDrag)
+            Execute<EndDragHandler>(data.pointerDrag.Get(), [&](EndDragHandler& h) { h.OnEndDrag(data); });
+        data.pointerPress.Reset();
+        data.pointerDrag.Reset();
+        data.dragging = false;
+        data.eligibleForClick = false;
+        // A finger leaves the screen; a mouse stays where it is.
+        UpdateHover(data, input.pointerId == 0 ? hit : nullptr);
+        break;
+    }
+    case PointerInput::Phase::Scroll:
+        data.scrollDelta = input.scrollDelta;
+        ExecuteHierarchy<ScrollHandler>(hit, [&](ScrollHandler& h) { h.OnScroll(data); });
+        break;
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/Core/Component.h"
+#include "engine/UI/PointerEventData.h"
+
+namespace Engine {
+
+// One pointer action as a host reports it, in canvas units.
+struct PointerInput {
+    enum class Phase { Down, Move, Up, Scroll };
+    // 0 is the mouse (it keeps hovering after a release); other ids are touches.
+    int pointerId = 0;
+    Phase phase = Phase::Down;
+    Vector2 position;
+    Vector2 scrollDelta;
+};
+
+// Delivers pointer input to the user interface: hit testing over every canvas (highest sorting
+// order first, then the last drawn first), through canvas groups and masks, and the press, click,
+// hover, drag, drop and scroll events. While disabled, no touch reaches anything.
+class EventSystem : public Component {
+public:
+    // The event system that receives input: the last one enabled.
+    static EventSystem* Current();
+
+    // Hosts report input here; it is handled in the next frame's input step.
+    static void Queue(const PointerInput& input);
+    // The input step of the frame loop.
+    static void DispatchQueued();
+
+    // The topmost object whose graphic the point hits, or null.
+    static SceneObject* Raycast(Vector2 canvasPoint);
+    // Every object hit, topmost first.
+    static std::vector<SceneObject*> RaycastAll(Vector2 canvasPoint);
+
+    // Distance in canvas units a pressed pointer moves before a drag begins.
+    float DragThreshold() const { return _dragThreshold; }
+    void SetDragThreshold(float units) { _dragThreshold = units; }
+    // The pressed object of a pointer, if any (tests and controls that follow their press).
+    const PointerEventData* PointerData(int pointerId) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void Process(const PointerInput& input);
+    void UpdateHover(PointerEventData& data, SceneObject* hit);
+    void ReleaseAll();
+
+    float _dragThreshold = 20;
+    std::map<int, PointerEventData> _pointers;
+    std::map<int, std::vector<Engine::Handle<SceneObject>>> _hovered;
+};
+
+} // namespace Engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/Core/Color.h"
+#include "engine/Core/Component.h"
+
+namespace Engine {
+
+class Painter;
+
+// A component that draws into its object's rectangle and can be hit by the pointer.
+class Graphic : public Component {
+public:
+    const Color& GetColor() const { return _color; }
+    void SetColor(const Color& color);
+    // A colour multiplied into the graphic's own when drawn (a control's pressed or disabled look),
+    // so the authored colour stays as it is.
+    const Color& Tint() const { return _tint; }
+    void SetTint(const Color& tint);
+    Color DisplayColor() const { return _color * _tint; }
+    // Whether the pointer stops on this graphic (and reaches the handlers above it).
+    bool RaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool value) { _raycastTarget = value; }
+
+    // Draws the graphic; the painter is set to the object's rectangle.
+    virtual void Paint(Painter& painter) = 0;
+
+protected:
+    // Something that changes what the graphic shows.
+    void SetVerticesDirty();
+    void OnEnable() override { SetVerticesDirty(); }
+    void OnDisable() override { SetVerticesDirty(); }
+
+private:
+    Color _color = Color::White();
+    Color _tint = Color::White();
+    bool _raycastTarget = true;
+};
+
+} // namespace Engine

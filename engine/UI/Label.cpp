@@ -1,0 +1,316 @@
+#include "engine/UI/Label.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Render/PainterImpl.h"
+#include "engine/UI/LayoutRebuilder.h"
+#include "engine/UI/RichText.h"
+
+namespace Engine {
+
+namespace {
+
+std::string& DefaultFamily()
+{
+    static std::string family = "Quicksand";
+    return family;
+}
+
+Qt::Alignment HorizontalAlignment(Alignment alignment)
+{
+    switch (static_cast<int>(alignment) % 3) {
+    case 1: return Qt::AlignHCenter;
+    case 2: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+    }
+}
+
+float VerticalFactor(Alignment alignment) { return static_cast<float>(static_cast<int>(alignment) / 3) * 0.5f; }
+
+struct Settings {
+    std::string text;
+    std::string family;
+    bool bold = false;
+    bool wrapping = true;
+    float lineSpacing = 1.25f;
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    bool operator==(const Settings&) const = default;
+};
+
+void Configure(QTextDocument& document, const Settings& settings, float fontSize, float width)
+{
+    QFont font(QString::fromStdString(settings.family));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(fontSize))));
+    font.setWeight(settings.bold ? QFont::Bold : QFont::Medium);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    QTextOption option(settings.horizontal);
+    option.setWrapMode(settings.wrapping && width > 0 ? QTextOption::WordWrap : QTextOption::NoWrap);
+    document.setDefaultTextOption(option);
+    const std::string html = "<div style=\"white-space:pre-wrap\">" + RichText::ToHtml(settings.text, fontSize) + "</div>";
+    document.setHtml(QString::fromStdString(html));
+    QTextCursor cursor(&document);
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setLineHeight(settings.lineSpacing * 100.0, QTextBlockFormat::ProportionalHeight);
+    cursor.mergeBlockFormat(format);
+    document.setTextWidth(settings.wrapping && width > 0 ? width : -1);
+}
+
+int CountLines(QTextDocument& document)
+{
+    int lines = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (QTextLayout* layout = block.layout())
+            lines += layout->lineCount();
+    }
+    return lines;
+}
+
+} // namespace
+
+struct Label::Layout {
+    Settings settings;
+    float fontSize = 0;
+    bool autoSize = false;
+    float minSize = 0;
+    float maxSize = 0;
+    float width = -1;
+    float height = -1;
+
+    QTextDocument document;
+    float fittedSize = 0;
+    int lineCount = 0;
+    QSizeF textSize;
+
+    // The text drawn at device resolution, redrawn only when something it shows changed.
+    QImage image;
+    QRectF imageRect;
+    float imageScale = 0;
+    QRgb imageColor = 0;
+    bool imageValid = false;
+
+    // Unwrapped width, for layouts that ask how wide the text wants to be.
+    float preferredWidthFor = -1;
+    float preferredWidth = 0;
+};
+
+Label::Label() = default;
+Label::~Label() = default;
+
+void Label::SetDefaultFontFamily(std::string family) { DefaultFamily() = std::move(family); }
+const std::string& Label::DefaultFontFamily() { return DefaultFamily(); }
+
+void Label::Changed()
+{
+    SetVerticesDirty();
+    LayoutRebuilder::MarkDirty(Object());
+}
+
+void Label::SetText(std::string text)
+{
+    if (_text == text)
+        return;
+    _text = std::move(text);
+    Changed();
+}
+
+void Label::SetFontSize(float size)
+{
+    if (_fontSize == size)
+        return;
+    _fontSize = size;
+    Changed();
+}
+
+void Label::SetBold(bool bold)
+{
+    if (_bold == bold)
+        return;
+    _bold = bold;
+    Changed();
+}
+
+void Label::SetAlignment(Alignment alignment)
+{
+    if (_alignment == alignment)
+        return;
+    _alignment = alignment;
+    Changed();
+}
+
+void Label::SetWrapping(bool wrapping)
+{
+    if (_wrapping == wrapping)
+        return;
+    _wrapping = wrapping;
+    Changed();
+}
+
+void Label::SetLineSpacing(float spacing)
+{
+    if (_lineSpacing == spacing)
+        return;
+    _lineSpacing = spacing;
+    Changed();
+}
+
+void Label::SetAutoSize(bool autoSize)
+{
+    if (_autoSize == autoSize)
+        return;
+    _autoSize = autoSize;
+    Changed();
+}
+
+void Label::SetFontSizeRange(float min, float max)
+{
+    min = std::max(1.0f, min);
+    max = std::max(min, max);
+    if (_fontSizeMin == min && _fontSizeMax == max)
+        return;
+    _fontSizeMin = min;
+    _fontSizeMax = max;
+    Changed();
+}
+
+void Label::SetFontFamily(std::string family)
+{
+    if (_fontFamily == family)
+        return;
+    _fontFamily = std::move(family);
+    Changed();
+}
+
+const Label::Layout& Label::Current() const
+{
+    if (!_layout)
+        _layout = std::make_unique<Layout>();
+    Layout& layout = *_layout;
+    const Settings settings{_text, _fontFamily.empty() ? DefaultFamily() : _fontFamily, _bold, _wrapping, _lineSpacing,
+                            HorizontalAlignment(_alignment)};
+    const Vector2 size = Rect().Size();
+    if (layout.settings == settings && layout.fontSize == _fontSize && layout.autoSize == _autoSize &&
+        layout.minSize == _fontSizeMin && layout.maxSize == _fontSizeMax && layout.width == size.x &&
+        layout.height == size.y && layout.fittedSize > 0)
+        return layout;
+
+    layout.settings = settings;
+    layout.fontSize = _fontSize;
+    layout.autoSize = _autoSize;
+    layout.minSize = _fontSizeMin;
+    layout.maxSize = _fontSizeMax;
+    layout.width = size.x;
+    layout.height = size.y;
+    layout.imageValid = false;
+
+    auto fits = [&](float fontSize) {
+        Configure(layout.document, settings, fontSize, size.x);
+        return layout.document.size().height() <= size.y + 0.5 && layout.document.idealWidth() <= size.x + 0.5;
+    };
+    float chosen = _fontSize;
+    if (_autoSize) {
+        // The largest size that fits, to half a unit; the minimum when nothing fits.
+        float low = _fontSizeMin, high = _fontSizeMax;
+        if (fits(high)) {
+            chosen = high;
+        } else {
+            chosen = low;
+            while (high - low > 0.5f) {
+                const float middle = (low + high) / 2;
+                if (fits(middle)) {
+                    low = middle;
+                    chosen = middle;
+                } else {
+                    high = middle;
+                }
+            }
+        }
+    }
+    chosen = std::round(chosen * 2) / 2;
+    Configure(layout.document, settings, chosen, size.x);
+    layout.fittedSize = chosen;
+    layout.lineCount = CountLines(layout.document);
+    layout.textSize = QSizeF(std::min<double>(layout.document.idealWidth(), settings.wrapping ? size.x : 1e9),
+                             layout.document.size().height());
+    return layout;
+}
+
+float Label::FittedFontSize() const { return Current().fittedSize; }
+int Label::LineCount() const { return Current().lineCount; }
+
+Vector2 Label::TextSize() const
+{
+    const QSizeF size = Current().textSize;
+    return {static_cast<float>(size.width()), static_cast<float>(size.height())};
+}
+
+std::string Label::PlainText() const { return RichText::ToPlain(_text); }
+
+float Label::PreferredWidth() const
+{
+    const Layout& current = Current();
+    if (current.preferredWidthFor != current.fittedSize) {
+        QTextDocument unwrapped;
+        Settings settings = current.settings;
+        settings.wrapping = false;
+        Configure(unwrapped, settings, _autoSize ? _fontSizeMax : _fontSize, -1);
+        _layout->preferredWidth = static_cast<float>(unwrapped.idealWidth());
+        _layout->preferredWidthFor = current.fittedSize;
+    }
+    return _layout->preferredWidth;
+}
+
+float Label::PreferredHeight() const { return TextSize().y; }
+
+void Label::Paint(Painter& painter)
+{
+    Painter::Impl& p = painter.GetImpl();
+    const Color color = DisplayColor();
+    const float alpha = color.a * p.alpha;
+    if (alpha <= 0 || _text.empty())
+        return;
+    Layout& layout = const_cast<Layout&>(Current());
+    const QRgb rgb = QColor::fromRgbF(std::clamp(color.r, 0.0f, 1.0f), std::clamp(color.g, 0.0f, 1.0f),
+                                      std::clamp(color.b, 0.0f, 1.0f)).rgb();
+    if (!layout.imageValid || layout.imageScale != p.deviceScale || layout.imageColor != rgb) {
+        const QSizeF docSize = layout.document.size();
+        const float offsetY = (layout.height - static_cast<float>(docSize.height())) * VerticalFactor(_alignment);
+        const double width = std::max<double>(layout.width, docSize.width());
+        const QRectF area(0, std::min<double>(0, offsetY), width,
+                          std::max<double>(layout.height, offsetY + docSize.height()) - std::min<double>(0, offsetY));
+        const QSize device(std::max(1, static_cast<int>(std::ceil(area.width() * p.deviceScale))),
+                           std::max(1, static_cast<int>(std::ceil(area.height() * p.deviceScale))));
+        layout.image = QImage(device, QImage::Format_ARGB32_Premultiplied);
+        layout.image.fill(Qt::transparent);
+        {
+            QPainter text(&layout.image);
+            text.setRenderHint(QPainter::Antialiasing);
+            text.setRenderHint(QPainter::TextAntialiasing);
+            text.scale(p.deviceScale, p.deviceScale);
+            text.translate(0, offsetY - area.top());
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.palette.setColor(QPalette::Text, QColor::fromRgb(rgb));
+            layout.document.documentLayout()->draw(&text, context);
+        }
+        layout.imageRect = area;
+        layout.imageScale = p.deviceScale;
+        layout.imageColor = rgb;
+        layout.imageValid = true;
+    }
+    p.painter->save();
+    p.painter->setOpacity(std::clamp(alpha, 0.0f, 1.0f));
+    p.painter->drawImage(layout.imageRect, layout.image);
+    p.painter->restore();
+}
+
+} // namespace Engine

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Engine {
+
+class SceneObject;
+
+// The layout pass: objects whose size or content changed are marked, and once per frame every
+// marked layout root (the topmost of a chain of layout groups above the change) is laid out
+// again: layout inputs bottom-up and placement top-down, horizontally then vertically.
+class LayoutRebuilder {
+public:
+    static void MarkDirty(SceneObject& object);
+    // Lays out every marked root now.
+    static void Run();
+    // Lays out the tree under object at once, whether marked or not.
+    static void ForceRebuild(SceneObject& object);
+    static bool HasPending();
+};
+
+} // namespace Engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/Core/Color.h"
+#include "engine/Core/Component.h"
+#include "engine/UI/PointerHandlers.h"
+
+namespace Engine {
+
+class Graphic;
+
+// Base of the controls: an interactable flag (also governed by canvas groups above) and a colour
+// tint of its target graphic for the normal, highlighted, pressed and disabled states.
+class Selectable : public Component, public PointerDownHandler, public PointerUpHandler,
+                   public PointerEnterHandler, public PointerExitHandler {
+public:
+    struct ColorBlock {
+        Color normal = Color::White();
+        Color highlighted{0.96f, 0.96f, 0.96f, 1};
+        Color pressed{0.78f, 0.78f, 0.78f, 1};
+        Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
+    };
+
+    bool Interactable() const { return _interactable; }
+    void SetInteractable(bool value);
+    // The own flag and every canvas group above allow interaction.
+    bool IsInteractable() const;
+    Graphic* TargetGraphic() const { return _targetGraphic.Get(); }
+    void SetTargetGraphic(Graphic* graphic);
+    const ColorBlock& Colors() const { return _colors; }
+    void SetColors(const ColorBlock& colors);
+    bool IsPressed() const { return _pressed; }
+
+    void OnPointerDown(PointerEventData& data) override;
+    void OnPointerUp(PointerEventData& data) override;
+    void OnPointerEnter(PointerEventData& data) override;
+    void OnPointerExit(PointerEventData& data) override;
+
+protected:
+    void OnEnable() override { ApplyState(); }
+    void OnDisable() override;
+    void ApplyState();
+
+private:
+    bool _interactable = true;
+    bool _pressed = false;
+    bool _hovered = false;
+    Handle<Graphic> _targetGraphic;
+    ColorBlock _colors;
+};
+
+} // namespace Engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/UI/HorizontalOrVerticalLayoutGroup.h"
+
+namespace Engine {
+
+// Lays its children out from top to bottom.
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+    void CalculateLayoutInputHorizontal() override
+    {
+        LayoutGroup::CalculateLayoutInputHorizontal();
+        CalcAlongAxis(Axis::Horizontal);
+    }
+    void CalculateLayoutInputVertical() override { CalcAlongAxis(Axis::Vertical); }
+    void SetLayoutHorizontal() override { SetChildrenAlongAxis(Axis::Horizontal); }
+    void SetLayoutVertical() override { SetChildrenAlongAxis(Axis::Vertical); }
+};
+
+} // namespace Engine
