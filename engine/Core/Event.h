@@ -21,7 +21,6 @@ public:
     Event() : _list(std::make_shared<List>()) {}
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
-    ~Event() { _list->entries.clear(); }
 
     Subscription Subscribe(Handler handler)
     {

@@ -33,14 +33,15 @@ State& Runner()
     return state;
 }
 
-// A routine lives only while its owner exists and is active.
+// A routine lives only while its owner exists and is active (an owner whose destruction is asked
+// lives until the end of the frame, and so do its routines).
 bool OwnerAllows(const Entry& entry)
 {
     if (!entry.owner)
         return true;
     if (entry.ownerToken.expired())
         return false;
-    return entry.owner->Object().ActiveInHierarchy() && !entry.owner->Object().IsBeingDestroyed();
+    return entry.owner->Object().ActiveInHierarchy();
 }
 
 void Resume(Entry& entry)

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -58,16 +59,21 @@ void Configure(QTextDocument& document, const Settings& settings, float fontSize
     document.setDefaultTextOption(option);
     const std::string html = "<div style=\"white-space:pre-wrap\">" + RichText::ToHtml(settings.text, fontSize) + "</div>";
     document.setHtml(QString::fromStdString(html));
+    // Line spacing counts in font sizes; Qt's proportional height counts in the font's own line height.
+    const qreal natural = QFontMetricsF(font).lineSpacing();
     QTextCursor cursor(&document);
     cursor.select(QTextCursor::Document);
     QTextBlockFormat format;
-    format.setLineHeight(settings.lineSpacing * 100.0, QTextBlockFormat::ProportionalHeight);
+    format.setLineHeight(natural > 0 ? settings.lineSpacing * fontSize / natural * 100.0 : 100.0,
+                         QTextBlockFormat::ProportionalHeight);
     cursor.mergeBlockFormat(format);
     document.setTextWidth(settings.wrapping && width > 0 ? width : -1);
+    document.documentLayout(); // lays the text out now, so line counts are known
 }
 
 int CountLines(QTextDocument& document)
 {
+    document.size(); // makes sure every block is laid out
     int lines = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (QTextLayout* layout = block.layout())
@@ -236,7 +242,7 @@ const Label::Layout& Label::Current() const
             }
         }
     }
-    chosen = std::round(chosen * 2) / 2;
+    chosen = std::floor(chosen * 2) / 2;
     Configure(layout.document, settings, chosen, size.x);
     layout.fittedSize = chosen;
     layout.lineCount = CountLines(layout.document);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Core/Log.h"
+#include "engine/Core/Loop.h"
+#include "engine/Core/Scene.h"
+#include "engine/Host/TestHost.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/EventSystem.h"
+
+namespace Testing {
+
+// A fresh scene with a 1080 x 1920 canvas, an event system and a test host stepping 50 ms frames.
+class SceneTest : public ::testing::Test {
+protected:
+    SceneTest();
+    ~SceneTest() override;
+
+    Engine::SceneObject* Create(const std::string& name, Engine::SceneObject* parent = nullptr);
+    // Lines logged since the test began, with "Warning: " or "Error: " before the non-info ones.
+    const std::vector<std::string>& LogLines() const { return *_log; }
+    int CountLog(const std::string& line) const;
+
+    std::unique_ptr<Engine::Scene> scene;
+    Engine::SceneObject* canvasObject = nullptr;
+    Engine::Canvas* canvas = nullptr;
+    Engine::EventSystem* eventSystem = nullptr;
+    std::unique_ptr<Engine::TestHost> host;
+
+private:
+    std::shared_ptr<std::vector<std::string>> _log;
+};
+
+} // namespace Testing
