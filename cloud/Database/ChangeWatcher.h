@@ -1,0 +1,60 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "cloud/Database/DatabaseBackend.h"
+#include "cloud/Database/ListenerState.h"
+
+namespace Cloud {
+
+class DatabaseClient;
+
+// Keeps a client's live listeners current. Its thread, with a session of its own, reads the store's
+// change log at the backend's poll interval (or at once after a nudge), re-reads only the listeners
+// a change touches, and reports what differs from their last snapshot. It runs only while it has
+// listeners.
+class ChangeWatcher {
+public:
+    ChangeWatcher(DatabaseClient& client, std::shared_ptr<DatabaseBackend> backend);
+    ~ChangeWatcher();
+    ChangeWatcher(const ChangeWatcher&) = delete;
+    ChangeWatcher& operator=(const ChangeWatcher&) = delete;
+
+    // Reads what the listener watches through the session and posts what changed since its last
+    // snapshot; the first snapshot is always posted. On a read error the listener reports it once
+    // and stops.
+    void Refresh(DatabaseSession& session, const std::shared_ptr<ListenerState>& listener);
+    // Hands over a listener that has had its first snapshot.
+    void Watch(std::shared_ptr<ListenerState> listener);
+    // Looks for changes now instead of at the next interval: this client has just written.
+    void Nudge();
+    void Stop();
+    // Stops the listener and reports the error to it once, on the main thread.
+    static void Fail(const std::shared_ptr<ListenerState>& listener, const std::string& error);
+
+private:
+    void Run();
+    void Poll(DatabaseSession& session);
+
+    DatabaseClient& _client;
+    std::shared_ptr<DatabaseBackend> _backend;
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::vector<std::shared_ptr<ListenerState>> _handedOver;
+    bool _nudged = false;
+    bool _stopping = false;
+    std::thread _thread;
+
+    // The watcher thread's own.
+    std::vector<std::shared_ptr<ListenerState>> _listeners;
+    std::optional<std::uint64_t> _cursor;
+};
+
+} // namespace Cloud

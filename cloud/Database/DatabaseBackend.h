@@ -1,0 +1,98 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cloud/Database/Outcome.h"
+#include "cloud/Database/Value.h"
+
+namespace Cloud {
+
+class AccountStore;
+
+// Whether a backend can serve: the answer of Database::CheckDependencies.
+enum class DependencyStatus {
+    Available,
+    UnavailableMissing, // the driver or library the backend needs is not installed
+    UnavailableInvalid, // the store exists but is damaged, foreign or of a newer version
+    UnavailableOther,   // the store cannot be reached or opened
+};
+std::string_view ToString(DependencyStatus status);
+
+struct DependencyReport {
+    DependencyStatus Status = DependencyStatus::Available;
+    std::string Detail; // why it is unavailable; empty when available
+};
+
+enum class SortDirection { Ascending, Descending };
+
+// What a query selects, as a backend receives it: paths and field names already checked.
+// Without an order, documents come by id ascending; with one, by that field (documents without it
+// first when ascending), then by id.
+struct QuerySpec {
+    std::string CollectionPath;
+    std::optional<std::string> FilterField; // equality on this field...
+    Value FilterValue;                      // ...with this value
+    std::optional<std::string> OrderField;
+    SortDirection Direction = SortDirection::Ascending;
+};
+
+struct StoredDocument {
+    std::string Id;
+    Map Fields;
+};
+
+// The changes that clients of the store committed after a cursor.
+struct ChangeBatch {
+    std::uint64_t Latest = 0;                // the cursor to ask from next time
+    bool Complete = true;                    // false when older changes were forgotten: re-read everything
+    std::vector<std::string> DocumentPaths;  // changed documents, oldest first, possibly repeated
+};
+
+// Called once with the outcome of a session operation, from any thread. A backend may also never
+// call it (an operation that hangs); the task waiting for it then stays pending.
+template <class T>
+using Completion = std::function<void(Outcome<T>)>;
+
+// One connection to the store. It is used, and destroyed, on the thread that asked for it.
+// Paths are "collection/document/collection/document..." with non-empty segments.
+class DatabaseSession {
+public:
+    virtual ~DatabaseSession() = default;
+
+    virtual void GetDocument(const std::string& path, Completion<std::optional<Map>> done) = 0;
+    virtual void RunQuery(const QuerySpec& query, Completion<std::vector<StoredDocument>> done) = 0;
+    // Replaces the whole document, creating it when absent.
+    virtual void SetDocument(const std::string& path, const Map& fields, Completion<void> done) = 0;
+    // Fails when the document exists.
+    virtual void CreateDocument(const std::string& path, const Map& fields, Completion<void> done) = 0;
+    // Sets one field, or removes it for the field-delete marker; fails when the document is absent.
+    virtual void UpdateField(const std::string& path, const std::string& field, const Value& value,
+                             Completion<void> done) = 0;
+    // Succeeds also when the document is absent.
+    virtual void DeleteDocument(const std::string& path, Completion<void> done) = 0;
+
+    // Changes committed by any client after the cursor; without a cursor only Latest is filled.
+    // A write that changed nothing is not a change.
+    virtual Outcome<ChangeBatch> ReadChanges(std::optional<std::uint64_t> after) = 0;
+};
+
+// A store that database clients and account clients connect to.
+class DatabaseBackend {
+public:
+    virtual ~DatabaseBackend() = default;
+
+    virtual Outcome<std::unique_ptr<DatabaseSession>> Connect() = 0;
+    virtual Outcome<std::unique_ptr<AccountStore>> ConnectAccounts() = 0;
+    virtual DependencyReport CheckDependencies() = 0;
+    // How often a client with live listeners asks for changes made by other clients.
+    virtual std::chrono::milliseconds PollInterval() const = 0;
+};
+
+} // namespace Cloud

@@ -1,0 +1,197 @@
+#include "cloud/Database/DatabaseClient.h"
+
+#include "cloud/Database/CollectionReference.h"
+#include "cloud/Database/DocumentReference.h"
+#include "cloud/Database/DocumentSnapshot.h"
+#include "cloud/Database/ListenerRegistration.h"
+#include "cloud/Database/QuerySnapshot.h"
+#include "cloud/Database/ValueCodec.h"
+#include "engine/Core/Log.h"
+
+namespace Cloud {
+
+namespace {
+
+const char* const ClosedMessage = "The database client is closed";
+
+template <class T>
+void Fail(const TaskSource<T>& source, const std::string& what, const std::string& error)
+{
+    Engine::Log::Warning(what + " failed: " + error);
+    source.SetError(error);
+}
+
+} // namespace
+
+DatabaseClient::DatabaseClient(std::shared_ptr<DatabaseBackend> backend)
+    : _backend(std::move(backend)), _watcher(*this, _backend)
+{
+}
+
+DatabaseClient::~DatabaseClient() { Close(); }
+
+void DatabaseClient::Close()
+{
+    if (_closed.exchange(true))
+        return;
+    // The session is the worker's: it goes on the worker, after every operation already issued.
+    _worker.Post([this] { _session.reset(); });
+    _worker.Stop();
+    _watcher.Stop();
+}
+
+DocumentReference DatabaseClient::Document(const std::string& path) { return DocumentReference(shared_from_this(), path, {}); }
+
+CollectionReference DatabaseClient::Collection(const std::string& path, const std::string& error)
+{
+    return CollectionReference(shared_from_this(), path, error);
+}
+
+void DatabaseClient::Post(std::function<void(DatabaseSession&)> job, std::function<void(const std::string&)> fail)
+{
+    const bool queued = _worker.Post([this, job = std::move(job), fail] {
+        if (!_session) {
+            // Connecting again at the next operation lets a store that was busy or missing recover.
+            auto connected = _backend->Connect();
+            if (!connected.Ok())
+                return fail(connected.Error());
+            _session = std::move(connected.Result());
+        }
+        job(*_session);
+    });
+    if (!queued)
+        fail(ClosedMessage);
+}
+
+Task<DocumentSnapshot> DatabaseClient::Get(const std::string& path)
+{
+    if (_closed)
+        return FaultedTask<DocumentSnapshot>(ClosedMessage);
+    TaskSource<DocumentSnapshot> source;
+    const std::string what = "Reading " + path;
+    Post(
+        [this, path, source, what](DatabaseSession& session) {
+            session.GetDocument(path, [this, path, source, what](Outcome<std::optional<Map>> read) {
+                if (!read.Ok())
+                    return Fail(source, what, read.Error());
+                source.SetResult(DocumentSnapshot(Document(path), std::move(read.Result())));
+            });
+        },
+        [source, what](const std::string& error) { Fail(source, what, error); });
+    return source.GetTask();
+}
+
+Task<QuerySnapshot> DatabaseClient::Run(const QuerySpec& query)
+{
+    if (_closed)
+        return FaultedTask<QuerySnapshot>(ClosedMessage);
+    TaskSource<QuerySnapshot> source;
+    const std::string what = "Reading " + query.CollectionPath;
+    Post(
+        [this, query, source, what](DatabaseSession& session) {
+            session.RunQuery(query, [this, query, source, what](Outcome<std::vector<StoredDocument>> read) {
+                if (!read.Ok())
+                    return Fail(source, what, read.Error());
+                std::vector<DocumentSnapshot> documents;
+                std::vector<DocumentChange> changes;
+                documents.reserve(read.Result().size());
+                changes.reserve(read.Result().size());
+                for (StoredDocument& document : read.Result()) {
+                    documents.emplace_back(Document(query.CollectionPath + "/" + document.Id),
+                                           std::move(document.Fields));
+                    changes.push_back({DocumentChangeType::Added, documents.back()});
+                }
+                source.SetResult(QuerySnapshot(std::move(documents), std::move(changes)));
+            });
+        },
+        [source, what](const std::string& error) { Fail(source, what, error); });
+    return source.GetTask();
+}
+
+Task<void> DatabaseClient::Write(std::string what, std::function<void(DatabaseSession&, Completion<void>)> write)
+{
+    if (_closed)
+        return FaultedTask<void>(ClosedMessage);
+    TaskSource<void> source;
+    Post(
+        [this, what, source, write = std::move(write)](DatabaseSession& session) {
+            write(session, [this, what, source](Outcome<void> written) {
+                if (!written.Ok())
+                    return Fail(source, what, written.Error());
+                _watcher.Nudge();
+                source.SetResult();
+            });
+        },
+        [source, what](const std::string& error) { Fail(source, what, error); });
+    return source.GetTask();
+}
+
+Task<void> DatabaseClient::Set(const std::string& path, Map fields, bool mustBeAbsent)
+{
+    const std::string what = (mustBeAbsent ? "Creating " : "Writing ") + path;
+    if (std::string error = ValueCodec::CheckStorable(fields); !error.empty()) {
+        Engine::Log::Warning(what + " failed: " + error);
+        return FaultedTask<void>(error);
+    }
+    return Write(what, [path, fields = std::move(fields), mustBeAbsent](DatabaseSession& session, Completion<void> done) {
+        if (mustBeAbsent)
+            session.CreateDocument(path, fields, std::move(done));
+        else
+            session.SetDocument(path, fields, std::move(done));
+    });
+}
+
+Task<void> DatabaseClient::Update(const std::string& path, const std::string& field, Value value)
+{
+    const std::string what = "Updating " + path;
+    std::string error = field.empty() ? "A field name may not be empty" : std::string();
+    if (error.empty() && !value.IsFieldDelete())
+        error = ValueCodec::CheckStorable(value);
+    if (!error.empty()) {
+        Engine::Log::Warning(what + " failed: " + error);
+        return FaultedTask<void>(error);
+    }
+    return Write(what, [path, field, value = std::move(value)](DatabaseSession& session, Completion<void> done) {
+        session.UpdateField(path, field, value, std::move(done));
+    });
+}
+
+Task<void> DatabaseClient::Delete(const std::string& path)
+{
+    return Write("Deleting " + path,
+                 [path](DatabaseSession& session, Completion<void> done) { session.DeleteDocument(path, std::move(done)); });
+}
+
+ListenerRegistration DatabaseClient::Listen(std::shared_ptr<ListenerState> listener)
+{
+    if (_closed) {
+        ChangeWatcher::Fail(listener, ClosedMessage);
+        return ListenerRegistration(listener);
+    }
+    // The first read is queued behind this client's earlier writes, so it already shows them.
+    Post(
+        [this, listener](DatabaseSession& session) {
+            _watcher.Refresh(session, listener);
+            if (listener->HasSnapshot)
+                _watcher.Watch(listener);
+        },
+        [listener](const std::string& error) { ChangeWatcher::Fail(listener, error); });
+    return ListenerRegistration(listener);
+}
+
+Task<DependencyStatus> DatabaseClient::CheckDependencies()
+{
+    TaskSource<DependencyStatus> source;
+    auto check = [this, source] {
+        const DependencyReport report = _backend->CheckDependencies();
+        if (report.Status != DependencyStatus::Available)
+            Engine::Log::Error("The database is not available (" + std::string(ToString(report.Status)) +
+                               "): " + report.Detail);
+        source.SetResult(report.Status);
+    };
+    if (_closed || !_worker.Post(check))
+        source.SetResult(DependencyStatus::UnavailableOther);
+    return source.GetTask();
+}
+
+} // namespace Cloud

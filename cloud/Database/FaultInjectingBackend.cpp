@@ -1,0 +1,163 @@
+#include "cloud/Database/FaultInjectingBackend.h"
+
+#include "cloud/Auth/AccountStore.h"
+
+namespace Cloud {
+
+// The inner session, with the backend's rules applied to every document operation.
+class FaultInjectingSession final : public DatabaseSession {
+public:
+    FaultInjectingSession(FaultInjectingBackend& rules, std::unique_ptr<DatabaseSession> inner)
+        : _rules(rules), _inner(std::move(inner))
+    {
+    }
+
+    void GetDocument(const std::string& path, Completion<std::optional<Map>> done) override
+    {
+        if (Intercept(DatabaseOperation::GetDocument, path, done))
+            _inner->GetDocument(path, std::move(done));
+    }
+    void RunQuery(const QuerySpec& query, Completion<std::vector<StoredDocument>> done) override
+    {
+        if (Intercept(DatabaseOperation::RunQuery, query.CollectionPath, done))
+            _inner->RunQuery(query, std::move(done));
+    }
+    void SetDocument(const std::string& path, const Map& fields, Completion<void> done) override
+    {
+        if (Intercept(DatabaseOperation::SetDocument, path, done))
+            _inner->SetDocument(path, fields, std::move(done));
+    }
+    void CreateDocument(const std::string& path, const Map& fields, Completion<void> done) override
+    {
+        if (Intercept(DatabaseOperation::CreateDocument, path, done))
+            _inner->CreateDocument(path, fields, std::move(done));
+    }
+    void UpdateField(const std::string& path, const std::string& field, const Value& value,
+                     Completion<void> done) override
+    {
+        if (Intercept(DatabaseOperation::UpdateField, path, done))
+            _inner->UpdateField(path, field, value, std::move(done));
+    }
+    void DeleteDocument(const std::string& path, Completion<void> done) override
+    {
+        if (Intercept(DatabaseOperation::DeleteDocument, path, done))
+            _inner->DeleteDocument(path, std::move(done));
+    }
+    Outcome<ChangeBatch> ReadChanges(std::optional<std::uint64_t> after) override { return _inner->ReadChanges(after); }
+
+private:
+    // True when the operation goes on to the real session.
+    template <class T>
+    bool Intercept(DatabaseOperation operation, const std::string& path, Completion<T>& done)
+    {
+        const FaultInjectingBackend::Verdict verdict = _rules.Judge(operation, path);
+        if (verdict.Hang) {
+            _rules.KeepHanging(std::make_shared<Completion<T>>(std::move(done)));
+            return false;
+        }
+        if (verdict.Failure) {
+            done(Outcome<T>::Failure(*verdict.Failure));
+            return false;
+        }
+        return true;
+    }
+
+    FaultInjectingBackend& _rules;
+    std::unique_ptr<DatabaseSession> _inner;
+};
+
+FaultInjectingBackend::FaultInjectingBackend(std::shared_ptr<DatabaseBackend> inner) : _inner(std::move(inner)) {}
+
+FaultInjectingBackend::~FaultInjectingBackend() = default;
+
+void FaultInjectingBackend::Fail(DatabaseOperation operation, std::string path, std::string message, int times)
+{
+    if (times == 0)
+        return;
+    std::lock_guard lock(_mutex);
+    _rules.push_back({operation, std::move(path), false, std::move(message), times});
+}
+
+void FaultInjectingBackend::Hang(DatabaseOperation operation, std::string path, int times)
+{
+    if (times == 0)
+        return;
+    std::lock_guard lock(_mutex);
+    _rules.push_back({operation, std::move(path), true, {}, times});
+}
+
+void FaultInjectingBackend::ReportDependencies(DependencyReport report)
+{
+    std::lock_guard lock(_mutex);
+    _dependencies = std::move(report);
+}
+
+void FaultInjectingBackend::Clear()
+{
+    std::lock_guard lock(_mutex);
+    _rules.clear();
+    _dependencies.reset();
+}
+
+std::size_t FaultInjectingBackend::HangingCount() const
+{
+    std::lock_guard lock(_mutex);
+    return _hanging.size();
+}
+
+void FaultInjectingBackend::ReleaseHanging()
+{
+    std::vector<std::shared_ptr<void>> released;
+    {
+        std::lock_guard lock(_mutex);
+        released.swap(_hanging);
+    }
+}
+
+Outcome<std::unique_ptr<DatabaseSession>> FaultInjectingBackend::Connect()
+{
+    auto inner = _inner->Connect();
+    if (!inner.Ok())
+        return inner;
+    return Outcome<std::unique_ptr<DatabaseSession>>::Success(
+        std::make_unique<FaultInjectingSession>(*this, std::move(inner.Result())));
+}
+
+Outcome<std::unique_ptr<AccountStore>> FaultInjectingBackend::ConnectAccounts() { return _inner->ConnectAccounts(); }
+
+DependencyReport FaultInjectingBackend::CheckDependencies()
+{
+    {
+        std::lock_guard lock(_mutex);
+        if (_dependencies)
+            return *_dependencies;
+    }
+    return _inner->CheckDependencies();
+}
+
+std::chrono::milliseconds FaultInjectingBackend::PollInterval() const { return _inner->PollInterval(); }
+
+FaultInjectingBackend::Verdict FaultInjectingBackend::Judge(DatabaseOperation operation, const std::string& path)
+{
+    std::lock_guard lock(_mutex);
+    for (auto it = _rules.begin(); it != _rules.end(); ++it) {
+        const bool below = it->Path.empty() || path == it->Path ||
+                           (path.size() > it->Path.size() && path.compare(0, it->Path.size(), it->Path) == 0 &&
+                            path[it->Path.size()] == '/');
+        if (it->Operation != operation || !below)
+            continue;
+        Verdict verdict{it->Hang, it->Hang ? std::nullopt : std::optional<std::string>(it->Message)};
+        if (it->Remaining > 0 && --it->Remaining == 0)
+            _rules.erase(it);
+        return verdict;
+    }
+    return {};
+}
+
+void FaultInjectingBackend::KeepHanging(std::shared_ptr<void> completion)
+{
+    std::lock_guard lock(_mutex);
+    _hanging.push_back(std::move(completion));
+}
+
+} // namespace Cloud

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "cloud/Database/DatabaseBackend.h"
+
+namespace Cloud {
+
+struct SqliteSettings {
+    std::string Path; // the database file; its folder is created when missing
+    // How often a client with live listeners looks for changes of other processes.
+    std::chrono::milliseconds PollInterval{2};
+    // How long a write waits for another process's write to finish.
+    std::chrono::milliseconds BusyTimeout{5000};
+};
+
+// The embedded store: one SQLite file in write-ahead-log mode that several processes may share.
+class SqliteBackend final : public DatabaseBackend {
+public:
+    explicit SqliteBackend(SqliteSettings settings) : _settings(std::move(settings)) {}
+
+    Outcome<std::unique_ptr<DatabaseSession>> Connect() override;
+    Outcome<std::unique_ptr<AccountStore>> ConnectAccounts() override;
+    DependencyReport CheckDependencies() override;
+    std::chrono::milliseconds PollInterval() const override { return _settings.PollInterval; }
+
+private:
+    SqliteSettings _settings;
+};
+
+} // namespace Cloud

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "cloud/Database/DatabaseBackend.h"
+
+namespace Cloud {
+
+class SqliteConnection;
+
+// The document operations on one SQLite connection. Each write is one transaction that also logs
+// the change, so that listeners of every process sharing the file find it; a write that would
+// leave the document as it is commits nothing. Operations complete before they return.
+class SqliteSession final : public DatabaseSession {
+public:
+    explicit SqliteSession(std::unique_ptr<SqliteConnection> connection);
+    ~SqliteSession() override;
+
+    void GetDocument(const std::string& path, Completion<std::optional<Map>> done) override;
+    void RunQuery(const QuerySpec& query, Completion<std::vector<StoredDocument>> done) override;
+    void SetDocument(const std::string& path, const Map& fields, Completion<void> done) override;
+    void CreateDocument(const std::string& path, const Map& fields, Completion<void> done) override;
+    void UpdateField(const std::string& path, const std::string& field, const Value& value,
+                     Completion<void> done) override;
+    void DeleteDocument(const std::string& path, Completion<void> done) override;
+    Outcome<ChangeBatch> ReadChanges(std::optional<std::uint64_t> after) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace Cloud
