@@ -1,0 +1,10 @@
+#include "app/Events/Scripts/LoadingManagementEventChannel.h"
+
+#include "app/Events/Scripts/ChannelRaise.h"
+
+namespace Sprout {
+
+void LoadingManagementEventChannel::RequestLoad(const LoadingManagementEventArgs& args) { RaiseIfHeard(OnLoadRequested, args); }
+void LoadingManagementEventChannel::RequestDismiss() { RaiseIfHeard(OnDismissRequested); }
+
+} // namespace Sprout

@@ -1,0 +1,9 @@
+#include "app/Scripts/Subview.h"
+
+#include "engine/Core/SceneObject.h"
+
+namespace Sprout {
+
+void Subview::Toggle(bool value) { Object().SetActive(value); }
+
+} // namespace Sprout

@@ -1,0 +1,42 @@
+#include "app/Scripts/View.h"
+
+#include "app/Plugins/Localization/Scripts/Localization.h"
+#include "app/Scripts/Subview.h"
+#include "engine/Core/SceneObject.h"
+#include "engine/UI/Image.h"
+
+namespace Sprout {
+
+void View::OnCreated()
+{
+    // Tied to the view's life: a view destroyed with its screen stops following the language.
+    Listen(Localization::OnLanguageChanged, [this](int) { SetDefaultTexts(); });
+}
+
+void View::AddSubviews() { Subviews.clear(); }
+
+void View::SetDefaultTexts()
+{
+    for (Subview* subview : Subviews)
+        subview->SetDefaultTexts();
+}
+
+void View::AddListeners()
+{
+    for (Subview* subview : Subviews)
+        subview->AddListeners();
+}
+
+Engine::Color View::DefaultBackgroundColor() { return Engine::Color::FromHex("#F7F2E8"); }
+
+void View::Start()
+{
+    if (_hasTabBar) {
+        Rect().SetOffsetMin({0, TabBarHeight});
+        Rect().SetOffsetMax({0, 0});
+    }
+    if (_backgroundImage)
+        _backgroundImage->SetColor(DefaultBackgroundColor());
+}
+
+} // namespace Sprout
