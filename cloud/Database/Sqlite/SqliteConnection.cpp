@@ -1,6 +1,7 @@
 #include "cloud/Database/Sqlite/SqliteConnection.h"
 
 #include <atomic>
+#include <thread>
 
 #include <QDir>
 #include <QFileInfo>
@@ -105,42 +106,58 @@ bool Initialise(QSqlDatabase& database, const std::string& path, SqliteConnectio
     return ok;
 }
 
-bool Prepare(QSqlDatabase& database, const std::string& path, SqliteConnection::Failure& failure)
+// Switching a fresh file to write-ahead logging needs a moment alone with it; another process
+// opening the same fresh file at once makes it wait.
+bool UseWriteAheadLog(QSqlDatabase& database, std::chrono::milliseconds patience, std::string& error)
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!Exec(database, "PRAGMA journal_mode = WAL", error)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+bool Prepare(QSqlDatabase& database, const std::string& path, std::chrono::milliseconds patience,
+             SqliteConnection::Failure& failure)
 {
     std::string error;
-    QVariant id;
-    // The first read of the header tells a foreign or damaged file.
-    if (!Exec(database, "PRAGMA application_id", error, &id)) {
+    auto unusable = [&] {
         failure = {DependencyStatus::UnavailableInvalid, "The file " + path + " is not a usable database: " + error};
         return false;
-    }
-    // A foreign file is left exactly as it is.
+    };
+    // The header and the tables are read in one transaction: our schema and our mark are written
+    // together, so a file with tables and no mark is another program's, and is left as it is.
+    QVariant id;
     QVariant tables;
-    const bool foreign = id.toLongLong() != ApplicationId &&
-                         (id.toLongLong() != 0 ||
-                          (Exec(database, "SELECT count(*) FROM sqlite_master", error, &tables) && tables.toLongLong() > 0));
-    if (foreign) {
+    QVariant version;
+    if (!Exec(database, "BEGIN", error))
+        return unusable();
+    const bool read = Exec(database, "PRAGMA application_id", error, &id) &&
+                      Exec(database, "SELECT count(*) FROM sqlite_master", error, &tables) &&
+                      Exec(database, "PRAGMA user_version", error, &version);
+    std::string ignored;
+    Exec(database, "COMMIT", ignored);
+    if (!read)
+        return unusable();
+    const bool ours = id.toLongLong() == ApplicationId;
+    if (!ours && (id.toLongLong() != 0 || tables.toLongLong() > 0)) {
         failure = {DependencyStatus::UnavailableInvalid, "The file " + path + " is not a Sprout database"};
         return false;
     }
-    if (!Exec(database, "PRAGMA journal_mode = WAL", error) || !Exec(database, "PRAGMA synchronous = NORMAL", error) ||
-        !Exec(database, "PRAGMA foreign_keys = ON", error)) {
-        failure = {DependencyStatus::UnavailableInvalid, "The file " + path + " is not a usable database: " + error};
-        return false;
-    }
-    if (id.toLongLong() == 0 && !Initialise(database, path, failure))
-        return false;
-    QVariant version;
-    if (!Exec(database, "PRAGMA user_version", error, &version)) {
-        failure = {DependencyStatus::UnavailableInvalid, "The file " + path + " is not a usable database: " + error};
-        return false;
-    }
-    if (version.toInt() > SchemaVersion) {
+    if (ours && version.toInt() > SchemaVersion) {
         failure = {DependencyStatus::UnavailableInvalid,
                    "The database " + path + " was written by a newer version of Sprout"};
         return false;
     }
-    return true;
+    if (!Exec(database, "PRAGMA synchronous = NORMAL", error) || !Exec(database, "PRAGMA foreign_keys = ON", error))
+        return unusable();
+    if (ours)
+        return true;
+    if (!UseWriteAheadLog(database, patience, error))
+        return unusable();
+    return Initialise(database, path, failure);
 }
 
 } // namespace
@@ -174,7 +191,7 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
             failure = {DependencyStatus::UnavailableOther,
                        "Cannot open the database " + path + ": " + Text(database.lastError())};
         else
-            opened = Prepare(database, path, failure);
+            opened = Prepare(database, path, busyTimeout, failure);
         if (!opened)
             database.close();
     }

@@ -288,6 +288,23 @@ TEST_F(DatabaseFixture, ReferencesThatOutliveTheClientFail)
     EXPECT_TRUE(Await(reopened.Collection("c").Document("d").Get()).Exists());
 }
 
+TEST(SqliteStore, ClientsOpeningANewFileAtTheSameMomentAllWork)
+{
+    for (int round = 0; round < 5; ++round) {
+        CloudTest::TemporaryFolder folder;
+        std::vector<std::unique_ptr<Database>> clients;
+        std::vector<Task<>> writes;
+        for (int i = 0; i < 4; ++i) {
+            clients.push_back(std::make_unique<Database>(std::make_shared<SqliteBackend>(SqliteSettings{folder.File("new.db")})));
+            writes.push_back(clients.back()->Collection("c").Document(std::to_string(i)).Set({{"n", i}}));
+        }
+        for (const Task<>& write : writes) {
+            ASSERT_TRUE(CloudTest::WaitFor(write));
+            EXPECT_TRUE(write.IsCompleted()) << write.Error();
+        }
+    }
+}
+
 TEST_F(DatabaseFixture, TheDependencyCheckAnswersAvailableForAFreshStore)
 {
     EXPECT_EQ(Await(database->CheckDependencies()), DependencyStatus::Available);

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "cloud/Database/FaultInjectingBackend.h"
+#include "tests/cloud/Database/DatabaseFixture.h"
+
+using namespace Cloud;
+using CloudTest::DatabaseFixture;
+using CloudTest::DrainUntil;
+
+namespace {
+
+struct SeenChange {
+    DocumentChangeType type;
+    std::string id;
+    Map fields;
+    bool operator==(const SeenChange&) const = default;
+};
+
+// Everything a query listener reported, snapshot by snapshot.
+struct QueryLog {
+    std::vector<std::vector<SeenChange>> snapshots;
+    std::vector<std::vector<std::string>> documentIds;
+    std::vector<std::string> errors;
+
+    ListenerRegistration Listen(const Query& query)
+    {
+        return query.Listen(
+            [this](const QuerySnapshot& snapshot) {
+                std::vector<SeenChange> changes;
+                for (const DocumentChange& change : snapshot.Changes())
+                    changes.push_back({change.Type, change.Document.Id(), change.Document.Fields()});
+                snapshots.push_back(std::move(changes));
+                std::vector<std::string> ids;
+                for (const DocumentSnapshot& document : snapshot.Documents())
+                    ids.push_back(document.Id());
+                documentIds.push_back(std::move(ids));
+            },
+            [this](const std::string& error) { errors.push_back(error); });
+    }
+    bool WaitForSnapshots(std::size_t count)
+    {
+        return DrainUntil([&] { return snapshots.size() >= count; });
+    }
+};
+
+constexpr auto Added = DocumentChangeType::Added;
+constexpr auto Modified = DocumentChangeType::Modified;
+constexpr auto Removed = DocumentChangeType::Removed;
+
+} // namespace
+
+class Listeners : public DatabaseFixture {
+protected:
+    CollectionReference Modules(Database& client) const
+    {
+        return client.Collection("classrooms").Document("ABCDE").Collection("students").Document("s1")
+            .Collection("modules");
+    }
+};
+
+TEST_F(Listeners, ADocumentListenerFollowsItsDocumentAndIgnoresWritesThatChangeNothing)
+{
+    auto teacher = database->Collection("teachers").Document("t1");
+    std::vector<std::optional<Map>> seen;
+    ListenerRegistration registration = teacher.Listen([&](const DocumentSnapshot& snapshot) {
+        seen.push_back(snapshot.Exists() ? std::optional<Map>(snapshot.Fields()) : std::nullopt);
+    });
+    ASSERT_TRUE(DrainUntil([&] { return seen.size() == 1; }));
+    EXPECT_FALSE(seen[0].has_value());
+
+    // Changes that land together may be reported as one snapshot: wait for each before the next.
+    Await(teacher.Set({{"name", "Ada"}}));
+    ASSERT_TRUE(DrainUntil([&] { return seen.size() == 2; }));
+    EXPECT_EQ(seen[1], (Map{{"name", "Ada"}}));
+
+    teacher.Set({{"name", "Ada"}}); // the same content: nothing to report
+    teacher.Update("name", "Ada");  // nor here
+    teacher.DeleteField("email");   // nor here
+    teacher.Update("name", "Ada Lovelace");
+    ASSERT_TRUE(DrainUntil([&] { return seen.size() == 3; }));
+    EXPECT_EQ(seen[2], (Map{{"name", "Ada Lovelace"}}));
+
+    teacher.Delete();
+    ASSERT_TRUE(DrainUntil([&] { return seen.size() == 4; }));
+    EXPECT_FALSE(seen[3].has_value());
+    CloudTest::DrainFrames(20);
+    EXPECT_EQ(seen.size(), 4u);
+    EXPECT_TRUE(registration.IsActive());
+}
+
+TEST_F(Listeners, AnotherClientOnTheSameFileSeesAdditionsModificationsAndRemovals)
+{
+    Database teacherDevice(Backend());
+    Database studentDevice(Backend());
+    QueryLog log;
+    ListenerRegistration registration = log.Listen(Modules(teacherDevice));
+    ASSERT_TRUE(log.WaitForSnapshots(1));
+    EXPECT_TRUE(log.snapshots[0].empty());
+
+    auto modules = Modules(studentDevice);
+    modules.Document("module01").Set({{"progression", 0}});
+    ASSERT_TRUE(log.WaitForSnapshots(2));
+    EXPECT_EQ(log.snapshots[1], (std::vector<SeenChange>{{Added, "module01", {{"progression", 0}}}}));
+
+    modules.Document("module01").Update("progression", 0); // changes nothing
+    modules.Document("module02").Set({{"progression", 0}});
+    ASSERT_TRUE(log.WaitForSnapshots(3));
+    // The write that changed nothing was not reported on its own.
+    EXPECT_EQ(log.snapshots[2], (std::vector<SeenChange>{{Added, "module02", {{"progression", 0}}}}));
+
+    modules.Document("module01").Update("progression", 3);
+    ASSERT_TRUE(log.WaitForSnapshots(4));
+    EXPECT_EQ(log.snapshots[3], (std::vector<SeenChange>{{Modified, "module01", {{"progression", 3}}}}));
+
+    modules.Document("module02").Delete();
+    ASSERT_TRUE(log.WaitForSnapshots(5));
+    EXPECT_EQ(log.snapshots[4], (std::vector<SeenChange>{{Removed, "module02", {{"progression", 0}}}}));
+    EXPECT_EQ(log.documentIds[4], (std::vector<std::string>{"module01"}));
+
+    // A document below a watched document is not in the watched collection.
+    modules.Document("module01").Collection("notes").Document("n").Set({{"text", "hi"}});
+    modules.Document("module03").Set({{"progression", 1}});
+    ASSERT_TRUE(log.WaitForSnapshots(6));
+    EXPECT_EQ(log.snapshots[5], (std::vector<SeenChange>{{Added, "module03", {{"progression", 1}}}}));
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(Listeners, AnEqualityQueryReportsDocumentsEnteringAndLeavingIt)
+{
+    auto classrooms = database->Collection("classrooms");
+    classrooms.Document("AAAAA").Set({{"teacher_id", "t1"}, {"name", "CP"}});
+    classrooms.Document("BBBBB").Set({{"teacher_id", "t2"}, {"name", "CE1"}});
+    QueryLog log;
+    ListenerRegistration registration = log.Listen(classrooms.WhereEqualTo("teacher_id", "t1"));
+    ASSERT_TRUE(log.WaitForSnapshots(1));
+    EXPECT_EQ(log.snapshots[0], (std::vector<SeenChange>{{Added, "AAAAA", {{"teacher_id", "t1"}, {"name", "CP"}}}}));
+
+    classrooms.Document("BBBBB").Update("teacher_id", "t1");
+    ASSERT_TRUE(log.WaitForSnapshots(2));
+    EXPECT_EQ(log.snapshots[1], (std::vector<SeenChange>{{Added, "BBBBB", {{"teacher_id", "t1"}, {"name", "CE1"}}}}));
+
+    classrooms.Document("AAAAA").Update("teacher_id", "t3");
+    ASSERT_TRUE(log.WaitForSnapshots(3));
+    EXPECT_EQ(log.snapshots[2], (std::vector<SeenChange>{{Removed, "AAAAA", {{"teacher_id", "t1"}, {"name", "CP"}}}}));
+    EXPECT_EQ(log.documentIds[2], (std::vector<std::string>{"BBBBB"}));
+}
+
+TEST_F(Listeners, ARemovedListenerHearsNothingMore)
+{
+    Database other(Backend());
+    QueryLog removed;
+    QueryLog kept;
+    ListenerRegistration registration = removed.Listen(Modules(*database));
+    ListenerRegistration keptRegistration = kept.Listen(Modules(*database));
+    ASSERT_TRUE(removed.WaitForSnapshots(1) && kept.WaitForSnapshots(1));
+
+    Modules(other).Document("module01").Set({{"progression", 1}});
+    registration.Remove(); // before the change reaches this client
+    EXPECT_FALSE(registration.IsActive());
+    ASSERT_TRUE(kept.WaitForSnapshots(2));
+    Modules(other).Document("module02").Set({{"progression", 1}});
+    ASSERT_TRUE(kept.WaitForSnapshots(3));
+    EXPECT_EQ(removed.snapshots.size(), 1u);
+}
+
+TEST_F(Listeners, AListenerWhoseReadsFailReportsOnceAndStops)
+{
+    auto faults = std::make_shared<FaultInjectingBackend>(Backend());
+    Database client(faults);
+    QueryLog log;
+    ListenerRegistration registration = log.Listen(Modules(client));
+    ASSERT_TRUE(log.WaitForSnapshots(1));
+
+    faults->Fail(DatabaseOperation::RunQuery, Modules(client).Path(), "The network is down");
+    Modules(*database).Document("module01").Set({{"progression", 1}});
+    Modules(*database).Document("module02").Set({{"progression", 1}});
+    ASSERT_TRUE(DrainUntil([&] { return !log.errors.empty(); }));
+    CloudTest::DrainFrames(20);
+    EXPECT_EQ(log.errors, (std::vector<std::string>{"The network is down"}));
+    EXPECT_FALSE(registration.IsActive());
+    EXPECT_EQ(log.snapshots.size(), 1u);
+
+    QueryLog invalid;
+    ListenerRegistration refused = invalid.Listen(client.Collection("a/b"));
+    ASSERT_TRUE(DrainUntil([&] { return !invalid.errors.empty(); }));
+    EXPECT_NE(invalid.errors[0].find("'/'"), std::string::npos);
+}
+
+TEST_F(Listeners, ChangesMadeWhileTheFirstSnapshotIsReadAreNotLost)
+{
+    Database other(Backend());
+    QueryLog log;
+    // Many listeners registered at once while another client keeps writing.
+    std::vector<ListenerRegistration> registrations;
+    registrations.push_back(log.Listen(Modules(*database)));
+    for (int i = 0; i < 20; ++i)
+        registrations.push_back(Modules(*database).Document("m").Listen([](const DocumentSnapshot&) {}));
+    for (int i = 1; i <= 30; ++i)
+        Modules(other).Document("m").Set({{"progression", i}});
+    ASSERT_TRUE(DrainUntil([&] {
+        return !log.documentIds.empty() && !log.snapshots.back().empty() &&
+               log.snapshots.back().back().fields == Map{{"progression", 30}};
+    }));
+}
