@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 #include "engine/Render/Painter.h"
 
 namespace Engine {
@@ -14,6 +16,25 @@ struct Painter::Impl {
     QSizeF size;
     float deviceScale = 1;
 };
+
+// Draws a picture made at device resolution over a rectangle of the graphic's frame. When nothing
+// rotates or scales it, the picture is copied pixel for pixel at a whole-pixel position, which is
+// both sharper and several times cheaper than a filtered draw.
+inline void DrawDeviceImage(QPainter& painter, const QRectF& target, const QImage& image)
+{
+    const QTransform transform = painter.transform();
+    if (transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0) {
+        const QRectF device = transform.mapRect(target);
+        if (std::abs(device.width() - image.width()) <= 1.0 && std::abs(device.height() - image.height()) <= 1.0) {
+            painter.save();
+            painter.resetTransform();
+            painter.drawImage(QPointF(std::round(device.x()), std::round(device.y())), image);
+            painter.restore();
+            return;
+        }
+    }
+    painter.drawImage(target, image);
+}
 
 inline float Painter::Alpha() const { return _impl.alpha; }
 inline Vector2 Painter::Size() const

@@ -181,7 +181,7 @@ void Image::Paint(Painter& painter)
             c.source = nullptr;
         }
         q.setOpacity(std::clamp(alpha, 0.0f, 1.0f));
-        q.drawImage(target, c.image);
+        DrawDeviceImage(q, target, c.image);
         q.restore();
         return;
     }
@@ -231,7 +231,7 @@ void Image::Paint(Painter& painter)
     const QSize device = DeviceSize(drawn.size(), p.deviceScale);
     const QImage& scaled = texture.ScaledTo(device, source);
     if (IsWhite(color)) {
-        q.drawImage(drawn, scaled);
+        DrawDeviceImage(q, drawn, scaled);
     } else {
         Cache& c = *_cache;
         const QRgb rgba = ToQColor({color.r, color.g, color.b, 1}).rgba();
@@ -242,7 +242,7 @@ void Image::Paint(Painter& painter)
             c.revision = texture.revision;
             c.source = &texture;
         }
-        q.drawImage(drawn, c.image);
+        DrawDeviceImage(q, drawn, c.image);
     }
     q.restore();
 }

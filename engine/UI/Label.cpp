@@ -315,7 +315,7 @@ void Label::Paint(Painter& painter)
     }
     p.painter->save();
     p.painter->setOpacity(std::clamp(alpha, 0.0f, 1.0f));
-    p.painter->drawImage(layout.imageRect, layout.image);
+    DrawDeviceImage(*p.painter, layout.imageRect, layout.image);
     p.painter->restore();
 }
 

@@ -1,0 +1,55 @@
+#include "app/Scripts/LaunchOptions.h"
+
+#include <charconv>
+
+namespace Sprout {
+
+LaunchOptions LaunchOptions::Parse(int argc, char** argv)
+{
+    LaunchOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        auto value = [&](const char* name) -> std::optional<std::string> {
+            if (i + 1 >= argc) {
+                options.errors.push_back(std::string(name) + " needs a value");
+                return std::nullopt;
+            }
+            return std::string(argv[++i]);
+        };
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--frames") {
+            if (auto text = value("--frames")) {
+                int frames = 0;
+                const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), frames);
+                if (error != std::errc{} || end != text->data() + text->size() || frames < 1)
+                    options.errors.push_back("--frames needs a whole number of frames, 1 or more");
+                else
+                    options.frames = frames;
+            }
+        } else if (argument == "--screenshot") {
+            if (auto text = value("--screenshot"))
+                options.screenshot = *text;
+        } else if (argument == "--data-dir") {
+            if (auto text = value("--data-dir"))
+                options.dataDir = *text;
+        } else {
+            options.errors.push_back("Unknown option: " + argument);
+        }
+    }
+    return options;
+}
+
+std::string LaunchOptions::Usage(const std::string& program)
+{
+    return "Usage: " + program + " [options]\n"
+           "  --data-dir DIR        the device's storage folder (settings, downloads)\n"
+           "  --headless            run without a window\n"
+           "  --frames N            with --headless: frames to run (default 120)\n"
+           "  --screenshot FILE     with --headless: write the last frame to a PNG\n"
+           "  --help                show this help\n";
+}
+
+} // namespace Sprout

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Sprout {
+
+// What the command line asks of a run of the application.
+struct LaunchOptions {
+    bool help = false;
+    bool headless = false;
+    int frames = 120;
+    std::string screenshot;
+    std::string dataDir;
+    // Unreadable arguments, each as a message for the user.
+    std::vector<std::string> errors;
+
+    static LaunchOptions Parse(int argc, char** argv);
+    static std::string Usage(const std::string& program);
+};
+
+} // namespace Sprout

@@ -1,0 +1,32 @@
+#include <cstdio>
+
+#include "app/Scripts/LaunchOptions.h"
+#include "app/Scripts/PersistentScene.h"
+#include "engine/Host/Application.h"
+#include "engine/Host/HeadlessHost.h"
+#include "engine/Host/WindowHost.h"
+#include "engine/Platform/DataFolder.h"
+
+int main(int argc, char** argv)
+{
+    const Sprout::LaunchOptions options = Sprout::LaunchOptions::Parse(argc, argv);
+    if (options.help || !options.errors.empty()) {
+        for (const std::string& error : options.errors)
+            std::fprintf(stderr, "%s\n", error.c_str());
+        std::fputs(Sprout::LaunchOptions::Usage(argv[0]).c_str(), options.help ? stdout : stderr);
+        return options.help ? 0 : 2;
+    }
+
+    int platformArgc = 1;
+    Engine::Application application(platformArgc, argv, options.headless);
+    if (!options.dataDir.empty())
+        Engine::DataFolder::SetPath(options.dataDir);
+
+    Sprout::PersistentScene persistent;
+    if (options.headless) {
+        Engine::HeadlessHost host(persistent.Canvas());
+        return host.Run(options.frames, options.screenshot);
+    }
+    Engine::WindowHost host(persistent.Canvas());
+    return host.Run();
+}
