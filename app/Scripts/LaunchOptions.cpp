@@ -32,6 +32,9 @@ LaunchOptions LaunchOptions::Parse(int argc, char** argv)
         } else if (argument == "--screenshot") {
             if (auto text = value("--screenshot"))
                 options.screenshot = *text;
+        } else if (argument == "--screen") {
+            if (auto text = value("--screen"))
+                options.screen = *text;
         } else if (argument == "--data-dir") {
             if (auto text = value("--data-dir"))
                 options.dataDir = *text;
@@ -49,6 +52,7 @@ std::string LaunchOptions::Usage(const std::string& program)
            "  --headless            run without a window\n"
            "  --frames N            with --headless: frames to run (default 120)\n"
            "  --screenshot FILE     with --headless: write the last frame to a PNG\n"
+           "  --screen TYPE         show that screen at once (e.g. HomeState), for development\n"
            "  --help                show this help\n";
 }
 

@@ -13,6 +13,8 @@ struct LaunchOptions {
     int frames = 120;
     std::string screenshot;
     std::string dataDir;
+    // A screen to show at once, by its type's name (for looking at screens during development).
+    std::string screen;
     // Unreadable arguments, each as a message for the user.
     std::vector<std::string> errors;
 

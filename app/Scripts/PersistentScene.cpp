@@ -1,16 +1,31 @@
 #include "app/Scripts/PersistentScene.h"
 
 #include "app/Events/Scripts/EventChannels.h"
+#include "app/Plugins/UI/Scripts/CanvasController.h"
 #include "app/Scripts/ActionMaker.h"
+#include "app/Scripts/StateController.h"
+#include "app/Scripts/StateTemplates.h"
+#include "app/Scripts/StatesPool.h"
 #include "app/Scripts/View.h"
+#include "engine/Core/Log.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/Image.h"
 
 namespace Sprout {
 
+namespace {
+Engine::SceneObject* Area(Engine::Scene& scene, const char* name, Engine::SceneObject* parent)
+{
+    Engine::SceneObject* area = scene.CreateObject(name, parent);
+    area->Rect().Stretch();
+    return area;
+}
+} // namespace
+
 PersistentScene::PersistentScene()
-    : _channels(std::make_unique<EventChannels>()), _scene(std::make_unique<Engine::Scene>("PersistentScene"))
+    : _channels(std::make_unique<EventChannels>()), _templates(std::make_unique<StateTemplates>(_channels.get())),
+      _scene(std::make_unique<Engine::Scene>("PersistentScene"))
 {
     Engine::Scene& scene = *_scene;
     Engine::Scene::BuildScope build(scene);
@@ -18,19 +33,58 @@ PersistentScene::PersistentScene()
     Engine::SceneObject* canvasObject = scene.CreateObject("Canvas");
     _canvas = canvasObject->AddComponent<Engine::Canvas>();
     _canvas->SetClearColor(View::DefaultBackgroundColor());
-
-    Engine::SceneObject* background = scene.CreateObject("Background", canvasObject);
-    background->Rect().Stretch();
+    Engine::SceneObject* background = Area(scene, "Background", canvasObject);
     background->AddComponent<Engine::Image>()->SetColor(View::DefaultBackgroundColor());
+    Engine::SceneObject* backgroundArea = Area(scene, "BackgroundArea", canvasObject);
+    Engine::SceneObject* safeArea = Area(scene, "SafeArea", canvasObject);
+    Engine::SceneObject* foregroundArea = Area(scene, "ForegroundArea", canvasObject);
 
-    scene.CreateObject("EventSystem")->AddComponent<Engine::EventSystem>();
+    // The tab bar's place: a strip along the bottom, above every screen, hidden until asked for.
+    Engine::SceneObject* tabBar = scene.CreateObject("TabBar", safeArea);
+    tabBar->Rect().SetAnchors({0, 0}, {1, 0});
+    tabBar->Rect().SetPivot({0.5f, 0});
+    tabBar->Rect().SetSizeDelta({0, View::TabBarHeight});
+    tabBar->SetActive(false);
+
+    Engine::SceneObject* poolObject = Area(scene, "StatesPool", canvasObject);
+    auto* pool = poolObject->AddComponent<StatesPool>();
+
+    auto* eventSystem = scene.CreateObject("EventSystem")->AddComponent<Engine::EventSystem>();
+
+    auto* canvasController = canvasObject->AddComponent<CanvasController>();
+    canvasController->_canvas = _canvas;
+    canvasController->_canvasRectTransform = &canvasObject->Rect();
+    canvasController->_backgroundArea = &backgroundArea->Rect();
+    canvasController->_safeArea = &safeArea->Rect();
+    canvasController->_foregroundArea = &foregroundArea->Rect();
+    canvasController->_stateEventChannel = &_channels->StateEventChannel;
+    canvasController->_tabBar = tabBar;
+
+    _controller = scene.CreateObject("StateController")->AddComponent<StateController>();
+    _controller->_stateEventChannel = &_channels->StateEventChannel;
+    _controller->_stateTemplates = _templates.get();
+    _controller->_statesPool = pool;
+    _controller->_eventSystem = eventSystem;
+
     scene.CreateObject("ActionMaker")->AddComponent<ActionMaker>();
+    _templates->Validate();
 }
 
 PersistentScene::~PersistentScene()
 {
-    // The scene goes first: its components hold pointers to the channels.
+    // The scene goes first: its components hold pointers to the channels and templates.
     _scene.reset();
+}
+
+bool PersistentScene::ShowScreen(const std::string& typeName)
+{
+    const auto type = _templates->TypeByName(typeName);
+    if (!type) {
+        Engine::Log::Error("No screen is called " + typeName);
+        return false;
+    }
+    _controller->SetState(*type, Animation::None);
+    return true;
 }
 
 } // namespace Sprout

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/Core/Scene.h"
 
@@ -11,9 +12,11 @@ class Canvas;
 namespace Sprout {
 
 class EventChannels;
+class StateController;
+class StateTemplates;
 
-// The scene that lives for the whole run: the canvas with its background and the components that
-// serve the channels.
+// The scene that lives for the whole run: the canvas with its background and areas, the screen
+// state machine with its pool, and the components that serve the channels.
 class PersistentScene {
 public:
     PersistentScene();
@@ -22,11 +25,18 @@ public:
     Engine::Scene& Scene() { return *_scene; }
     Engine::Canvas& Canvas() { return *_canvas; }
     EventChannels& Channels() { return *_channels; }
+    StateTemplates& Templates() { return *_templates; }
+    StateController& Controller() { return *_controller; }
+
+    // Shows the screen of that type name at once ("HomeState"); false for an unknown name.
+    bool ShowScreen(const std::string& typeName);
 
 private:
     std::unique_ptr<EventChannels> _channels;
+    std::unique_ptr<StateTemplates> _templates;
     std::unique_ptr<Engine::Scene> _scene;
     Engine::Canvas* _canvas = nullptr;
+    StateController* _controller = nullptr;
 };
 
 } // namespace Sprout

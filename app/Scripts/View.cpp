@@ -2,6 +2,7 @@
 
 #include "app/Plugins/Localization/Scripts/Localization.h"
 #include "app/Scripts/Subview.h"
+#include "app/Scripts/UIStyle.h"
 #include "engine/Core/SceneObject.h"
 #include "engine/UI/Image.h"
 
@@ -27,7 +28,7 @@ void View::AddListeners()
         subview->AddListeners();
 }
 
-Engine::Color View::DefaultBackgroundColor() { return Engine::Color::FromHex("#F7F2E8"); }
+Engine::Color View::DefaultBackgroundColor() { return UIStyle::Background(); }
 
 void View::Start()
 {

@@ -2,8 +2,11 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "engine/Assets/Texture.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Redraw.h"
 #include "engine/Core/SceneObject.h"
@@ -106,6 +109,29 @@ bool Renderer::Render(Canvas& canvas)
     impl.drawnRevision = Redraw::Revision();
     impl.invalid = false;
     return true;
+}
+
+std::shared_ptr<Texture> Renderer::Snapshot(const SceneObject& object, const Canvas& canvas)
+{
+    const float s = canvas.ScaleFactor();
+    const Vector2 size = object.Rect().Size();
+    const int width = std::max(1, static_cast<int>(std::lround(size.x * s)));
+    const int height = std::max(1, static_cast<int>(std::lround(size.y * s)));
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        DrawContext context{painter, Matrix2D{s, 0, 0, -s, 0, static_cast<float>(height)}};
+        // The object drawn at the origin of its own picture, with the opacity its groups give it.
+        const Matrix2D undo = object.Rect().ParentFromLocal().Inverted();
+        const float alpha = object.Parent() ? CanvasGroup::EffectiveAlpha(*object.Parent()) : 1.0f;
+        DrawObject(context, const_cast<SceneObject&>(object), undo, alpha);
+    }
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    std::vector<std::uint8_t> pixels(rgba.constBits(), rgba.constBits() + static_cast<std::size_t>(rgba.sizeInBytes()));
+    return Texture::FromPixels(width, height, pixels);
 }
 
 bool Renderer::SavePng(const std::string& path) const

@@ -4,6 +4,7 @@
 
 #include "engine/Core/Redraw.h"
 #include "engine/Core/SceneObject.h"
+#include "engine/Platform/Screen.h"
 
 namespace Engine {
 
@@ -13,6 +14,7 @@ void Canvas::SetScreenSize(int pixelWidth, int pixelHeight)
 {
     _pixelWidth = std::max(1, pixelWidth);
     _pixelHeight = std::max(1, pixelHeight);
+    Screen::SetSize(_pixelWidth, _pixelHeight);
     ApplySize();
 }
 

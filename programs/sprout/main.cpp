@@ -23,6 +23,8 @@ int main(int argc, char** argv)
         Engine::DataFolder::SetPath(options.dataDir);
 
     Sprout::PersistentScene persistent;
+    if (!options.screen.empty() && !persistent.ShowScreen(options.screen))
+        return 2;
     if (options.headless) {
         Engine::HeadlessHost host(persistent.Canvas());
         return host.Run(options.frames, options.screenshot);

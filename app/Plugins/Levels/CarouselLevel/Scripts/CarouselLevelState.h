@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/Plugins/Levels/LevelState.h"
+#include "app/Plugins/Levels/CarouselLevel/Scripts/CarouselLevelView.h"
+
+namespace Sprout::Levels::CarouselLevelSpace {
+
+class CarouselLevelState : public Sprout::LevelState {
+public:
+    CarouselLevelView* _view = nullptr;
+
+    Sprout::View* View() const override { return _view; }
+};
+
+} // namespace Sprout::Levels::CarouselLevelSpace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/Plugins/Levels/LevelState.h"
+#include "app/Plugins/Levels/ChallengeLevel/Scripts/ChallengeLevelView.h"
+
+namespace Sprout::Levels::ChallengeLevelSpace {
+
+class ChallengeLevelState : public Sprout::LevelState {
+public:
+    ChallengeLevelView* _view = nullptr;
+
+    Sprout::View* View() const override { return _view; }
+};
+
+} // namespace Sprout::Levels::ChallengeLevelSpace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/Plugins/Levels/LevelState.h"
+#include "app/Plugins/Levels/ImageMatchingLevel/Scripts/ImageMatchingLevelView.h"
+
+namespace Sprout::Levels::ImageMatchingLevelSpace {
+
+class ImageMatchingLevelState : public Sprout::LevelState {
+public:
+    ImageMatchingLevelView* _view = nullptr;
+
+    Sprout::View* View() const override { return _view; }
+};
+
+} // namespace Sprout::Levels::ImageMatchingLevelSpace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/Plugins/Levels/LevelState.h"
+#include "app/Plugins/Levels/MeditationLevel/Scripts/MeditationLevelView.h"
+
+namespace Sprout::Levels::MeditationLevelSpace {
+
+class MeditationLevelState : public Sprout::LevelState {
+public:
+    MeditationLevelView* _view = nullptr;
+
+    Sprout::View* View() const override { return _view; }
+};
+
+} // namespace Sprout::Levels::MeditationLevelSpace

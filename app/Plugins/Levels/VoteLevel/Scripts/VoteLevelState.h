@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/Plugins/Levels/LevelState.h"
+#include "app/Plugins/Levels/VoteLevel/Scripts/VoteLevelView.h"
+
+namespace Sprout::Levels::VoteLevelSpace {
+
+class VoteLevelState : public Sprout::LevelState {
+public:
+    VoteLevelView* _view = nullptr;
+
+    Sprout::View* View() const override { return _view; }
+};
+
+} // namespace Sprout::Levels::VoteLevelSpace

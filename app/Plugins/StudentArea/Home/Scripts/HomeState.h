@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/Scripts/State.h"
+#include "app/Plugins/StudentArea/Home/Scripts/HomeView.h"
+
+namespace Sprout {
+
+class HomeState : public Sprout::State {
+public:
+    HomeView* _view = nullptr;
+
+    Sprout::View* View() const override { return _view; }
+};
+
+} // namespace Sprout

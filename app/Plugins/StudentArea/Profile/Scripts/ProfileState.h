@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/Scripts/State.h"
+#include "app/Plugins/StudentArea/Profile/Scripts/ProfileView.h"
+
+namespace Sprout {
+
+class ProfileState : public Sprout::State {
+public:
+    ProfileView* _view = nullptr;
+
+    Sprout::View* View() const override { return _view; }
+};
+
+} // namespace Sprout

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/Scripts/State.h"
+#include "app/Plugins/StudentArea/Tools/Homework/HomeworkToolView.h"
+
+namespace Sprout::StudentArea {
+
+class HomeworkToolState : public Sprout::State {
+public:
+    HomeworkToolView* _view = nullptr;
+
+    Sprout::View* View() const override { return _view; }
+};
+
+} // namespace Sprout::StudentArea

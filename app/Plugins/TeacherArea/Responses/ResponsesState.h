@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/Scripts/State.h"
+#include "app/Plugins/TeacherArea/Responses/ResponsesView.h"
+
+namespace Sprout::TeacherArea::Responses {
+
+class ResponsesState : public Sprout::State {
+public:
+    ResponsesView* _view = nullptr;
+
+    Sprout::View* View() const override { return _view; }
+};
+
+} // namespace Sprout::TeacherArea::Responses

@@ -1,0 +1,251 @@
+#include "app/Scripts/StateController.h"
+
+#include <typeinfo>
+
+#include "app/Events/Scripts/StateEventChannel.h"
+#include "app/Plugins/UI/Scripts/CanvasController.h"
+#include "app/Scripts/State.h"
+#include "app/Scripts/StateTemplates.h"
+#include "app/Scripts/StatesPool.h"
+#include "engine/Assets/Sprite.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Scene.h"
+#include "engine/Render/Renderer.h"
+#include "engine/Tween/Tweens.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/EventSystem.h"
+#include "engine/UI/Image.h"
+
+namespace Sprout {
+
+namespace {
+
+void SetPosition(State& state, float x)
+{
+    Engine::RectTransform& rect = state.RectTransform();
+    rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
+}
+
+Engine::TweenPtr Slide(Engine::RectTransform& rect, float to)
+{
+    // No ease is set: slides use the tweens' default curve.
+    return Engine::Tweens::MoveAnchoredX(rect, to, StateController::TRANSITION_TIME);
+}
+
+} // namespace
+
+void StateController::Awake()
+{
+    _staticEventSystem = _eventSystem;
+    if (!_stateEventChannel) {
+        Engine::Log::Error("StateController has no state channel");
+        return;
+    }
+    Listen(_stateEventChannel->OnSetStateRequested, [this](State* state, Animation animation) { SetState(state, animation); });
+    Listen(_stateEventChannel->OnSetStateRequestedWithType,
+           [this](std::type_index type, Animation animation) { SetState(type, animation); });
+    Listen(_stateEventChannel->OnGetStateRequested, [this](std::type_index type) { GetState(type); });
+    // A plain callback field: the pool clearing is appended to whatever is there already.
+    auto previous = _stateEventChannel->OnPollRefresh;
+    Engine::Handle<StateController> self(this);
+    _stateEventChannel->OnPollRefresh = [previous, self] {
+        if (previous)
+            previous();
+        if (StateController* controller = self.Get())
+            controller->ClearStatePool();
+    };
+}
+
+void StateController::OnDestroy()
+{
+    if (_staticEventSystem.Get() == _eventSystem)
+        _staticEventSystem.Reset();
+}
+
+void StateController::ClearStatePool()
+{
+    if (_statesPool)
+        _statesPool->ClearPool();
+}
+
+State* StateController::GetState(std::type_index type)
+{
+    State* state = _statesPool ? _statesPool->GetState(type) : nullptr;
+    if (!state) {
+        State* active = _activeState.Get();
+        if (active && std::type_index(typeid(*active)) == type) {
+            state = active;
+        } else {
+            // Throws for a type without a template; nothing has been added to the pool then.
+            state = _stateTemplates->GetState(type, GetScene());
+            _statesPool->Add(state);
+        }
+    }
+    if (!state->IsInitialized)
+        state->Initiliaze();
+    _stateEventChannel->GetStateFound(state);
+    return state;
+}
+
+void StateController::SetState(std::type_index type, Animation animation) { SetState(GetState(type), animation); }
+
+void StateController::SetState(State* state, Animation animation)
+{
+    if (!state) {
+        Engine::Log::Error("State is null");
+        return;
+    }
+    // A slide still running ends first, so that it cannot park or hide the screen asked for now,
+    // nor give touches back while the new slide runs.
+    FinishPendingSlides();
+    state->SetActive(true);
+    if (_activeState)
+        _previousState = _activeState;
+    _activeState = state;
+    if (!state->IsInitialized)
+        state->Initiliaze();
+    _stateEventChannel->SetStateFound(state);
+    TransitionStates(_activeState.Get(), _previousState.Get(), animation);
+}
+
+bool StateController::IsTransitioning() const
+{
+    return (_slideIn && _slideIn->IsActive()) || (_slideOut && _slideOut->IsActive());
+}
+
+void StateController::FinishPendingSlides()
+{
+    // Complete the slide-in first: a screen's did-appear comes before the old one's did-disappear.
+    auto slideIn = std::move(_slideIn);
+    auto slideOut = std::move(_slideOut);
+    if (slideIn)
+        slideIn->Complete();
+    if (slideOut)
+        slideOut->Complete();
+}
+
+void StateController::SetTouchesEnabled(bool enabled)
+{
+    if (_eventSystem)
+        _eventSystem->SetEnabled(enabled);
+}
+
+void StateController::TransitionStates(State* newState, State* oldState, Animation animation)
+{
+    if (!newState)
+        return;
+    if (oldState == newState) {
+        newState->ViewWillAppear();
+        oldState->ViewWillDisappear();
+        newState->ViewDidAppear();
+        oldState->ViewDidDisappear();
+        return;
+    }
+    SetTouchesEnabled(false);
+    const float width = CanvasController::CanvasWidth;
+    Engine::Handle<State> incoming(newState);
+    Engine::Handle<State> outgoing(oldState);
+    Engine::Handle<StateController> self(this);
+
+    if (animation == Animation::None) {
+        newState->ViewWillAppear();
+        SetPosition(*newState, 0);
+        if (oldState)
+            oldState->ViewWillDisappear();
+        newState->ViewDidAppear();
+        if (oldState) {
+            oldState->ViewDidDisappear();
+            _statesPool->Add(oldState);
+        }
+        SetTouchesEnabled(true);
+        return;
+    }
+
+    float start = width;
+    float end = -0.25f * width;
+    switch (animation) {
+    case Animation::FromLeft: start = -width; end = width; break;
+    case Animation::FromRight: start = width; end = -width; break;
+    case Animation::Previous: start = -0.25f * width; end = width; break;
+    default: break; // Classic and Fade move alike
+    }
+
+    newState->ViewWillAppear();
+    SetPosition(*newState, start);
+    if (animation == Animation::Previous)
+        newState->Object().SetAsFirstSibling();
+    _slideIn = Slide(newState->RectTransform(), 0);
+    _slideIn->OnComplete([incoming, outgoing, self] {
+        if (State* state = incoming.Get())
+            state->ViewDidAppear();
+        // With no screen leaving there is no slide-out to give touches back.
+        if (!outgoing && self)
+            self->SetTouchesEnabled(true);
+    });
+    if (!oldState)
+        return;
+    oldState->ViewWillDisappear();
+    _slideOut = Slide(oldState->RectTransform(), end);
+    _slideOut->OnComplete([outgoing, self] {
+        StateController* controller = self.Get();
+        State* state = outgoing.Get();
+        if (state)
+            state->ViewDidDisappear();
+        if (controller && state)
+            controller->_statesPool->Add(state);
+        if (controller)
+            controller->SetTouchesEnabled(true);
+    });
+}
+
+void StateController::SimulateTransition(State* state, std::function<void()> onStart, std::function<void()> onComplete)
+{
+    SimulateSlide(state, false, std::move(onStart), std::move(onComplete));
+}
+
+void StateController::SimulatePreviousTransition(State* state, std::function<void()> onStart, std::function<void()> onComplete)
+{
+    SimulateSlide(state, true, std::move(onStart), std::move(onComplete));
+}
+
+void StateController::SimulateSlide(State* state, bool backwards, std::function<void()> onStart, std::function<void()> onComplete)
+{
+    if (!state)
+        return;
+    Engine::SceneObject& screen = state->Object();
+    Engine::Canvas* canvas = screen.GetComponentInParent<Engine::Canvas>();
+    const float width = CanvasController::CanvasWidth;
+
+    // The copy is a still picture of the screen as it shows now, in the screen's place.
+    Engine::SceneObject* copy = screen.GetScene().CreateObject(screen.Name() + " (snapshot)", screen.Parent());
+    Engine::RectTransform& from = screen.Rect();
+    Engine::RectTransform& to = copy->Rect();
+    to.SetAnchors(from.AnchorMin(), from.AnchorMax());
+    to.SetPivot(from.Pivot());
+    to.SetSizeDelta(from.SizeDelta());
+    to.SetAnchoredPosition(from.AnchoredPosition());
+    to.SetLocalScale(from.LocalScale());
+    auto* picture = copy->AddComponent<Engine::Image>();
+    if (canvas)
+        picture->SetSprite(Engine::Sprite::FromTexture(Engine::Renderer::Snapshot(screen, *canvas)));
+    const int index = screen.SiblingIndex();
+    copy->SetSiblingIndex(backwards ? index + 1 : index);
+
+    SetPosition(*state, backwards ? -0.25f * width : width);
+    if (Engine::EventSystem* system = _staticEventSystem.Get())
+        system->SetEnabled(false);
+    if (onStart)
+        onStart();
+    Slide(state->RectTransform(), 0);
+    Engine::Handle<Engine::SceneObject> copyHandle(copy);
+    Slide(copy->Rect(), backwards ? width : -0.25f * width)->OnComplete([copyHandle, onComplete] {
+        if (Engine::SceneObject* live = copyHandle.Get())
+            live->GetScene().Destroy(live);
+        if (onComplete)
+            onComplete();
+        if (Engine::EventSystem* system = _staticEventSystem.Get())
+            system->SetEnabled(true);
+    });
+}
+
+} // namespace Sprout

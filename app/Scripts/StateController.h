@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <typeindex>
+
+#include "app/Scripts/Animation.h"
+#include "engine/Core/Component.h"
+#include "engine/Tween/Tween.h"
+
+namespace Engine {
+class EventSystem;
+}
+
+namespace Sprout {
+
+class State;
+class StateEventChannel;
+class StateTemplates;
+class StatesPool;
+
+// The only component that switches screens: it finds or makes the screen of a requested type,
+// initialises it once, places it, runs the appear and disappear calls, slides the screens while
+// blocking touches, and parks the screen that left.
+class StateController : public Engine::Component {
+public:
+    static constexpr float TRANSITION_TIME = 0.35f;
+
+    StateEventChannel* _stateEventChannel = nullptr;
+    StateTemplates* _stateTemplates = nullptr;
+    StatesPool* _statesPool = nullptr;
+    Engine::EventSystem* _eventSystem = nullptr;
+
+    State* ActiveState() const { return _activeState.Get(); }
+    State* PreviousState() const { return _previousState.Get(); }
+
+    State* GetState(std::type_index type);
+    void SetState(std::type_index type, Animation animation);
+    void SetState(State* state, Animation animation);
+    void TransitionStates(State* newState, State* oldState, Animation animation);
+    // Whether a slide is still running.
+    bool IsTransitioning() const;
+
+    // Slides a screen in against a still picture of itself (forward, or back with the Previous
+    // movement); onStart runs once the picture is in place, so the caller can change the screen
+    // under it. Neither changes the screen on show nor calls its appear or disappear operations.
+    static void SimulateTransition(State* state, std::function<void()> onStart, std::function<void()> onComplete);
+    static void SimulatePreviousTransition(State* state, std::function<void()> onStart, std::function<void()> onComplete);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static void SimulateSlide(State* state, bool backwards, std::function<void()> onStart, std::function<void()> onComplete);
+    void ClearStatePool();
+    void FinishPendingSlides();
+    void SetTouchesEnabled(bool enabled);
+
+    static inline Engine::Handle<Engine::EventSystem> _staticEventSystem;
+    Engine::Handle<State> _previousState;
+    Engine::Handle<State> _activeState;
+    Engine::TweenPtr _slideIn;
+    Engine::TweenPtr _slideOut;
+};
+
+} // namespace Sprout

@@ -1,0 +1,138 @@
+#include "app/Scripts/StateTemplates.h"
+
+#include <stdexcept>
+#include <typeinfo>
+
+#include "app/Plugins/Avatar/Scripts/Designer/AvatarDesignerState.h"
+#include "app/Plugins/Levels/ActivityLevel/Scripts/ActivityLevelState.h"
+#include "app/Plugins/Levels/CarouselLevel/Scripts/CarouselLevelState.h"
+#include "app/Plugins/Levels/ChallengeLevel/Scripts/ChallengeLevelState.h"
+#include "app/Plugins/Levels/ClickImageLevel/Scripts/ClickImageLevelState.h"
+#include "app/Plugins/Levels/CrosswordLevel/Scripts/CrosswordLevelState.h"
+#include "app/Plugins/Levels/DragAndDropLevel/Scripts/DragAndDropLevelState.h"
+#include "app/Plugins/Levels/EndLevel/Scripts/EndLevelState.h"
+#include "app/Plugins/Levels/FindSetLevel/Scripts/FindSetLevelState.h"
+#include "app/Plugins/Levels/IdentificationLevel/Scripts/IdentificationLevelState.h"
+#include "app/Plugins/Levels/ImageMatchingLevel/Scripts/ImageMatchingLevelState.h"
+#include "app/Plugins/Levels/MazeLevel/Scripts/MazeLevelState.h"
+#include "app/Plugins/Levels/MeditationLevel/Scripts/MeditationLevelState.h"
+#include "app/Plugins/Levels/MemoryLevel/Scripts/MemoryLevelState.h"
+#include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevelState.h"
+#include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelState.h"
+#include "app/Plugins/Levels/QuestionnaireLevel/Scripts/QuestionnaireLevelState.h"
+#include "app/Plugins/Levels/QuizLevel/Scripts/QuizLevelState.h"
+#include "app/Plugins/Levels/ReconstitutionLevel/Scripts/ReconstitutionLevelState.h"
+#include "app/Plugins/Levels/SortLevel/Scripts/SortLevelState.h"
+#include "app/Plugins/Levels/SwipeLevel/Scripts/SwipeLevelState.h"
+#include "app/Plugins/Levels/TakePictureLevel/Scripts/TakePictureLevelState.h"
+#include "app/Plugins/Levels/TrainLevel/Scripts/TrainLevelState.h"
+#include "app/Plugins/Levels/VideoLevel/Scripts/VideoLevelState.h"
+#include "app/Plugins/Levels/VoteLevel/Scripts/VoteLevelState.h"
+#include "app/Plugins/Levels/YNLevel/Scripts/YNLevelState.h"
+#include "app/Plugins/Onboarding/Authentication/Scripts/AuthenticationState.h"
+#include "app/Plugins/Onboarding/Sign/Scripts/SignState.h"
+#include "app/Plugins/StudentArea/Home/Scripts/HomeState.h"
+#include "app/Plugins/StudentArea/Profile/Scripts/ProfileState.h"
+#include "app/Plugins/StudentArea/Tools/Homework/HomeworkToolState.h"
+#include "app/Plugins/StudentArea/Tools/Scripts/ToolsState.h"
+#include "app/Plugins/TeacherArea/Dashboard/Scripts/DashboardState.h"
+#include "app/Plugins/TeacherArea/Guides/GuidePedaState.h"
+#include "app/Plugins/TeacherArea/Library/LibraryState.h"
+#include "app/Plugins/TeacherArea/Responses/ResponsesState.h"
+#include "app/Plugins/TeacherArea/Settings/SettingsState.h"
+#include "app/Plugins/TeacherArea/Skills/SkillsState.h"
+#include "app/Scripts/ScreenTemplate.h"
+#include "app/Scripts/State.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Scene.h"
+
+namespace Sprout {
+
+template <class TState, class TView>
+void StateTemplates::Add(const char* field, const char* typeName, bool hasTabBar)
+{
+    _entries.push_back({field, typeName, std::type_index(typeid(TState)),
+                        ScreenTemplate::Make<TState, TView>(typeName, hasTabBar, _channels)});
+}
+
+StateTemplates::StateTemplates(EventChannels* channels) : _channels(channels)
+{
+        Add<Sprout::AuthenticationState, Sprout::AuthenticationView>("_authenticationState", "AuthenticationState", false);
+        Add<Sprout::SignState, Sprout::SignView>("_signState", "SignState", false);
+        Add<Sprout::DashboardState, Sprout::DashboardView>("_dashboardState", "DashboardState", true);
+        Add<Sprout::TeacherArea::Skills::SkillsState, Sprout::TeacherArea::Skills::SkillsView>("_skillsState", "SkillsState", true);
+        Add<Sprout::TeacherArea::Responses::ResponsesState, Sprout::TeacherArea::Responses::ResponsesView>("_responsesState", "ResponsesState", true);
+        Add<Sprout::TeacherArea::Skills::GuidePedaState, Sprout::TeacherArea::Skills::GuidePedaView>("_guidePedaState", "GuidePedaState", true);
+        Add<Sprout::TeacherArea::Library::LibraryState, Sprout::TeacherArea::Library::LibraryView>("_libraryState", "LibraryState", true);
+        Add<Sprout::TeacherArea::Settings::SettingsState, Sprout::TeacherArea::Settings::SettingsView>("_settingsState", "SettingsState", true);
+        Add<Sprout::HomeState, Sprout::HomeView>("_homeState", "HomeState", true);
+        Add<Sprout::StudentArea::ToolsState, Sprout::StudentArea::ToolsView>("_toolsState", "ToolsState", true);
+        Add<Sprout::StudentArea::HomeworkToolState, Sprout::StudentArea::HomeworkToolView>("_homeworkToolState", "HomeworkToolState", false);
+        Add<Sprout::ProfileState, Sprout::ProfileView>("_profileState", "ProfileState", true);
+        Add<Sprout::Avatar::AvatarDesignerState, Sprout::Avatar::AvatarDesignerView>("_avatarDesignerState", "AvatarDesignerState", false);
+        Add<Sprout::Levels::ActivityLevelSpace::ActivityLevelState, Sprout::Levels::ActivityLevelSpace::ActivityLevelView>("_activityLevelState", "ActivityLevelState", false);
+        Add<Sprout::Levels::ChallengeLevelSpace::ChallengeLevelState, Sprout::Levels::ChallengeLevelSpace::ChallengeLevelView>("_challengeLevelState", "ChallengeLevelState", false);
+        Add<Sprout::Levels::CrosswordLevelSpace::CrosswordLevelState, Sprout::Levels::CrosswordLevelSpace::CrosswordLevelView>("_crosswordLevelState", "CrosswordLevelState", false);
+        Add<Sprout::Levels::DragAndDropLevelSpace::DragAndDropLevelState, Sprout::Levels::DragAndDropLevelSpace::DragAndDropLevelView>("_dragAndDropLevelState", "DragAndDropLevelState", false);
+        Add<Sprout::Levels::EndLevelSpace::EndLevelState, Sprout::Levels::EndLevelSpace::EndLevelView>("_endLevelState", "EndLevelState", false);
+        Add<Sprout::Levels::FindSetLevelSpace::FindSetLevelState, Sprout::Levels::FindSetLevelSpace::FindSetLevelView>("_findSetLevelState", "FindSetLevelState", false);
+        Add<Sprout::Levels::IdentificationLevelSpace::IdentificationLevelState, Sprout::Levels::IdentificationLevelSpace::IdentificationLevelView>("_identificationLevelState", "IdentificationLevelState", false);
+        Add<Sprout::Levels::MazeLevelSpace::MazeLevelState, Sprout::Levels::MazeLevelSpace::MazeLevelView>("_mazeLevelState", "MazeLevelState", false);
+        Add<Sprout::Levels::MeditationLevelSpace::MeditationLevelState, Sprout::Levels::MeditationLevelSpace::MeditationLevelView>("_meditationLevelState", "MeditationLevelState", false);
+        Add<Sprout::Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelState, Sprout::Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelView>("_multipleChoicesLevelState", "MultipleChoicesLevelState", false);
+        Add<Sprout::Levels::PreviewLevelSpace::PreviewLevelState, Sprout::Levels::PreviewLevelSpace::PreviewLevelView>("_previewLevelState", "PreviewLevelState", false);
+        Add<Sprout::Levels::QuizLevelSpace::QuizLevelState, Sprout::Levels::QuizLevelSpace::QuizLevelView>("_quizLevelState", "QuizLevelState", false);
+        Add<Sprout::Levels::SortLevelSpace::SortLevelState, Sprout::Levels::SortLevelSpace::SortLevelView>("_sortLevelState", "SortLevelState", false);
+        Add<Sprout::Levels::SwipeLevelSpace::SwipeLevelState, Sprout::Levels::SwipeLevelSpace::SwipeLevelView>("_swipeLevelState", "SwipeLevelState", false);
+        Add<Sprout::Levels::TakePictureLevelSpace::TakePictureLevelState, Sprout::Levels::TakePictureLevelSpace::TakePictureLevelView>("_takePictureLevelState", "TakePictureLevelState", false);
+        Add<Sprout::Levels::TrainLevelSpace::TrainLevelState, Sprout::Levels::TrainLevelSpace::TrainLevelView>("_trainLevelState", "TrainLevelState", false);
+        Add<Sprout::Levels::VideoLevelSpace::VideoLevelState, Sprout::Levels::VideoLevelSpace::VideoLevelView>("_videoLevelState", "VideoLevelState", false);
+        Add<Sprout::Levels::VoteLevelSpace::VoteLevelState, Sprout::Levels::VoteLevelSpace::VoteLevelView>("_voteLevelState", "VoteLevelState", false);
+        Add<Sprout::Levels::YNLevelSpace::YNLevelState, Sprout::Levels::YNLevelSpace::YNLevelView>("_ynLevelState", "YNLevelState", false);
+        Add<Sprout::Levels::ReconstitutionLevelSpace::ReconstitutionLevelState, Sprout::Levels::ReconstitutionLevelSpace::ReconstitutionLevelView>("_reconstitutionLevelState", "ReconstitutionLevelState", false);
+        Add<Sprout::Levels::QuestionnaireLevelSpace::QuestionnaireLevelState, Sprout::Levels::QuestionnaireLevelSpace::QuestionnaireLevelView>("_questionnaireLevelState", "QuestionnaireLevelState", false);
+        Add<Sprout::Levels::CarouselLevelSpace::CarouselLevelState, Sprout::Levels::CarouselLevelSpace::CarouselLevelView>("_carouselLevelState", "CarouselLevelState", false);
+        Add<Sprout::Levels::ImageMatchingLevelSpace::ImageMatchingLevelState, Sprout::Levels::ImageMatchingLevelSpace::ImageMatchingLevelView>("_imageMatchingLevelState", "ImageMatchingLevelState", false);
+        Add<Sprout::Levels::MemoryLevelSpace::MemoryLevelState, Sprout::Levels::MemoryLevelSpace::MemoryLevelView>("_memoryLevelState", "MemoryLevelState", false);
+        Add<Sprout::Levels::ClickImageLevelSpace::ClickImageLevelState, Sprout::Levels::ClickImageLevelSpace::ClickImageLevelView>("_clickImageLevelState", "ClickImageLevelState", false);
+}
+
+State* StateTemplates::GetState(std::type_index type, Engine::Scene& scene) const
+{
+    for (const Entry& entry : _entries) {
+        if (entry.type != type)
+            continue;
+        Engine::SceneObject* made = scene.Instantiate(entry.screenTemplate, nullptr);
+        State* state = made ? made->GetComponent<State>() : nullptr;
+        if (state && std::type_index(typeid(*state)) == type)
+            return state;
+        Engine::Log::Error("The template " + entry.field + " does not make a " + entry.typeName);
+        if (made)
+            scene.DestroyImmediate(made);
+        break;
+    }
+    throw std::runtime_error("State doesn't exist");
+}
+
+bool StateTemplates::Validate() const
+{
+    bool valid = true;
+    for (const Entry& entry : _entries) {
+        if (!entry.screenTemplate) {
+            Engine::Log::Error("StateTemplates: " + entry.field + " has no template");
+            valid = false;
+        }
+    }
+    return valid;
+}
+
+std::optional<std::type_index> StateTemplates::TypeByName(const std::string& typeName) const
+{
+    for (const Entry& entry : _entries) {
+        if (entry.typeName == typeName)
+            return entry.type;
+    }
+    return std::nullopt;
+}
+
+} // namespace Sprout

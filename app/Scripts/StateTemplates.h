@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/Core/Template.h"
+
+namespace Engine {
+class Scene;
+}
+
+namespace Sprout {
+
+class EventChannels;
+class State;
+
+// One template per concrete screen type, looked up by exact type in a fixed order.
+class StateTemplates {
+public:
+    struct Entry {
+        std::string field;
+        std::string typeName;
+        std::type_index type;
+        Engine::Template screenTemplate;
+    };
+
+    // The application's table: every screen type, in lookup order.
+    explicit StateTemplates(EventChannels* channels);
+    // Any other table (a test's own screens).
+    explicit StateTemplates(std::vector<Entry> entries) : _channels(nullptr), _entries(std::move(entries)) {}
+
+    // A new screen of exactly that type, made at the root of the scene. Throws "State doesn't
+    // exist" for a type without a template.
+    State* GetState(std::type_index type, Engine::Scene& scene) const;
+    // Reports every template left empty, naming its field; false when any is.
+    bool Validate() const;
+    const std::vector<Entry>& Entries() const { return _entries; }
+    // The screen type of that name ("HomeState"), if one has a template.
+    std::optional<std::type_index> TypeByName(const std::string& typeName) const;
+
+private:
+    template <class TState, class TView>
+    void Add(const char* field, const char* typeName, bool hasTabBar);
+
+    EventChannels* _channels;
+    std::vector<Entry> _entries;
+};
+
+} // namespace Sprout

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Core/Color.h"
+
+namespace Sprout {
+
+// The house look: colours, type sizes and spacing every screen shares.
+class UIStyle {
+public:
+    static Engine::Color Background() { return Engine::Color::FromHex("#F7F2E8"); }
+    static Engine::Color Surface() { return Engine::Color::FromHex("#FFFFFF"); }
+    static Engine::Color Primary() { return Engine::Color::FromHex("#3F7CEB"); }
+    static Engine::Color OnPrimary() { return Engine::Color::FromHex("#FFFFFF"); }
+    static Engine::Color Text() { return Engine::Color::FromHex("#2E3440"); }
+    static Engine::Color SecondaryText() { return Engine::Color::FromHex("#6B7280"); }
+    static Engine::Color Correct() { return Engine::Color::FromHex("#3BB273"); }
+    static Engine::Color Incorrect() { return Engine::Color::FromHex("#E5484D"); }
+    static Engine::Color InProgress() { return Engine::Color::FromHex("#F5A524"); }
+    static Engine::Color Disabled() { return Engine::Color::FromBytes(183, 183, 183); }
+
+    static constexpr float ScreenTitleSize = 64;
+    static constexpr float PopupTitleSize = 56;
+    static constexpr float BodySize = 44;
+    static constexpr float ButtonSize = 48;
+    static constexpr float CaptionSize = 36;
+
+    static constexpr float SideMargin = 60;
+    static constexpr float BlockSpacing = 30;
+    static constexpr float PanelPadding = 45;
+    static constexpr float ButtonHeight = 140;
+    static constexpr float PanelRadius = 48;
+    static constexpr float ButtonRadius = 36;
+    static constexpr float NavigationBarHeight = 180;
+    static constexpr float IconSize = 96;
+};
+
+} // namespace Sprout
