@@ -1,0 +1,177 @@
+#include "engine/Net/HttpRequest.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSaveFile>
+#include <QUrl>
+
+#include "engine/Core/Log.h"
+#include "engine/Core/MainThread.h"
+
+namespace Engine {
+
+namespace {
+// One manager for the process. The application object owns it, so it goes before Qt does; a new
+// application (tests) gets a new manager.
+QNetworkAccessManager* Manager()
+{
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager && QCoreApplication::instance())
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return manager;
+}
+} // namespace
+
+struct HttpRequest::Impl {
+    QPointer<QNetworkReply> reply;
+    std::unique_ptr<QSaveFile> file;
+    std::string fileError;
+    bool cancelled = false;
+    bool finishing = false;
+};
+
+HttpRequest::HttpRequest(std::string url, std::string filePath, Callback onCompleted, Callback onProgress)
+    : _url(std::move(url)), _filePath(std::move(filePath)), _onCompleted(std::move(onCompleted)),
+      _onProgress(std::move(onProgress)), _impl(std::make_unique<Impl>())
+{
+}
+
+HttpRequest::~HttpRequest() = default;
+
+std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, Callback onCompleted, Callback onProgress)
+{
+    return Start(std::shared_ptr<HttpRequest>(new HttpRequest(url, {}, std::move(onCompleted), std::move(onProgress))));
+}
+
+std::shared_ptr<HttpRequest> HttpRequest::Download(const std::string& url, const std::string& path, Callback onCompleted,
+                                                   Callback onProgress)
+{
+    return Start(std::shared_ptr<HttpRequest>(new HttpRequest(url, path, std::move(onCompleted), std::move(onProgress))));
+}
+
+std::shared_ptr<HttpRequest> HttpRequest::Start(std::shared_ptr<HttpRequest> request)
+{
+    HttpRequest& self = *request;
+    const QUrl url(QString::fromStdString(self._url), QUrl::StrictMode);
+    // Only http(s): the manager would also read local files or resources for other schemes.
+    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) {
+        Finish(request, HttpResult::ConnectionError, 0, "not an http address");
+        return request;
+    }
+    QNetworkAccessManager* manager = Manager();
+    if (!manager) {
+        Finish(request, HttpResult::ConnectionError, 0, "no application to run the request");
+        return request;
+    }
+    if (!self._filePath.empty()) {
+        const QString path = QString::fromStdString(self._filePath);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        self._impl->file = std::make_unique<QSaveFile>(path);
+        if (!self._impl->file->open(QIODevice::WriteOnly)) {
+            const std::string why = self._impl->file->errorString().toStdString();
+            self._impl->file.reset();
+            Finish(request, HttpResult::FileError, 0, "cannot write " + self._filePath + ": " + why);
+            return request;
+        }
+    }
+
+    QNetworkReply* reply = manager->get(QNetworkRequest(url));
+    self._impl->reply = reply;
+    // The connections hold the request until its reply is gone, so a caller may drop it.
+    auto postProgress = [request] {
+        if (!request->_onProgress || request->_progressPosted)
+            return;
+        request->_progressPosted = true;
+        MainThread::Post([request] {
+            request->_progressPosted = false;
+            if (!request->IsDone() && request->_onProgress)
+                request->_onProgress(*request);
+        });
+    };
+    auto receive = [request, reply] {
+        // An aborted reply is closed and has nothing more to give.
+        if (!reply->isOpen())
+            return;
+        const QByteArray data = reply->readAll();
+        if (data.isEmpty())
+            return;
+        HttpRequest& r = *request;
+        r._bytesReceived += static_cast<std::uint64_t>(data.size());
+        if (r._impl->file) {
+            if (r._impl->fileError.empty() && r._impl->file->write(data) != data.size()) {
+                r._impl->fileError = "cannot write " + r._filePath + ": " + r._impl->file->errorString().toStdString();
+                reply->abort();
+            }
+        } else {
+            r._bytes.insert(r._bytes.end(), data.begin(), data.end());
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [receive, postProgress] {
+        receive();
+        postProgress();
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [request, postProgress](qint64, qint64 total) {
+        request->_bytesTotal = total > 0 ? static_cast<std::uint64_t>(total) : 0;
+        postProgress();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [request, reply, receive] {
+        receive();
+        HttpRequest& r = *request;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QNetworkReply::NetworkError error = reply->error();
+        std::unique_ptr<QSaveFile> file = std::move(r._impl->file);
+        reply->deleteLater();
+        if (!r._impl->fileError.empty()) {
+            Finish(request, HttpResult::FileError, status, r._impl->fileError);
+        } else if (error == QNetworkReply::OperationCanceledError && r._impl->cancelled) {
+            Finish(request, HttpResult::Cancelled, status, "cancelled");
+        } else if (error != QNetworkReply::NoError) {
+            // An error status is the server refusing; anything else (no answer, a broken or cut
+            // answer) is the connection failing.
+            Finish(request, status >= 400 ? HttpResult::ProtocolError : HttpResult::ConnectionError, status,
+                     reply->errorString().toStdString());
+        } else if (file && !file->commit()) {
+            Finish(request, HttpResult::FileError, status, "cannot write " + r._filePath + ": " + file->errorString().toStdString());
+        } else {
+            Finish(request, HttpResult::Success, status, {});
+        }
+        // A file not committed is discarded with its QSaveFile here.
+    });
+    return request;
+}
+
+void HttpRequest::Cancel()
+{
+    if (_impl->finishing || !_impl->reply)
+        return;
+    _impl->cancelled = true;
+    _impl->reply->abort();
+}
+
+void HttpRequest::Finish(const std::shared_ptr<HttpRequest>& request, HttpResult result, int statusCode, std::string error)
+{
+    request->_impl->finishing = true;
+    if (result == HttpResult::Cancelled)
+        Log::Info("HTTP request cancelled: " + request->_url);
+    else if (result != HttpResult::Success)
+        Log::Warning("HTTP request failed: " + request->_url + ": " + error);
+    // The task holds the request until its completion ran, even if its starter dropped it.
+    MainThread::Post([request, result, statusCode, error = std::move(error)]() mutable {
+        HttpRequest& r = *request;
+        r._result = result;
+        r._statusCode = statusCode;
+        r._error = std::move(error);
+        // Dropped after use: a callback holding its request must not keep it alive for ever.
+        Callback onCompleted = std::move(r._onCompleted);
+        r._onProgress = nullptr;
+        if (onCompleted)
+            onCompleted(r);
+    });
+}
+
+} // namespace Engine
