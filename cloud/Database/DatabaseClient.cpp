@@ -13,6 +13,10 @@ namespace Cloud {
 namespace {
 
 const char* const ClosedMessage = "The database client is closed";
+// Reads of a tree are served by this many connections at once.
+constexpr int WorkerThreads = 3;
+constexpr auto ReadAccess = OperationQueue::Kind::Read;
+constexpr auto WriteAccess = OperationQueue::Kind::Write;
 
 template <class T>
 void Fail(const TaskSource<T>& source, const std::string& what, const std::string& error)
@@ -24,7 +28,7 @@ void Fail(const TaskSource<T>& source, const std::string& what, const std::strin
 } // namespace
 
 DatabaseClient::DatabaseClient(std::shared_ptr<DatabaseBackend> backend)
-    : _backend(std::move(backend)), _watcher(*this, _backend)
+    : _backend(std::move(backend)), _operations(_backend, WorkerThreads), _watcher(*this, _backend)
 {
 }
 
@@ -34,9 +38,7 @@ void DatabaseClient::Close()
 {
     if (_closed.exchange(true))
         return;
-    // The session is the worker's: it goes on the worker, after every operation already issued.
-    _worker.Post([this] { _session.reset(); });
-    _worker.Stop();
+    _operations.Stop();
     _watcher.Stop();
 }
 
@@ -47,19 +49,10 @@ CollectionReference DatabaseClient::Collection(const std::string& path, const st
     return CollectionReference(shared_from_this(), path, error);
 }
 
-void DatabaseClient::Post(std::function<void(DatabaseSession&)> job, std::function<void(const std::string&)> fail)
+void DatabaseClient::Post(OperationQueue::Kind kind, std::function<void(DatabaseSession&)> job,
+                          std::function<void(const std::string&)> fail)
 {
-    const bool queued = _worker.Post([this, job = std::move(job), fail] {
-        if (!_session) {
-            // Connecting again at the next operation lets a store that was busy or missing recover.
-            auto connected = _backend->Connect();
-            if (!connected.Ok())
-                return fail(connected.Error());
-            _session = std::move(connected.Result());
-        }
-        job(*_session);
-    });
-    if (!queued)
+    if (!_operations.Post({kind, std::move(job), fail}))
         fail(ClosedMessage);
 }
 
@@ -70,7 +63,7 @@ Task<DocumentSnapshot> DatabaseClient::Get(const std::string& path)
     TaskSource<DocumentSnapshot> source;
     const std::string what = "Reading " + path;
     Post(
-        [this, path, source, what](DatabaseSession& session) {
+        ReadAccess, [this, path, source, what](DatabaseSession& session) {
             session.GetDocument(path, [this, path, source, what](Outcome<std::optional<Map>> read) {
                 if (!read.Ok())
                     return Fail(source, what, read.Error());
@@ -88,20 +81,16 @@ Task<QuerySnapshot> DatabaseClient::Run(const QuerySpec& query)
     TaskSource<QuerySnapshot> source;
     const std::string what = "Reading " + query.CollectionPath;
     Post(
-        [this, query, source, what](DatabaseSession& session) {
+        ReadAccess, [this, query, source, what](DatabaseSession& session) {
             session.RunQuery(query, [this, query, source, what](Outcome<std::vector<StoredDocument>> read) {
                 if (!read.Ok())
                     return Fail(source, what, read.Error());
                 std::vector<DocumentSnapshot> documents;
-                std::vector<DocumentChange> changes;
                 documents.reserve(read.Result().size());
-                changes.reserve(read.Result().size());
-                for (StoredDocument& document : read.Result()) {
+                for (StoredDocument& document : read.Result())
                     documents.emplace_back(Document(query.CollectionPath + "/" + document.Id),
                                            std::move(document.Fields));
-                    changes.push_back({DocumentChangeType::Added, documents.back()});
-                }
-                source.SetResult(QuerySnapshot(std::move(documents), std::move(changes)));
+                source.SetResult(QuerySnapshot(std::move(documents), {}));
             });
         },
         [source, what](const std::string& error) { Fail(source, what, error); });
@@ -114,7 +103,7 @@ Task<void> DatabaseClient::Write(std::string what, std::function<void(DatabaseSe
         return FaultedTask<void>(ClosedMessage);
     TaskSource<void> source;
     Post(
-        [this, what, source, write = std::move(write)](DatabaseSession& session) {
+        WriteAccess, [this, what, source, write = std::move(write)](DatabaseSession& session) {
             write(session, [this, what, source](Outcome<void> written) {
                 if (!written.Ok())
                     return Fail(source, what, written.Error());
@@ -170,7 +159,7 @@ ListenerRegistration DatabaseClient::Listen(std::shared_ptr<ListenerState> liste
     }
     // The first read is queued behind this client's earlier writes, so it already shows them.
     Post(
-        [this, listener](DatabaseSession& session) {
+        ReadAccess, [this, listener](DatabaseSession& session) {
             _watcher.Refresh(session, listener);
             if (listener->HasSnapshot)
                 _watcher.Watch(listener);
@@ -189,7 +178,8 @@ Task<DependencyStatus> DatabaseClient::CheckDependencies()
                                "): " + report.Detail);
         source.SetResult(report.Status);
     };
-    if (_closed || !_worker.Post(check))
+    if (_closed || !_operations.Post({ReadAccess, [check](DatabaseSession&) { check(); },
+                                      [check](const std::string&) { check(); }}))
         source.SetResult(DependencyStatus::UnavailableOther);
     return source.GetTask();
 }

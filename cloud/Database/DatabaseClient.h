@@ -8,7 +8,7 @@
 
 #include "cloud/Database/ChangeWatcher.h"
 #include "cloud/Database/DatabaseBackend.h"
-#include "cloud/Database/SerialWorker.h"
+#include "cloud/Database/OperationQueue.h"
 #include "cloud/Database/Task.h"
 
 namespace Cloud {
@@ -19,9 +19,9 @@ class DocumentSnapshot;
 class ListenerRegistration;
 class QuerySnapshot;
 
-// The engine behind Database and its references: one worker thread that runs every operation of
-// the client in the order it was issued, on the client's own session, and a change watcher for the
-// live listeners. References share it; once closed, operations fail at once.
+// The engine behind Database and its references: an operation queue that runs the client's
+// operations as if one after the other (writes in the order issued, reads side by side), and a
+// change watcher for the live listeners. References share it; once closed, operations fail at once.
 class DatabaseClient : public std::enable_shared_from_this<DatabaseClient> {
 public:
     explicit DatabaseClient(std::shared_ptr<DatabaseBackend> backend);
@@ -44,13 +44,13 @@ public:
     Task<DependencyStatus> CheckDependencies();
 
 private:
-    // Runs the job on the worker with the client's session, or fails with why there is none.
-    void Post(std::function<void(DatabaseSession&)> job, std::function<void(const std::string&)> fail);
+    // Runs the job on a worker with its session, or fails with why there is none.
+    void Post(OperationQueue::Kind kind, std::function<void(DatabaseSession&)> job,
+              std::function<void(const std::string&)> fail);
     Task<void> Write(std::string what, std::function<void(DatabaseSession&, Completion<void>)> write);
 
     std::shared_ptr<DatabaseBackend> _backend;
-    std::unique_ptr<DatabaseSession> _session; // the worker's
-    SerialWorker _worker;
+    OperationQueue _operations;
     ChangeWatcher _watcher;
     std::atomic<bool> _closed = false;
 };

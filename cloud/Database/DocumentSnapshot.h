@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,12 +9,13 @@
 
 namespace Cloud {
 
-// One document as it was read.
+// One document as it was read. Copies share the fields, which never change.
 class DocumentSnapshot {
 public:
     DocumentSnapshot() = default;
     DocumentSnapshot(DocumentReference reference, std::optional<Map> fields)
-        : _reference(std::move(reference)), _exists(fields.has_value()), _fields(fields ? std::move(*fields) : Map())
+        : _reference(std::move(reference)), _exists(fields.has_value()),
+          _fields(fields ? std::make_shared<const Map>(std::move(*fields)) : nullptr)
     {
     }
 
@@ -21,18 +23,24 @@ public:
     const DocumentReference& Reference() const { return _reference; }
     bool Exists() const { return _exists; }
     // The fields; empty when the document does not exist.
-    const Map& Fields() const { return _fields; }
+    const Map& Fields() const { return _fields ? *_fields : Empty(); }
     // One field, or null when absent.
     const Value* Get(const std::string& field) const
     {
-        auto it = _fields.find(field);
-        return it == _fields.end() ? nullptr : &it->second;
+        auto it = Fields().find(field);
+        return it == Fields().end() ? nullptr : &it->second;
     }
 
 private:
+    static const Map& Empty()
+    {
+        static const Map empty;
+        return empty;
+    }
+
     DocumentReference _reference;
     bool _exists = false;
-    Map _fields;
+    std::shared_ptr<const Map> _fields;
 };
 
 } // namespace Cloud

@@ -23,7 +23,7 @@ public:
     Query WhereEqualTo(const std::string& field, Value value) const;
     Query OrderBy(const std::string& field, SortDirection direction = SortDirection::Ascending) const;
 
-    // The matching documents now; every document is listed as added in Changes().
+    // The matching documents now (Changes() is empty: it belongs to listeners).
     Task<QuerySnapshot> Get() const;
     // Calls onSnapshot on the main thread with the matching documents now (all as added), then
     // after every change with what was added, modified and removed; a write that changes nothing

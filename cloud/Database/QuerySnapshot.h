@@ -13,8 +13,9 @@ struct DocumentChange {
     DocumentSnapshot Document; // for a removal, the document as it was last seen
 };
 
-// The result of a query: its documents in order, and what changed since the listener's previous
-// snapshot (removals first, in their old order, then additions and modifications in the new order).
+// The result of a query: its documents in order and, for a listener, what changed since its
+// previous snapshot (removals first, in their old order, then additions and modifications in the
+// new order; everything is added in the first snapshot).
 class QuerySnapshot {
 public:
     QuerySnapshot() = default;

@@ -136,8 +136,10 @@ private:
         {
             if (settled.exchange(true))
                 return;
-            Engine::MainThread::Post([state = state, status, result = std::move(result), error = std::move(error)] {
-                state->Settle(status, result, error, state);
+            // The result is moved through: a snapshot of a large collection is not copied.
+            auto settle = std::make_shared<std::pair<Stored, std::string>>(std::move(result), std::move(error));
+            Engine::MainThread::Post([state = state, status, settle] {
+                state->Settle(status, std::move(settle->first), std::move(settle->second), state);
             });
         }
     };

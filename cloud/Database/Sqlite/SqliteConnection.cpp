@@ -151,7 +151,9 @@ bool Prepare(QSqlDatabase& database, const std::string& path, std::chrono::milli
                    "The database " + path + " was written by a newer version of Sprout"};
         return false;
     }
-    if (!Exec(database, "PRAGMA synchronous = NORMAL", error) || !Exec(database, "PRAGMA foreign_keys = ON", error))
+    // A teacher's whole tree is read at once: map the file rather than copy it in read calls.
+    if (!Exec(database, "PRAGMA synchronous = NORMAL", error) || !Exec(database, "PRAGMA foreign_keys = ON", error) ||
+        !Exec(database, "PRAGMA mmap_size = 268435456", error))
         return unusable();
     if (ours)
         return true;

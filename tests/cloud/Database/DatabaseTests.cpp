@@ -166,8 +166,6 @@ TEST_F(CollectionReads, ACollectionComesByIdWithItsOwnDocumentsOnly)
 {
     QuerySnapshot all = Await(Students().Get());
     EXPECT_EQ(Ids(all), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
-    ASSERT_EQ(all.Changes().size(), 5u);
-    EXPECT_EQ(all.Changes()[0].Type, DocumentChangeType::Added);
     EXPECT_EQ(all.Documents()[0].Reference().Path(), "classrooms/ABCDE/students/a");
     EXPECT_TRUE(Await(database->Collection("nothing").Get()).Empty());
 }

@@ -1,0 +1,261 @@
+// Measures the cloud database the way the application uses it: loading a teacher's whole
+// classroom tree level by level, and how soon a listener hears of a write made by another process.
+//
+//   cloud_database                      run the benchmarks
+//   cloud_database --writer FILE        (internal) the second process of the latency benchmark
+
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "cloud/Database/Database.h"
+#include "cloud/Database/RandomId.h"
+#include "cloud/Database/Sqlite/SqliteBackend.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/MainThread.h"
+#include "engine/Host/Application.h"
+
+extern char** environ;
+
+using namespace Cloud;
+
+namespace {
+
+constexpr int Classrooms = 3;
+constexpr int StudentsPerClassroom = 25;
+constexpr int Programmes = 3;
+constexpr int Themes = 4;
+constexpr int Modules = 4;
+
+std::string Number(const char* prefix, int n) { return prefix + std::string(n < 10 ? "0" : "") + std::to_string(n); }
+
+class BenchFolder {
+public:
+    BenchFolder() : _path(std::filesystem::temp_directory_path() / ("sprout-cloud-bench-" + RandomId::Make(10)))
+    {
+        std::filesystem::create_directories(_path);
+    }
+    ~BenchFolder() { std::filesystem::remove_all(_path); }
+    std::string File(const char* name) const { return (_path / name).string(); }
+
+private:
+    std::filesystem::path _path;
+};
+
+// The main thread's side, drained as often as work arrives; a short pause between empty drains
+// keeps it from contending with the workers for the queue.
+void DrainUntil(const std::function<bool()>& done)
+{
+    while (!done()) {
+        if (Engine::MainThread::HasPending())
+            Engine::MainThread::Drain();
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+    }
+}
+
+template <class T>
+void Wait(const Task<T>& task)
+{
+    DrainUntil([&] { return task.IsDone(); });
+}
+
+// One teacher's three classrooms with students and their whole progress tree.
+void WriteClassroomTree(Database& database)
+{
+    Task<> last = database.Collection("teachers").Document("t1").Set({{"id", "t1"}, {"is_first_time", false}});
+    for (int c = 0; c < Classrooms; ++c) {
+        auto classroom = database.Collection("classrooms").Document("CODE" + std::to_string(c));
+        classroom.Set({{"id", classroom.Id()}, {"name", "Class " + std::to_string(c)}, {"level", "CE1"},
+                       {"teacher_id", "t1"}, {"creation_date", Timestamp::Now()}});
+        for (int s = 0; s < StudentsPerClassroom; ++s) {
+            auto student = classroom.Collection("students").Document();
+            student.Set({{"name", "Student " + std::to_string(s)}, {"surname", "Surname"},
+                         {"grammatical_gender", "feminine"}, {"creation_date", Timestamp::Now()},
+                         {"id", student.Id()}, {"points", 40}});
+            for (int p = 1; p <= Programmes; ++p) {
+                auto programme = student.Collection("programmes").Document(Number("programme", p));
+                programme.Set({{"id", programme.Id()}});
+                for (int t = 1; t <= Themes; ++t) {
+                    auto theme = programme.Collection("themes").Document(Number("theme", t));
+                    theme.Set({{"id", theme.Id()}});
+                    for (int m = 1; m <= Modules; ++m) {
+                        auto module = theme.Collection("modules").Document(Number("module", m));
+                        last = module.Set({{"id", module.Id()}, {"is_unlocked", m == 1}, {"is_in_progress", false},
+                                           {"progression", 2}, {"points", 10}, {"completion_count", 1},
+                                           {"completion_date", Timestamp::Now()}, {"teacher_score", 0},
+                                           {"level01", Array{"yes", "no", "yes"}}});
+                    }
+                }
+            }
+        }
+    }
+    Wait(last);
+}
+
+// Reads the tree as the application's readers do: each level's collection reads all issued
+// together once its parent level has arrived, every field decoded into plain values.
+struct TreeLoad {
+    int pending = 0;
+    int reads = 0;
+    int documents = 0;
+    long long checksum = 0;
+    bool failed = false;
+
+    void Read(const Query& query, std::function<void(const QuerySnapshot&)> children)
+    {
+        ++pending;
+        ++reads;
+        query.Get().ContinueWith([this, children = std::move(children)](const Task<QuerySnapshot>& task) {
+            --pending;
+            if (!task.IsCompleted()) {
+                failed = true;
+                return;
+            }
+            for (const DocumentSnapshot& document : task.Result().Documents()) {
+                ++documents;
+                for (const auto& [name, value] : document.Fields()) {
+                    if (const std::int64_t* number = value.AsInteger())
+                        checksum += *number;
+                    else if (const std::string* text = value.AsString())
+                        checksum += static_cast<long long>(text->size());
+                }
+            }
+            children(task.Result());
+        });
+    }
+
+    void ReadChildren(const QuerySnapshot& snapshot, const char* collection,
+                      const std::function<void(const QuerySnapshot&)>& next, bool byName = false)
+    {
+        for (const DocumentSnapshot& document : snapshot.Documents()) {
+            CollectionReference children = document.Reference().Collection(collection);
+            Read(byName ? children.OrderBy("name") : children, next);
+        }
+    }
+
+    void Start(Database& database)
+    {
+        auto modules = [](const QuerySnapshot&) {};
+        auto themes = [this, modules](const QuerySnapshot& s) { ReadChildren(s, "modules", modules); };
+        auto programmes = [this, themes](const QuerySnapshot& s) { ReadChildren(s, "themes", themes); };
+        auto students = [this, programmes](const QuerySnapshot& s) { ReadChildren(s, "programmes", programmes); };
+        auto classrooms = [this, students](const QuerySnapshot& s) { ReadChildren(s, "students", students, true); };
+        Read(database.Collection("classrooms").WhereEqualTo("teacher_id", "t1"), classrooms);
+    }
+};
+
+void BM_LoadClassroomTree(benchmark::State& state)
+{
+    BenchFolder folder;
+    Database database(std::make_shared<SqliteBackend>(SqliteSettings{folder.File("tree.db")}));
+    WriteClassroomTree(database);
+    TreeLoad load;
+    for (auto _ : state) {
+        load = TreeLoad();
+        load.Start(database);
+        DrainUntil([&] { return load.pending == 0; });
+        if (load.failed)
+            state.SkipWithError("a read failed");
+        benchmark::DoNotOptimize(load.checksum);
+    }
+    state.counters["reads"] = load.reads;
+    state.counters["documents"] = load.documents;
+}
+BENCHMARK(BM_LoadClassroomTree)->Unit(benchmark::kMillisecond);
+
+// The time from a write issued in a second process to this process's listener being told.
+void BM_ListenerLatencyAcrossProcesses(benchmark::State& state)
+{
+    BenchFolder folder;
+    const std::string path = folder.File("shared.db");
+    Database database(std::make_shared<SqliteBackend>(SqliteSettings{path}));
+    Wait(database.Collection("bench").Document("ping").Set({{"seq", 0}}));
+
+    std::int64_t seen = 0;
+    std::int64_t sentAt = 0;
+    ListenerRegistration registration =
+        database.Collection("bench").Document("ping").Listen([&](const DocumentSnapshot& snapshot) {
+            if (const Value* seq = snapshot.Get("seq"))
+                seen = *seq->AsInteger();
+            if (const Value* sent = snapshot.Get("sent"))
+                sentAt = sent->AsTimestamp()->Microseconds();
+        });
+
+    int toWriter[2];
+    if (pipe(toWriter) != 0) {
+        state.SkipWithError("no pipe");
+        return;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toWriter[0], STDIN_FILENO);
+    posix_spawn_file_actions_addclose(&actions, toWriter[1]);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string flag = "--writer";
+    char* arguments[] = {self.data(), flag.data(), const_cast<char*>(path.c_str()), nullptr};
+    pid_t writer = 0;
+    const int spawned = posix_spawn(&writer, self.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(toWriter[0]);
+    if (spawned != 0) {
+        close(toWriter[1]);
+        state.SkipWithError("cannot start the writer process");
+        return;
+    }
+
+    std::int64_t next = 0;
+    for (auto _ : state) {
+        const std::string line = std::to_string(++next) + "\n";
+        if (write(toWriter[1], line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+            state.SkipWithError("the writer process is gone");
+            break;
+        }
+        DrainUntil([&] { return seen == next; });
+        const std::int64_t now = Timestamp::Now().Microseconds();
+        state.SetIterationTime(static_cast<double>(now - sentAt) / 1e6);
+    }
+    close(toWriter[1]);
+    int status = 0;
+    waitpid(writer, &status, 0);
+}
+BENCHMARK(BM_ListenerLatencyAcrossProcesses)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The second process: for every number read from standard input, writes it with the time of the
+// write's issue.
+int RunWriter(const std::string& path)
+{
+    Database database(std::make_shared<SqliteBackend>(SqliteSettings{path}));
+    auto ping = database.Collection("bench").Document("ping");
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        Wait(ping.Set({{"seq", std::stoll(line)}, {"sent", Timestamp::Now()}}));
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Engine::Log::SetConsoleEnabled(false);
+    Engine::Application application(argc, argv, /*headless*/ true);
+    if (argc == 3 && std::strcmp(argv[1], "--writer") == 0)
+        return RunWriter(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,87 @@
+#include "cloud/Database/OperationQueue.h"
+
+namespace Cloud {
+
+OperationQueue::OperationQueue(std::shared_ptr<DatabaseBackend> backend, int threads)
+    : _backend(std::move(backend)), _threadCount(threads < 1 ? 1 : threads)
+{
+}
+
+OperationQueue::~OperationQueue() { Stop(); }
+
+bool OperationQueue::Post(Operation operation)
+{
+    std::lock_guard lock(_mutex);
+    if (_stopping)
+        return false;
+    _waiting.push_back(std::move(operation));
+    if (_threads.empty()) {
+        for (int i = 0; i < _threadCount; ++i)
+            _threads.emplace_back([this] { Work(); });
+    }
+    _changed.notify_all();
+    return true;
+}
+
+void OperationQueue::Stop()
+{
+    std::vector<std::thread> threads;
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+        threads.swap(_threads);
+        _changed.notify_all();
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+bool OperationQueue::CanStartNext() const
+{
+    if (_waiting.empty() || _writeRunning)
+        return false;
+    return _waiting.front().Mode == Kind::Read || _readsRunning == 0;
+}
+
+void OperationQueue::Work()
+{
+    // The session lives and dies on this thread, as a session must.
+    std::unique_ptr<DatabaseSession> session;
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _changed.wait(lock, [this] { return CanStartNext() || (_stopping && _waiting.empty()); });
+        if (_waiting.empty())
+            break;
+        Operation operation = std::move(_waiting.front());
+        _waiting.pop_front();
+        const bool write = operation.Mode == Kind::Write;
+        if (write)
+            _writeRunning = true;
+        else
+            ++_readsRunning;
+        lock.unlock();
+
+        if (!session) {
+            // Trying again at the next operation lets a store that was busy or missing recover.
+            auto connected = _backend->Connect();
+            if (connected.Ok())
+                session = std::move(connected.Result());
+            else
+                operation.Fail(connected.Error());
+        }
+        if (session)
+            operation.Run(*session);
+        operation = {};
+
+        lock.lock();
+        if (write)
+            _writeRunning = false;
+        else
+            --_readsRunning;
+        _changed.notify_all();
+    }
+    lock.unlock();
+    session.reset();
+}
+
+} // namespace Cloud
