@@ -1,0 +1,143 @@
+#include "engine/Media/AudioSource.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Core/Log.h"
+#include "engine/Core/SceneObject.h"
+#include "engine/Core/Time.h"
+#include "engine/Host/Application.h"
+#include "engine/Media/AudioClip.h"
+
+namespace Engine {
+
+namespace {
+// Asked once: the answer does not change while the program runs, and the absence is worth one
+// line in the log, not one per sound.
+bool SoundDeviceExists()
+{
+    if (!Application::Exists())
+        return false;
+    static const bool exists = [] {
+        const bool found = !QMediaDevices::audioOutputs().isEmpty();
+        if (!found)
+            Log::Info("No sound device: sounds keep their time but are not heard");
+        return found;
+    }();
+    return exists;
+}
+
+qint64 Milliseconds(float seconds) { return static_cast<qint64>(std::lround(seconds * 1000.0f)); }
+} // namespace
+
+// What makes the clip heard. The frame clock stays the reference: the player follows the
+// source's play, pause, stop and wrap, and never drives its state.
+struct AudioSource::Output {
+    QMediaPlayer player;
+    QAudioOutput audio;
+    std::string path;
+    bool errorReported = false;
+
+    Output()
+    {
+        player.setAudioOutput(&audio);
+        QObject::connect(&player, &QMediaPlayer::errorOccurred, &player, [this](QMediaPlayer::Error, const QString& text) {
+            if (errorReported)
+                return;
+            errorReported = true;
+            Log::Warning("Sound " + path + " could not be played: " + text.toStdString());
+        });
+    }
+
+    void PlayFrom(const AudioClip& clip, float seconds, float volume)
+    {
+        if (path != clip.Path()) {
+            path = clip.Path();
+            errorReported = false;
+            player.setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+        }
+        audio.setVolume(volume);
+        player.setPosition(Milliseconds(seconds));
+        player.play();
+    }
+};
+
+AudioSource::AudioSource() = default;
+AudioSource::~AudioSource() = default;
+
+void AudioSource::SetClip(std::shared_ptr<AudioClip> clip)
+{
+    if (clip == _clip)
+        return;
+    Stop();
+    _clip = std::move(clip);
+}
+
+void AudioSource::SetVolume(float volume)
+{
+    _volume = std::clamp(volume, 0.0f, 1.0f);
+    if (_output)
+        _output->audio.setVolume(_volume);
+}
+
+void AudioSource::Play()
+{
+    if (!_clip) {
+        Log::Warning("Audio source " + Object().Name() + " has no clip to play");
+        return;
+    }
+    if (!_paused)
+        _time = 0;
+    _playing = true;
+    _paused = false;
+    if (!_output && SoundDeviceExists())
+        _output = std::make_unique<Output>();
+    if (_output)
+        _output->PlayFrom(*_clip, _time, _volume);
+}
+
+void AudioSource::Pause()
+{
+    if (!_playing)
+        return;
+    _playing = false;
+    _paused = true;
+    if (_output)
+        _output->player.pause();
+}
+
+void AudioSource::Stop()
+{
+    _playing = false;
+    _paused = false;
+    _time = 0;
+    if (_output)
+        _output->player.stop();
+}
+
+void AudioSource::Update()
+{
+    if (!_playing)
+        return;
+    _time += Time::DeltaTime();
+    const float length = _clip->Length();
+    if (_time < length)
+        return;
+    if (_loop && length > 0) {
+        _time = std::fmod(_time, length);
+        if (_output)
+            _output->PlayFrom(*_clip, _time, _volume);
+    } else {
+        Stop();
+    }
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+} // namespace Engine

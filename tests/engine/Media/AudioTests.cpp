@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Assets/ContentFolder.h"
+#include "engine/Media/AudioClip.h"
+#include "engine/Media/AudioSource.h"
+#include "tests/support/TemporaryDataFolder.h"
+#include "tests/support/SceneTest.h"
+
+namespace {
+
+void Put32(std::string& out, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+void Put16(std::string& out, std::uint16_t value)
+{
+    out.push_back(static_cast<char>(value & 0xFF));
+    out.push_back(static_cast<char>(value >> 8));
+}
+
+// A silent PCM WAV file. extraChunk puts a chunk before the samples, as many tools do;
+// missingBytes leaves that many announced sample bytes out, as a file cut short would.
+std::string Wave(int sampleRate, int channels, float seconds, bool extraChunk = false, std::uint32_t missingBytes = 0)
+{
+    const std::uint16_t blockAlign = static_cast<std::uint16_t>(channels * 2);
+    const auto dataBytes = static_cast<std::uint32_t>(std::lround(seconds * sampleRate)) * blockAlign;
+    std::string fmt;
+    Put16(fmt, 1);
+    Put16(fmt, static_cast<std::uint16_t>(channels));
+    Put32(fmt, static_cast<std::uint32_t>(sampleRate));
+    Put32(fmt, static_cast<std::uint32_t>(sampleRate) * blockAlign);
+    Put16(fmt, blockAlign);
+    Put16(fmt, 16);
+    std::string body = "WAVE";
+    body += "fmt ";
+    Put32(body, static_cast<std::uint32_t>(fmt.size()));
+    body += fmt;
+    if (extraChunk) {
+        body += "LIST";
+        Put32(body, 5);
+        body += "info";
+        body.push_back('\0');
+        body.push_back('\0'); // pad byte of the odd-sized chunk
+    }
+    body += "data";
+    Put32(body, dataBytes);
+    body += std::string(dataBytes - missingBytes, '\0');
+    std::string file = "RIFF";
+    Put32(file, static_cast<std::uint32_t>(body.size()));
+    return file + body;
+}
+
+void Write(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+struct ClipCase {
+    const char* name;
+    std::string bytes;
+    float length; // < 0: the file is refused
+};
+
+class AudioClipTest : public Testing::SceneTest, public ::testing::WithParamInterface<ClipCase> {
+protected:
+    ~AudioClipTest() override { Engine::ContentFolder::SetPath({}); }
+    Testing::TemporaryDataFolder folder;
+};
+
+TEST_P(AudioClipTest, LoadReadsTheLengthFromTheHeader)
+{
+    const ClipCase& c = GetParam();
+    Engine::ContentFolder::SetPath(folder.Path());
+    Write(std::filesystem::path(folder.Path()) / "Sounds" / "chime.wav", c.bytes);
+
+    // A path under the content folder, as authored content gives it.
+    auto clip = Engine::AudioClip::Load("Sounds/chime.wav");
+    if (c.length < 0) {
+        EXPECT_EQ(clip, nullptr);
+        EXPECT_EQ(LogLines().back().rfind("Error: Sound could not be read: Sounds/chime.wav", 0), 0u) << LogLines().back();
+        return;
+    }
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(clip->Length(), c.length, 1e-4);
+    EXPECT_EQ(clip->Name(), "chime");
+    EXPECT_EQ(clip->Path(), folder.Path() + "/Sounds/chime.wav");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wav, AudioClipTest,
+    ::testing::Values(ClipCase{"MonoAt8k", Wave(8000, 1, 1.5f), 1.5f},
+                      ClipCase{"StereoWithAChunkBeforeTheSamples", Wave(44100, 2, 0.25f, true), 0.25f},
+                      ClipCase{"CutShort", Wave(8000, 1, 1.0f, false, 8000), 0.5f},
+                      ClipCase{"NotASound", "hello, I am text", -1},
+                      ClipCase{"NoSamples", Wave(8000, 1, 1.0f).substr(0, 36), -1}),
+    [](const ::testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
+
+class AudioClipFileTest : public Testing::SceneTest {};
+
+TEST_F(AudioClipFileTest, LoadOfAMissingFileIsNullAndLogged)
+{
+    EXPECT_EQ(Engine::AudioClip::Load("/nowhere/none.wav"), nullptr);
+    EXPECT_EQ(CountLog("Error: Sound not found: /nowhere/none.wav"), 1);
+}
+
+// A script of actions on a source playing a one-second clip, stepped in 50 ms frames:
+// "play", "pause", "stop", "loop", "newclip", or a number of frames to step.
+struct SourceCase {
+    const char* name;
+    std::vector<std::string> script;
+    bool playing;
+    float time;
+};
+
+class AudioSourceTest : public Testing::SceneTest, public ::testing::WithParamInterface<SourceCase> {
+protected:
+    AudioSourceTest()
+    {
+        Engine::SceneObject* object = Create("Music");
+        source = object->AddComponent<Engine::AudioSource>();
+        source->SetClip(std::make_shared<Engine::AudioClip>("tone", (std::filesystem::path(folder.Path()) / "tone.wav").string(), 1.0f));
+        Write(std::filesystem::path(folder.Path()) / "tone.wav", Wave(8000, 1, 1.0f));
+        host->Step();
+    }
+
+    Testing::TemporaryDataFolder folder;
+    Engine::AudioSource* source = nullptr;
+};
+
+TEST_P(AudioSourceTest, KeepsItsStateAndTimeOnTheFrameClock)
+{
+    for (const std::string& step : GetParam().script) {
+        if (step == "play")
+            source->Play();
+        else if (step == "pause")
+            source->Pause();
+        else if (step == "stop")
+            source->Stop();
+        else if (step == "loop")
+            source->SetLoop(true);
+        else if (step == "newclip")
+            source->SetClip(std::make_shared<Engine::AudioClip>("other", "/nowhere/other.wav", 2.0f));
+        else
+            host->Step(std::stoi(step));
+    }
+    EXPECT_EQ(source->IsPlaying(), GetParam().playing);
+    EXPECT_NEAR(source->Time(), GetParam().time, 1e-3);
+    for (const std::string& line : LogLines())
+        EXPECT_EQ(line.find("Warning"), std::string::npos) << "nothing alarming without a sound device: " << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Script, AudioSourceTest,
+    ::testing::Values(SourceCase{"IdleUntilPlayed", {"4"}, false, 0},
+                      SourceCase{"PlayAdvances", {"play", "4"}, true, 0.2f},
+                      SourceCase{"PauseHolds", {"play", "4", "pause", "6"}, false, 0.2f},
+                      SourceCase{"PlayAfterPauseResumes", {"play", "4", "pause", "6", "play", "2"}, true, 0.3f},
+                      SourceCase{"StopRewinds", {"play", "4", "stop"}, false, 0},
+                      SourceCase{"PlayAfterStopStartsOver", {"play", "4", "stop", "2", "play", "2"}, true, 0.1f},
+                      SourceCase{"PlayWhilePlayingStartsOver", {"play", "4", "play", "1"}, true, 0.05f},
+                      SourceCase{"WithoutLoopStopsAtTheEnd", {"play", "25"}, false, 0},
+                      SourceCase{"LoopWraps", {"loop", "play", "24"}, true, 0.2f},
+                      SourceCase{"ANewClipStopsTheOldOne", {"play", "4", "newclip"}, false, 0}),
+    [](const ::testing::TestParamInfo<SourceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AudioSourceTest, PlayWithoutAClipIsRefusedWithAWarning)
+{
+    source->SetClip(nullptr);
+    source->Play();
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(CountLog("Warning: Audio source Music has no clip to play"), 1);
+}
+
+TEST_F(AudioSourceTest, DisablingStopsAndVolumeStaysWithinRange)
+{
+    source->Play();
+    host->Step(2);
+    source->SetEnabled(false);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_EQ(source->Time(), 0);
+    source->SetVolume(1.5f);
+    EXPECT_EQ(source->Volume(), 1.0f);
+    source->SetVolume(-1);
+    EXPECT_EQ(source->Volume(), 0.0f);
+}
+
+} // namespace
