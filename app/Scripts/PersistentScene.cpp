@@ -24,7 +24,12 @@ Engine::SceneObject* Area(Engine::Scene& scene, const char* name, Engine::SceneO
 } // namespace
 
 PersistentScene::PersistentScene()
-    : _channels(std::make_unique<EventChannels>()), _templates(std::make_unique<StateTemplates>(_channels.get())),
+    : PersistentScene([](EventChannels* channels) { return std::make_unique<StateTemplates>(channels); })
+{
+}
+
+PersistentScene::PersistentScene(const TemplatesMaker& makeTemplates)
+    : _channels(std::make_unique<EventChannels>()), _templates(makeTemplates(_channels.get())),
       _scene(std::make_unique<Engine::Scene>("PersistentScene"))
 {
     Engine::Scene& scene = *_scene;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,7 +20,11 @@ class StateTemplates;
 // state machine with its pool, and the components that serve the channels.
 class PersistentScene {
 public:
+    using TemplatesMaker = std::function<std::unique_ptr<StateTemplates>(EventChannels*)>;
+
+    // With the application's screen templates, or with the templates the maker gives (tests).
     PersistentScene();
+    explicit PersistentScene(const TemplatesMaker& makeTemplates);
     ~PersistentScene();
 
     Engine::Scene& Scene() { return *_scene; }

@@ -33,8 +33,9 @@ Engine::Color View::DefaultBackgroundColor() { return UIStyle::Background(); }
 void View::Start()
 {
     if (_hasTabBar) {
-        Rect().SetOffsetMin({0, TabBarHeight});
-        Rect().SetOffsetMax({0, 0});
+        // Only the vertical edges move: the screen may be sliding in sideways right now.
+        Rect().SetOffsetMin({Rect().OffsetMin().x, TabBarHeight});
+        Rect().SetOffsetMax({Rect().OffsetMax().x, 0});
     }
     if (_backgroundImage)
         _backgroundImage->SetColor(DefaultBackgroundColor());

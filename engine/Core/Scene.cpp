@@ -17,17 +17,18 @@ std::vector<Scene*>& LoadedScenes()
     return scenes;
 }
 
-SceneObject* FindByPath(const std::vector<SceneObject*>& roots, std::string_view path)
+// A path "a/b/c" names an active object c under b under a, where a may be anywhere in the tree.
+SceneObject* FindByPath(SceneObject* object, std::string_view first, std::string_view rest)
 {
-    const std::size_t slash = path.find('/');
-    const std::string_view first = path.substr(0, slash);
-    for (SceneObject* root : roots) {
-        if (root->Name() != first || !root->ActiveInHierarchy())
-            continue;
-        if (slash == std::string_view::npos)
-            return root;
-        SceneObject* found = root->FindChild(path.substr(slash + 1));
+    if (!object->ActiveSelf())
+        return nullptr;
+    if (object->Name() == first) {
+        SceneObject* found = object->FindChild(rest);
         if (found && found->ActiveInHierarchy())
+            return found;
+    }
+    for (SceneObject* child : object->Children()) {
+        if (SceneObject* found = FindByPath(child, first, rest))
             return found;
     }
     return nullptr;
@@ -111,8 +112,13 @@ void Scene::DestroyImmediate(SceneObject* object)
 
 SceneObject* Scene::Find(std::string_view name) const
 {
-    if (name.find('/') != std::string_view::npos)
-        return FindByPath(_roots, name);
+    if (const std::size_t slash = name.find('/'); slash != std::string_view::npos) {
+        for (SceneObject* root : _roots) {
+            if (SceneObject* found = FindByPath(root, name.substr(0, slash), name.substr(slash + 1)))
+                return found;
+        }
+        return nullptr;
+    }
     for (SceneObject* root : _roots) {
         if (SceneObject* found = FindActive(root, name))
             return found;

@@ -33,7 +33,8 @@ public:
     bool Contains(const SceneObject* object) const;
 
     const std::vector<SceneObject*>& Roots() const { return _roots; }
-    // The first active object of that name (or '/'-separated path from a root).
+    // The first active object of that name, or of a '/'-separated path whose first name may be
+    // anywhere in the tree.
     SceneObject* Find(std::string_view name) const;
     SceneObject* FindWithTag(std::string_view tag) const;
     template <class T>

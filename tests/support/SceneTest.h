@@ -12,6 +12,7 @@
 #include "engine/Host/TestHost.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/EventSystem.h"
+#include "tests/support/TemporaryDataFolder.h"
 
 namespace Testing {
 
@@ -33,6 +34,8 @@ protected:
     std::unique_ptr<Engine::TestHost> host;
 
 private:
+    // Every test keeps its settings and files to itself.
+    TemporaryDataFolder _dataFolder;
     std::shared_ptr<std::vector<std::string>> _log;
 };
 

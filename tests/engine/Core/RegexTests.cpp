@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Core/Regex.h"
-#include "tests/engine/Platform/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Platform/DataFolder.h"
-#include "tests/engine/Platform/TemporaryDataFolder.h"
+#include "tests/support/TemporaryDataFolder.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "engine/Assets/ContentFolder.h"
 #include "engine/Assets/TextResources.h"
-#include "tests/engine/Platform/LogCapture.h"
-#include "tests/engine/Platform/TemporaryDataFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TemporaryDataFolder.h"
 
 namespace {
 

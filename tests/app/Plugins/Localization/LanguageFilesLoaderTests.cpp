@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Plugins/Localization/Scripts/LanguageFilesLoader.h"
-#include "tests/engine/Platform/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "app/Plugins/Localization/Scripts/LocalizationDataReader.h"
 #include "engine/Assets/ContentFolder.h"
 #include "engine/Platform/Device.h"
-#include "tests/engine/Platform/LogCapture.h"
-#include "tests/engine/Platform/TemporaryDataFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TemporaryDataFolder.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "engine/Platform/DataFolder.h"
 #include "engine/Platform/Device.h"
 #include "engine/Platform/Settings.h"
-#include "tests/engine/Platform/LogCapture.h"
-#include "tests/engine/Platform/TemporaryDataFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TemporaryDataFolder.h"
 
 namespace {
 

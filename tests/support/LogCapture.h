@@ -46,6 +46,14 @@ public:
                 matching.push_back(line);
         return matching;
     }
+    int Count(Engine::LogLevel level) const { return static_cast<int>(Lines(level).size()); }
+    int Count(Engine::LogLevel level, const std::string& text) const
+    {
+        int count = 0;
+        for (const Line& line : Lines(level))
+            count += line.text == text ? 1 : 0;
+        return count;
+    }
     void Clear()
     {
         std::lock_guard lock(_mutex);
