@@ -52,6 +52,8 @@ NavigationButton* BuildButton(Engine::Scene& scene, Engine::SceneObject& bar, co
 
 NavigationBar* NavigationBar::Build(Engine::Scene& scene, Engine::SceneObject* parent)
 {
+    // The creation steps run once everything is wired.
+    Engine::Scene::BuildScope build(scene);
     Engine::SceneObject* object = scene.CreateObject("NavigationBar", parent);
     object->Rect().SetAnchors({0, 1}, {1, 1});
     object->Rect().SetPivot({0.5f, 1});

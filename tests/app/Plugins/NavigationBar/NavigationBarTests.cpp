@@ -67,7 +67,7 @@ TEST_F(NavigationBarTest, HiddenBackButtonLetsTouchesThrough)
 {
     // A button lying under the bar's left button.
     Engine::SceneObject* under = app->Scene().CreateObject("Under", &home->Object());
-    under->SetAsFirstSibling();
+    under->SetSiblingIndex(1); // above the screen's background, under its bar
     under->AddComponent<Engine::Image>();
     auto* underButton = under->AddComponent<Engine::Button>();
     int underClicks = 0, backClicks = 0;
