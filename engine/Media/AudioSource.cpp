@@ -1,8 +1,6 @@
 #include "engine/Media/AudioSource.h"
 
-#include <QAudioDevice>
 #include <QAudioOutput>
-#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 
@@ -12,27 +10,12 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/SceneObject.h"
 #include "engine/Core/Time.h"
-#include "engine/Host/Application.h"
 #include "engine/Media/AudioClip.h"
+#include "engine/Media/SoundDevice.h"
 
 namespace Engine {
 
 namespace {
-// Asked once: the answer does not change while the program runs, and the absence is worth one
-// line in the log, not one per sound.
-bool SoundDeviceExists()
-{
-    if (!Application::Exists())
-        return false;
-    static const bool exists = [] {
-        const bool found = !QMediaDevices::audioOutputs().isEmpty();
-        if (!found)
-            Log::Info("No sound device: sounds keep their time but are not heard");
-        return found;
-    }();
-    return exists;
-}
-
 qint64 Milliseconds(float seconds) { return static_cast<qint64>(std::lround(seconds * 1000.0f)); }
 } // namespace
 
@@ -96,7 +79,7 @@ void AudioSource::Play()
         _time = 0;
     _playing = true;
     _paused = false;
-    if (!_output && SoundDeviceExists())
+    if (!_output && SoundDevice::Exists())
         _output = std::make_unique<Output>();
     if (_output)
         _output->PlayFrom(*_clip, _time, _volume);

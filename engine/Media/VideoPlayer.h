@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Core/Component.h"
+#include "engine/Core/Event.h"
+
+namespace Engine {
+
+class Texture;
+
+// Plays a video into a texture. Given a source it prepares it on its own (reads the clip's length
+// and gets ready to play); Play before that plays as soon as it is prepared. Time and length come
+// from the media clock, in real time. Its events are raised on the main thread in the frame queue
+// step, never inside a call of the player.
+class VideoPlayer : public Component {
+public:
+    VideoPlayer();
+    ~VideoPlayer() override;
+
+    // A local file path or an http(s) address; a new source starts preparing at once.
+    const std::string& Url() const { return _url; }
+    void SetUrl(const std::string& url);
+    // Prepares the source again if it is neither prepared nor preparing (after a failure).
+    void Prepare();
+    bool IsPrepared() const { return _prepared; }
+
+    void Play();
+    void Pause();
+    // Pauses and rewinds; the source stays prepared.
+    void Stop();
+    bool IsPlaying() const;
+
+    // Seconds into the clip.
+    double Time() const;
+    void SetTime(double seconds);
+    // Seconds; 0 until prepared.
+    double Length() const;
+    bool IsLooping() const { return _looping; }
+    void SetLooping(bool looping) { _looping = looping; }
+    // The sound of the clip (its first audio track).
+    bool IsMuted() const { return _muted; }
+    void SetMuted(bool muted);
+
+    // Frames are written into this texture (at the frame's own size); none by default.
+    const std::shared_ptr<Texture>& TargetTexture() const { return _target; }
+    void SetTargetTexture(std::shared_ptr<Texture> texture);
+
+    // The source is ready to play.
+    Event<> Prepared;
+    // The clip reached its end; when looping, raised at each loop point.
+    Event<> LoopPointReached;
+    // A new frame is in the target texture.
+    Event<> FrameReady;
+
+protected:
+    // Pauses: a hidden player is not heard, and keeps its place and its prepared source.
+    void OnDisable() override;
+
+private:
+    struct Media;
+    void OnStatus(int status);
+    void OnFrame();
+
+    std::string _url;
+    bool _prepared = false;
+    bool _playWhenPrepared = false;
+    bool _looping = false;
+    bool _muted = false;
+    std::shared_ptr<Texture> _target;
+    std::unique_ptr<Media> _media;
+};
+
+} // namespace Engine
