@@ -7,6 +7,7 @@
 #include "engine/Core/RoutineRunner.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
+#include "engine/Input/InputSystem.h"
 #include "engine/Tween/Tweens.h"
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/LayoutRebuilder.h"
@@ -37,6 +38,7 @@ void Loop::Frame(float deltaTime)
 {
     Time::BeginFrame(deltaTime);
     EventSystem::DispatchQueued();
+    InputSystem::Dispatch();
     MainThread::Drain();
     ForScenes([](Scene& scene) { scene.StartAndUpdate(); });
     RoutineRunner::StepFrame();
@@ -53,6 +55,7 @@ void Loop::Reset()
     RoutineRunner::Clear();
     Tweens::KillAll();
     MainThread::Drain();
+    InputSystem::Reset();
     Time::Reset();
 }
 

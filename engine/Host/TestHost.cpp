@@ -3,6 +3,7 @@
 #include "engine/Core/Loop.h"
 #include "engine/Host/Application.h"
 #include "engine/Core/Scene.h"
+#include "engine/Input/InputSystem.h"
 #include "engine/Core/SceneObject.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/EventSystem.h"
@@ -72,28 +73,68 @@ bool TestHost::Tap(const SceneObject& object)
     return true;
 }
 
+void TestHost::Pointer(PointerInput::Phase phase, Vector2 canvasPoint, int pointerId)
+{
+    EventSystem::Queue({pointerId, phase, canvasPoint, {}});
+    // The same report as the raw device would give it, for the input actions.
+    DeviceInput device;
+    device.device = pointerId == 0 ? DeviceInput::Device::Mouse : DeviceInput::Device::Touchscreen;
+    device.touchId = pointerId;
+    device.phase = phase == PointerInput::Phase::Down ? DeviceInput::Phase::Down
+                   : phase == PointerInput::Phase::Up ? DeviceInput::Phase::Up
+                                                      : DeviceInput::Phase::Move;
+    if (const Canvas* canvas = _canvas.Get())
+        device.position = canvas->CanvasToScreen(canvasPoint);
+    InputSystem::Queue(device);
+}
+
 void TestHost::TapAt(Vector2 canvasPoint)
 {
-    EventSystem::Queue({0, PointerInput::Phase::Down, canvasPoint, {}});
-    EventSystem::Queue({0, PointerInput::Phase::Up, canvasPoint, {}});
+    Pointer(PointerInput::Phase::Down, canvasPoint, 0);
+    Pointer(PointerInput::Phase::Up, canvasPoint, 0);
     Step();
 }
 
 void TestHost::PressAt(Vector2 canvasPoint, int pointerId)
 {
-    EventSystem::Queue({pointerId, PointerInput::Phase::Down, canvasPoint, {}});
+    Pointer(PointerInput::Phase::Down, canvasPoint, pointerId);
     Step();
 }
 
 void TestHost::MoveTo(Vector2 canvasPoint, int pointerId)
 {
-    EventSystem::Queue({pointerId, PointerInput::Phase::Move, canvasPoint, {}});
+    Pointer(PointerInput::Phase::Move, canvasPoint, pointerId);
     Step();
 }
 
 void TestHost::ReleaseAt(Vector2 canvasPoint, int pointerId)
 {
-    EventSystem::Queue({pointerId, PointerInput::Phase::Up, canvasPoint, {}});
+    Pointer(PointerInput::Phase::Up, canvasPoint, pointerId);
+    Step();
+}
+
+void TestHost::Type(const std::string& text)
+{
+    // One report per character: a UTF-8 sequence starts at every byte that is not a continuation.
+    std::size_t start = 0;
+    for (std::size_t i = 1; i <= text.size(); ++i) {
+        if (i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            KeyInput input;
+            input.text = text.substr(start, i - start);
+            EventSystem::Queue(input);
+            start = i;
+        }
+    }
+    Step();
+}
+
+void TestHost::PressKey(Key key, bool shift, bool control)
+{
+    KeyInput input;
+    input.key = key;
+    input.shift = shift;
+    input.control = control;
+    EventSystem::Queue(input);
     Step();
 }
 

@@ -7,6 +7,8 @@
 #include "engine/Core/Handle.h"
 #include "engine/Core/Vector2.h"
 #include "engine/Render/Renderer.h"
+#include "engine/UI/EventSystem.h"
+#include "engine/UI/KeyInput.h"
 
 namespace Engine {
 
@@ -14,7 +16,8 @@ class Canvas;
 class SceneObject;
 
 // Drives the frame loop for tests: frames of a chosen length on a virtual clock, taps and drags
-// on objects found by name, the texts on show, and pictures of the canvas.
+// on objects found by name, typing, the texts on show, and pictures of the canvas. Pointer 0 is
+// the mouse, other pointer ids are fingers: the input actions hear them as those devices.
 class TestHost {
 public:
     explicit TestHost(Canvas& canvas, float frameSeconds = 1.0f / 60.0f);
@@ -42,6 +45,11 @@ public:
     void Drag(Vector2 from, Vector2 to, int steps = 10, int pointerId = 0);
     Vector2 CenterOf(const SceneObject& object) const;
 
+    // Types the text, one character after the other, then steps one frame.
+    void Type(const std::string& text);
+    // Presses one key (Enter, Backspace, an arrow...), then steps one frame.
+    void PressKey(Key key, bool shift = false, bool control = false);
+
     // The text of the label on the object or, failing that, the first active label below it.
     std::string ReadText(const std::string& name) const;
     // Every text on show, in drawing order.
@@ -54,6 +62,8 @@ public:
     bool LastFrameDrew() const { return _lastFrameDrew; }
 
 private:
+    void Pointer(PointerInput::Phase phase, Vector2 canvasPoint, int pointerId);
+
     Handle<Canvas> _canvas;
     Renderer _renderer;
     float _frameSeconds;

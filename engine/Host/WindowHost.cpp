@@ -1,7 +1,11 @@
 #include "engine/Host/WindowHost.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRasterWindow>
@@ -15,6 +19,8 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Loop.h"
 #include "engine/Core/Time.h"
+#include "engine/Input/InputSystem.h"
+#include "engine/Platform/OnScreenKeyboard.h"
 #include "engine/Render/Renderer.h"
 #include "engine/Render/RendererImpl.h"
 #include "engine/UI/Canvas.h"
@@ -23,6 +29,51 @@
 namespace Engine {
 
 namespace {
+
+Key ToKey(int qtKey)
+{
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+        return static_cast<Key>(static_cast<int>(Key::A) + (qtKey - Qt::Key_A));
+    switch (qtKey) {
+    case Qt::Key_Backspace: return Key::Backspace;
+    case Qt::Key_Delete: return Key::Delete;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Key::Enter;
+    case Qt::Key_Escape: return Key::Escape;
+    case Qt::Key_Tab: return Key::Tab;
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Down: return Key::Down;
+    case Qt::Key_Home: return Key::Home;
+    case Qt::Key_End: return Key::End;
+    default: return Key::None;
+    }
+}
+
+// What a key types, without the control characters some keys also report (Enter, Backspace).
+std::string TypedText(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            return {};
+    }
+    return text.toStdString();
+}
+
+Qt::InputMethodHints KeyboardHints()
+{
+    Qt::InputMethodHints hints = Qt::ImhNoAutoUppercase;
+    switch (OnScreenKeyboard::CurrentType()) {
+    case OnScreenKeyboard::Type::EmailAddress: hints |= Qt::ImhEmailCharactersOnly; break;
+    case OnScreenKeyboard::Type::NumberPad: hints |= Qt::ImhDigitsOnly; break;
+    case OnScreenKeyboard::Type::DecimalPad: hints |= Qt::ImhFormattedNumbersOnly; break;
+    case OnScreenKeyboard::Type::Default: break;
+    }
+    if (OnScreenKeyboard::IsSecure())
+        hints |= Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText;
+    return hints;
+}
 
 class HostWindow final : public QRasterWindow {
 public:
@@ -50,6 +101,47 @@ protected:
         _renderer.Invalidate();
     }
 
+    bool event(QEvent* event) override
+    {
+        // The on-screen keyboard and the system's input methods (accents, other scripts) talk
+        // to the window while a text field has the keyboard.
+        if (event->type() == QEvent::InputMethodQuery) {
+            auto* query = static_cast<QInputMethodQueryEvent*>(event);
+            query->setValue(Qt::ImEnabled, OnScreenKeyboard::IsOpen());
+            query->setValue(Qt::ImHints, static_cast<int>(KeyboardHints()));
+            query->accept();
+            return true;
+        }
+        if (event->type() == QEvent::InputMethod) {
+            auto* input = static_cast<QInputMethodEvent*>(event);
+            if (!input->commitString().isEmpty()) {
+                KeyInput key;
+                key.text = TypedText(input->commitString());
+                EventSystem::Queue(key);
+            }
+            input->accept();
+            return true;
+        }
+        return QRasterWindow::event(event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        KeyInput input;
+        if (event->matches(QKeySequence::Paste)) {
+            input.text = QGuiApplication::clipboard()->text().toStdString();
+            if (!input.text.empty())
+                EventSystem::Queue(input);
+            return;
+        }
+        input.key = ToKey(event->key());
+        input.text = TypedText(event->text());
+        input.shift = event->modifiers().testFlag(Qt::ShiftModifier);
+        input.control = event->modifiers().testFlag(Qt::ControlModifier);
+        if (input.key != Key::None || !input.text.empty())
+            EventSystem::Queue(input);
+    }
+
     void mousePressEvent(QMouseEvent* event) override { Mouse(event, PointerInput::Phase::Down); }
     void mouseMoveEvent(QMouseEvent* event) override { Mouse(event, PointerInput::Phase::Move); }
     void mouseReleaseEvent(QMouseEvent* event) override { Mouse(event, PointerInput::Phase::Up); }
@@ -70,24 +162,41 @@ protected:
             PointerInput input;
             input.pointerId = point.id() + 1;
             input.position = ToCanvas(point.position());
+            DeviceInput device;
+            device.device = DeviceInput::Device::Touchscreen;
+            device.touchId = point.id();
+            device.position = ToPixels(point.position());
             switch (point.state()) {
-            case QEventPoint::Pressed: input.phase = PointerInput::Phase::Down; break;
-            case QEventPoint::Released: input.phase = PointerInput::Phase::Up; break;
-            default: input.phase = PointerInput::Phase::Move; break;
+            case QEventPoint::Pressed:
+                input.phase = PointerInput::Phase::Down;
+                device.phase = DeviceInput::Phase::Down;
+                break;
+            case QEventPoint::Released:
+                input.phase = PointerInput::Phase::Up;
+                device.phase = DeviceInput::Phase::Up;
+                break;
+            default:
+                input.phase = PointerInput::Phase::Move;
+                device.phase = DeviceInput::Phase::Move;
+                break;
             }
             EventSystem::Queue(input);
+            InputSystem::Queue(device);
         }
         event->accept();
     }
 
 private:
+    Vector2 ToPixels(QPointF logical) const
+    {
+        const qreal ratio = devicePixelRatio();
+        return {static_cast<float>(logical.x() * ratio), static_cast<float>(logical.y() * ratio)};
+    }
+
     Vector2 ToCanvas(QPointF logical) const
     {
         const Canvas* canvas = _canvas.Get();
-        if (!canvas)
-            return {};
-        const qreal ratio = devicePixelRatio();
-        return canvas->ScreenToCanvas({static_cast<float>(logical.x() * ratio), static_cast<float>(logical.y() * ratio)});
+        return canvas ? canvas->ScreenToCanvas(ToPixels(logical)) : Vector2{};
     }
 
     void Mouse(QMouseEvent* event, PointerInput::Phase phase)
@@ -101,6 +210,12 @@ private:
         input.phase = phase;
         input.position = ToCanvas(event->position());
         EventSystem::Queue(input);
+        DeviceInput device;
+        device.phase = phase == PointerInput::Phase::Down ? DeviceInput::Phase::Down
+                       : phase == PointerInput::Phase::Up ? DeviceInput::Phase::Up
+                                                          : DeviceInput::Phase::Move;
+        device.position = ToPixels(event->position());
+        InputSystem::Queue(device);
     }
 
     Handle<Canvas> _canvas;

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include <variant>
+
+#include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/SceneObject.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
+#include "engine/UI/ExecuteEvents.h"
 #include "engine/UI/Graphic.h"
+#include "engine/UI/InputHandlers.h"
 #include "engine/UI/Mask.h"
 #include "engine/UI/PointerHandlers.h"
 
@@ -21,52 +26,12 @@ std::vector<EventSystem*>& EnabledSystems()
     return systems;
 }
 
-std::vector<PointerInput>& PendingInput()
+using AnyInput = std::variant<PointerInput, KeyInput>;
+
+std::vector<AnyInput>& PendingInput()
 {
-    static std::vector<PointerInput> input;
+    static std::vector<AnyInput> input;
     return input;
-}
-
-// The nearest object from start upwards with an active component implementing T.
-template <class T>
-SceneObject* HandlerOf(SceneObject* start)
-{
-    for (SceneObject* object = start; object; object = object->Parent()) {
-        for (const auto& component : object->Components()) {
-            if (component->IsActiveAndEnabled() && dynamic_cast<T*>(component.get()))
-                return object;
-        }
-    }
-    return nullptr;
-}
-
-template <class T, class Call>
-bool Execute(SceneObject* object, Call call)
-{
-    if (!object)
-        return false;
-    bool handled = false;
-    Handle<SceneObject> alive(object);
-    std::vector<Handle<Component>> targets;
-    for (const auto& component : object->Components()) {
-        if (component->IsActiveAndEnabled() && dynamic_cast<T*>(component.get()))
-            targets.emplace_back(component.get());
-    }
-    for (const Handle<Component>& target : targets) {
-        if (Component* live = target.Get(); live && alive) {
-            call(*dynamic_cast<T*>(live));
-            handled = true;
-        }
-    }
-    return handled;
-}
-
-template <class T, class Call>
-SceneObject* ExecuteHierarchy(SceneObject* start, Call call)
-{
-    SceneObject* handler = HandlerOf<T>(start);
-    Execute<T>(handler, call);
-    return handler;
 }
 
 bool Hits(SceneObject& object, Vector2 point)
@@ -124,16 +89,40 @@ void EventSystem::OnDestroy()
     systems.erase(std::remove(systems.begin(), systems.end(), this), systems.end());
 }
 
-void EventSystem::Queue(const PointerInput& input) { PendingInput().push_back(input); }
+void EventSystem::Queue(const PointerInput& input) { PendingInput().emplace_back(input); }
+
+void EventSystem::Queue(const KeyInput& input) { PendingInput().emplace_back(input); }
 
 void EventSystem::DispatchQueued()
 {
-    std::vector<PointerInput> input;
+    std::vector<AnyInput> input;
     input.swap(PendingInput());
-    for (const PointerInput& event : input) {
+    for (const AnyInput& event : input) {
         if (EventSystem* system = Current())
-            system->Process(event);
+            std::visit([system](const auto& item) { system->Process(item); }, event);
     }
+}
+
+void EventSystem::SetSelected(SceneObject* object)
+{
+    if (_selecting) {
+        // A select or deselect handler asking for another selection would interleave the two.
+        Log::Warning("A selection was asked while another selection was being made; it is ignored");
+        return;
+    }
+    if (_selected.Get() == object)
+        return;
+    _selecting = true;
+    SceneObject* previous = _selected.Get();
+    _selected = object;
+    ExecuteEvents::Execute<DeselectHandler>(previous, [](DeselectHandler& h) { h.OnDeselect(); });
+    ExecuteEvents::Execute<SelectHandler>(object, [](SelectHandler& h) { h.OnSelect(); });
+    _selecting = false;
+}
+
+void EventSystem::Process(const KeyInput& input)
+{
+    ExecuteEvents::Execute<KeyHandler>(_selected.Get(), [&](KeyHandler& h) { h.OnKey(input); });
 }
 
 std::vector<SceneObject*> EventSystem::RaycastAll(Vector2 canvasPoint)
@@ -178,12 +167,15 @@ void EventSystem::UpdateHover(PointerEventData& data, SceneObject* hit)
     for (const Engine::Handle<SceneObject>& old : before) {
         SceneObject* object = old.Get();
         if (object && std::find(now.begin(), now.end(), object) == now.end())
-            Execute<PointerExitHandler>(object, [&](PointerExitHandler& h) { h.OnPointerExit(data); });
+            ExecuteEvents::Execute<PointerExitHandler>(object,
+                                                       [&](PointerExitHandler& h) { h.OnPointerExit(data); });
     }
     for (auto it = now.rbegin(); it != now.rend(); ++it) {
-        const bool was = std::any_of(before.begin(), before.end(), [&](const Engine::Handle<SceneObject>& h) { return h.Get() == *it; });
+        const bool was = std::any_of(before.begin(), before.end(),
+                                     [&](const Engine::Handle<SceneObject>& h) { return h.Get() == *it; });
         if (!was)
-            Execute<PointerEnterHandler>(*it, [&](PointerEnterHandler& h) { h.OnPointerEnter(data); });
+            ExecuteEvents::Execute<PointerEnterHandler>(*it,
+                                                        [&](PointerEnterHandler& h) { h.OnPointerEnter(data); });
     }
     hovered.clear();
     for (SceneObject* object : now)
@@ -194,10 +186,10 @@ void EventSystem::ReleaseAll()
 {
     for (auto& [id, data] : _pointers) {
         if (SceneObject* press = data.pointerPress.Get())
-            Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+            ExecuteEvents::Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(data); });
         if (data.dragging) {
             if (SceneObject* drag = data.pointerDrag.Get())
-                Execute<EndDragHandler>(drag, [&](EndDragHandler& h) { h.OnEndDrag(data); });
+                ExecuteEvents::Execute<EndDragHandler>(drag, [&](EndDragHandler& h) { h.OnEndDrag(data); });
         }
         data.pointerPress.Reset();
         data.pointerDrag.Reset();
@@ -223,11 +215,21 @@ void EventSystem::Process(const PointerInput& input)
         data.delta = {};
         data.dragging = false;
         data.eligibleForClick = true;
-        SceneObject* press = ExecuteHierarchy<PointerDownHandler>(hit, [&](PointerDownHandler& h) { h.OnPointerDown(data); });
+        data.useDragThreshold = true;
+        // The edit in progress ends before the pressed control hears of the press.
+        if (_selected && ExecuteEvents::GetEventHandler<SelectHandler>(hit) != _selected.Get()) {
+            const Handle<SceneObject> hitAlive(hit);
+            SetSelected(nullptr);
+            hit = hitAlive.Get();
+        }
+        SceneObject* press = ExecuteEvents::ExecuteHierarchy<PointerDownHandler>(
+            hit, [&](PointerDownHandler& h) { h.OnPointerDown(data); });
         if (!press)
-            press = HandlerOf<PointerClickHandler>(hit);
+            press = ExecuteEvents::GetEventHandler<PointerClickHandler>(hit);
         data.pointerPress = press;
-        data.pointerDrag = HandlerOf<DragHandler>(hit);
+        data.pointerDrag = ExecuteEvents::GetEventHandler<DragHandler>(hit);
+        ExecuteEvents::Execute<InitializePotentialDragHandler>(
+            data.pointerDrag.Get(), [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
         break;
     }
     case PointerInput::Phase::Move: {
@@ -235,33 +237,36 @@ void EventSystem::Process(const PointerInput& input)
         SceneObject* drag = data.pointerDrag.Get();
         if (!drag)
             break;
-        if (!data.dragging && (data.position - data.pressPosition).Length() >= _dragThreshold) {
-            Execute<BeginDragHandler>(drag, [&](BeginDragHandler& h) { h.OnBeginDrag(data); });
+        if (!data.dragging &&
+            (!data.useDragThreshold || (data.position - data.pressPosition).Length() >= _dragThreshold)) {
+            ExecuteEvents::Execute<BeginDragHandler>(drag, [&](BeginDragHandler& h) { h.OnBeginDrag(data); });
             data.dragging = true;
             // A drag is not a click: the pressed control lets go.
             if (SceneObject* press = data.pointerPress.Get(); press && press != drag) {
-                Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+                ExecuteEvents::Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(data); });
                 data.pointerPress.Reset();
             }
             data.eligibleForClick = false;
         }
         if (data.dragging && data.pointerDrag)
-            Execute<DragHandler>(data.pointerDrag.Get(), [&](DragHandler& h) { h.OnDrag(data); });
+            ExecuteEvents::Execute<DragHandler>(data.pointerDrag.Get(), [&](DragHandler& h) { h.OnDrag(data); });
         break;
     }
     case PointerInput::Phase::Up: {
         SceneObject* press = data.pointerPress.Get();
         if (press)
-            Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(data); });
-        SceneObject* clickHandler = HandlerOf<PointerClickHandler>(hit);
+            ExecuteEvents::Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+        SceneObject* clickHandler = ExecuteEvents::GetEventHandler<PointerClickHandler>(hit);
         if (press && press == clickHandler && data.eligibleForClick) {
             ++data.clickCount;
-            Execute<PointerClickHandler>(press, [&](PointerClickHandler& h) { h.OnPointerClick(data); });
+            ExecuteEvents::Execute<PointerClickHandler>(press,
+                                                        [&](PointerClickHandler& h) { h.OnPointerClick(data); });
         } else if (data.dragging) {
-            ExecuteHierarchy<DropHandler>(hit, [&](DropHandler& h) { h.OnDrop(data); });
+            ExecuteEvents::ExecuteHierarchy<DropHandler>(hit, [&](DropHandler& h) { h.OnDrop(data); });
         }
         if (data.dragging && data.pointerDrag)
-            Execute<EndDragHandler>(data.pointerDrag.Get(), [&](EndDragHandler& h) { h.OnEndDrag(data); });
+            ExecuteEvents::Execute<EndDragHandler>(data.pointerDrag.Get(),
+                                                   [&](EndDragHandler& h) { h.OnEndDrag(data); });
         data.pointerPress.Reset();
         data.pointerDrag.Reset();
         data.dragging = false;
@@ -272,7 +277,7 @@ void EventSystem::Process(const PointerInput& input)
     }
     case PointerInput::Phase::Scroll:
         data.scrollDelta = input.scrollDelta;
-        ExecuteHierarchy<ScrollHandler>(hit, [&](ScrollHandler& h) { h.OnScroll(data); });
+        ExecuteEvents::ExecuteHierarchy<ScrollHandler>(hit, [&](ScrollHandler& h) { h.OnScroll(data); });
         break;
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Core/Component.h"
+#include "engine/UI/KeyInput.h"
 #include "engine/UI/PointerEventData.h"
 
 namespace Engine {
@@ -18,16 +19,20 @@ struct PointerInput {
     Vector2 scrollDelta;
 };
 
-// Delivers pointer input to the user interface: hit testing over every canvas (highest sorting
-// order first, then the last drawn first), through canvas groups and masks, and the press, click,
-// hover, drag, drop and scroll events. While disabled, no touch reaches anything.
+// Delivers pointer and keyboard input to the user interface: hit testing over every canvas
+// (highest sorting order first, then the last drawn first), through canvas groups and masks, and
+// the press, click, hover, drag, drop and scroll events. It keeps the selected object (the one
+// being edited), which receives the keys; a press anywhere else deselects it before any press or
+// click handler runs, so an edit always ends before the control pressed next reacts. While
+// disabled, no touch or key reaches anything.
 class EventSystem : public Component {
 public:
     // The event system that receives input: the last one enabled.
     static EventSystem* Current();
 
-    // Hosts report input here; it is handled in the next frame's input step.
+    // Hosts report input here; it is handled in the next frame's input step, in arrival order.
     static void Queue(const PointerInput& input);
+    static void Queue(const KeyInput& input);
     // The input step of the frame loop.
     static void DispatchQueued();
 
@@ -42,6 +47,11 @@ public:
     // The pressed object of a pointer, if any (tests and controls that follow their press).
     const PointerEventData* PointerData(int pointerId) const;
 
+    // The selected object, or null. Selecting tells the old object's deselect handlers, then the
+    // new object's select handlers.
+    SceneObject* CurrentSelected() const { return _selected.Get(); }
+    void SetSelected(SceneObject* object);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -49,12 +59,15 @@ protected:
 
 private:
     void Process(const PointerInput& input);
+    void Process(const KeyInput& input);
     void UpdateHover(PointerEventData& data, SceneObject* hit);
     void ReleaseAll();
 
     float _dragThreshold = 20;
     std::map<int, PointerEventData> _pointers;
     std::map<int, std::vector<Engine::Handle<SceneObject>>> _hovered;
+    Handle<SceneObject> _selected;
+    bool _selecting = false;
 };
 
 } // namespace Engine

@@ -21,6 +21,9 @@ struct PointerEventData {
     // The object that receives the drag (the nearest drag handler above the press).
     Handle<SceneObject> pointerDrag;
     bool dragging = false;
+    // Whether the drag waits for the pointer to move the event system's threshold; the object
+    // told of the potential drag may turn it off.
+    bool useDragThreshold = true;
     bool eligibleForClick = false;
     int clickCount = 0;
     // A handler may mark the event used; later handlers may check it.
