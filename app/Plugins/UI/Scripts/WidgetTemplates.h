@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+class Label;
+class Scene;
+class SceneObject;
+}
+
+namespace Sprout {
+
+class ImageAnimator;
+class SproutButton;
+class SproutChoice;
+class SproutSegmentedControl;
+
+// The authored look of the widget kit: each builder makes one widget, wired and styled, under a
+// parent. Builders run their creation steps once the widget is complete.
+class WidgetTemplates {
+public:
+    enum class ButtonStyle { Primary, Secondary };
+
+    static SproutButton* Button(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& caption,
+                                ButtonStyle style = ButtonStyle::Primary);
+    static SproutChoice* Choice(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& caption);
+    static SproutSegmentedControl* SegmentedControl(Engine::Scene& scene, Engine::SceneObject* parent);
+    static ImageAnimator* Animator(Engine::Scene& scene, Engine::SceneObject* parent, float size);
+    // A text in the house style: body size unless told, dark, wrapping.
+    static Engine::Label* Text(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& text,
+                               float size = 44, bool bold = false);
+};
+
+} // namespace Sprout
