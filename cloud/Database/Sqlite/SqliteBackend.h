@@ -8,7 +8,7 @@
 namespace Cloud {
 
 struct SqliteSettings {
-    std::string Path; // the database file; its folder is created when missing
+    std::string Path{}; // the database file; its folder is created when missing
     // How often a client with live listeners looks for changes of other processes.
     std::chrono::milliseconds PollInterval{2};
     // How long a write waits for another process's write to finish.

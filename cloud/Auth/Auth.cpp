@@ -1,0 +1,418 @@
+#include "cloud/Auth/Auth.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+
+#include <sodium.h>
+
+#include "cloud/Auth/AccountStore.h"
+#include "cloud/Database/DatabaseBackend.h"
+#include "cloud/Database/RandomId.h"
+#include "cloud/Mail/Mail.h"
+#include "cloud/Mail/MailComposer.h"
+#include "engine/Core/Event.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/MainThread.h"
+
+namespace Cloud {
+
+namespace {
+
+const char* const NotSignedIn = "No user is signed in";
+const char* const BadEmail = "The e-mail address is badly formatted";
+
+// What makes two addresses the same account: Unicode case folding.
+std::string EmailKey(const std::string& email)
+{
+    return QString::fromStdString(email).toCaseFolded().toStdString();
+}
+
+// The store knows sessions and reset tokens only by this, so reading it gives no way in.
+std::string SecretHash(const std::string& secret)
+{
+    unsigned char hash[crypto_generichash_BYTES];
+    crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(secret.data()), secret.size(),
+                       nullptr, 0);
+    char hex[sizeof hash * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, hash, sizeof hash);
+    return hex;
+}
+
+QString SessionFile(const std::string& folder) { return QDir(QString::fromStdString(folder)).filePath("session"); }
+
+std::string ReadSessionToken(const std::string& folder)
+{
+    if (folder.empty())
+        return {};
+    QFile file(SessionFile(folder));
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().trimmed().toStdString();
+}
+
+bool WriteSessionToken(const std::string& folder, const std::string& token)
+{
+    if (folder.empty())
+        return true;
+    if (!QDir().mkpath(QString::fromStdString(folder)))
+        return false;
+    QSaveFile file(SessionFile(folder));
+    // Readable by this user only: the token signs in whoever holds it.
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(token.data(), static_cast<qint64>(token.size()));
+    return file.commit();
+}
+
+void RemoveSessionToken(const std::string& folder)
+{
+    if (!folder.empty())
+        QFile::remove(SessionFile(folder));
+}
+
+template <class T>
+Outcome<T> Failure(std::string message)
+{
+    return Outcome<T>::Failure(std::move(message));
+}
+
+} // namespace
+
+struct Auth::Shared {
+    std::optional<User> user;
+    bool ready = false;
+    int signOuts = 0;
+    Engine::Event<> changed;
+    // Handlers subscribed before the stored session was looked at, waiting for their first call.
+    std::vector<std::weak_ptr<std::function<void()>>> waiting;
+};
+
+Auth::Auth(std::shared_ptr<DatabaseBackend> store, std::shared_ptr<Mail> mail, AuthSettings settings)
+    : _backend(std::move(store)), _mail(std::move(mail)), _settings(std::move(settings)),
+      _shared(std::make_shared<Shared>())
+{
+    if (sodium_init() < 0)
+        Engine::Log::Error("libsodium could not start: passwords cannot be checked");
+    _worker.Post([this] {
+        std::optional<User> restored;
+        const std::string token = ReadSessionToken(_settings.SessionFolder);
+        if (!token.empty()) {
+            const std::string unavailable = StoreError();
+            auto session = unavailable.empty() ? _store->FindSession(SecretHash(token))
+                                               : Failure<std::optional<std::string>>(unavailable);
+            auto account = session.Ok() && session.Result() ? _store->FindById(*session.Result())
+                                                            : Failure<std::optional<AccountRecord>>(session.Error());
+            if (account.Ok() && account.Result()) {
+                restored = User{account.Result()->UserId, account.Result()->Email};
+                _sessionToken = token;
+            } else if (session.Ok()) {
+                // The session or its account is gone: the token opens nothing any more.
+                Engine::Log::Info("The stored session has ended");
+                RemoveSessionToken(_settings.SessionFolder);
+            } else {
+                Engine::Log::Warning("The stored session could not be checked: " + session.Error());
+            }
+        }
+        Engine::MainThread::Post([shared = _shared, restored] {
+            if (shared->signOuts == 0)
+                shared->user = restored;
+            shared->ready = true;
+            auto waiting = std::move(shared->waiting);
+            for (auto& weak : waiting) {
+                if (auto handler = weak.lock())
+                    (*handler)();
+            }
+        });
+    });
+}
+
+Auth::~Auth()
+{
+    // The store is the worker's: it goes on the worker, after the work already started.
+    _worker.Post([this] { _store.reset(); });
+    _worker.Stop();
+}
+
+const std::optional<User>& Auth::CurrentUser() const { return _shared->user; }
+
+Engine::Subscription Auth::SubscribeStateChanged(std::function<void()> handler)
+{
+    auto shared = std::make_shared<std::function<void()>>(std::move(handler));
+    // The event holds the only strong reference: once unsubscribed, the first call is skipped too.
+    std::weak_ptr<std::function<void()>> weak = shared;
+    Engine::Subscription subscription = _shared->changed.Subscribe([shared] { (*shared)(); });
+    if (_shared->ready) {
+        Engine::MainThread::Post([weak] {
+            if (auto handler = weak.lock())
+                (*handler)();
+        });
+    } else {
+        _shared->waiting.push_back(weak);
+    }
+    return subscription;
+}
+
+std::string Auth::StoreError()
+{
+    if (_store)
+        return {};
+    auto connected = _backend->ConnectAccounts();
+    if (!connected.Ok())
+        return "The account service is not available: " + connected.Error();
+    _store = std::move(connected.Result());
+    return {};
+}
+
+Outcome<User> Auth::OpenSession(const User& user)
+{
+    EndSession();
+    const std::string token = RandomId::Secret();
+    Outcome<void> added = _store->AddSession(SecretHash(token), user.Id);
+    if (!added.Ok())
+        return Failure<User>(added.Error());
+    if (!WriteSessionToken(_settings.SessionFolder, token))
+        Engine::Log::Warning("The session could not be kept on the device: the next start will be signed out");
+    _sessionToken = token;
+    return Outcome<User>::Success(user);
+}
+
+void Auth::EndSession()
+{
+    if (_sessionToken.empty())
+        return;
+    if (std::string error = StoreError(); !error.empty()) {
+        Engine::Log::Warning("The session could not be ended in the store: " + error);
+    } else if (Outcome<void> removed = _store->RemoveSession(SecretHash(_sessionToken)); !removed.Ok()) {
+        Engine::Log::Warning("The session could not be ended in the store: " + removed.Error());
+    }
+    RemoveSessionToken(_settings.SessionFolder);
+    _sessionToken.clear();
+}
+
+Outcome<User> Auth::SignIn(const std::string& email, const std::string& password)
+{
+    if (std::string error = StoreError(); !error.empty())
+        return Failure<User>(error);
+    auto found = _store->FindByEmail(EmailKey(email));
+    if (!found.Ok())
+        return Failure<User>(found.Error());
+    if (!found.Result())
+        return Failure<User>("There is no account with this e-mail address");
+    const AccountRecord& account = *found.Result();
+    if (crypto_pwhash_str_verify(account.PasswordHash.c_str(), password.data(), password.size()) != 0)
+        return Failure<User>("The password is invalid");
+    return OpenSession({account.UserId, account.Email});
+}
+
+Outcome<User> Auth::CreateUser(const std::string& email, const std::string& password)
+{
+    static const char* const Taken = "The e-mail address is already in use by another account";
+    if (std::string error = StoreError(); !error.empty())
+        return Failure<User>(error);
+    const std::string key = EmailKey(email);
+    auto existing = _store->FindByEmail(key);
+    if (!existing.Ok())
+        return Failure<User>(existing.Error());
+    if (existing.Result())
+        return Failure<User>(Taken);
+
+    char hash[crypto_pwhash_STRBYTES];
+    const auto passes = std::max<unsigned long long>(_settings.HashPasses, crypto_pwhash_OPSLIMIT_MIN);
+    const auto memory = std::max<std::size_t>(_settings.HashMemoryBytes, crypto_pwhash_MEMLIMIT_MIN);
+    if (crypto_pwhash_str(hash, password.data(), password.size(), passes, memory) != 0)
+        return Failure<User>("The password could not be protected (not enough memory)");
+    const AccountRecord account{RandomId::Make(28), email, key, hash};
+    auto inserted = _store->Insert(account);
+    if (!inserted.Ok())
+        return Failure<User>(inserted.Error());
+    if (!inserted.Result())
+        return Failure<User>(Taken); // taken meanwhile by another device
+    return OpenSession({account.UserId, account.Email});
+}
+
+void Auth::Finish(TaskSource<User> source, Outcome<User> outcome, const char* what)
+{
+    Engine::MainThread::Post([shared = _shared, source, outcome, what] {
+        if (!outcome.Ok()) {
+            Engine::Log::Warning(std::string(what) + " failed: " + outcome.Error());
+            return source.SetError(outcome.Error());
+        }
+        Engine::Log::Info("Signed in as " + outcome.Result().Id);
+        shared->user = outcome.Result();
+        shared->changed.Raise();
+        source.SetResult(outcome.Result());
+    });
+}
+
+Task<User> Auth::SignInWithEmail(const std::string& email, const std::string& password)
+{
+    if (!MailComposer::CheckAddress(email).empty())
+        return FaultedTask<User>(BadEmail);
+    TaskSource<User> source;
+    _worker.Post([this, email, password, source] { Finish(source, SignIn(email, password), "Sign-in"); });
+    return source.GetTask();
+}
+
+Task<User> Auth::CreateUserWithEmail(const std::string& email, const std::string& password)
+{
+    if (!MailComposer::CheckAddress(email).empty())
+        return FaultedTask<User>(BadEmail);
+    if (password.size() < _settings.MinimumPasswordLength)
+        return FaultedTask<User>("The password must be at least " + std::to_string(_settings.MinimumPasswordLength) +
+                                 " characters long");
+    TaskSource<User> source;
+    _worker.Post([this, email, password, source] { Finish(source, CreateUser(email, password), "Sign-up"); });
+    return source.GetTask();
+}
+
+void Auth::SignOut()
+{
+    ++_shared->signOuts;
+    _worker.Post([this] { EndSession(); });
+    if (!_shared->user)
+        return;
+    Engine::Log::Info("Signed out " + _shared->user->Id);
+    _shared->user.reset();
+    Engine::MainThread::Post([shared = _shared] { shared->changed.Raise(); });
+}
+
+Task<void> Auth::ReloadUser()
+{
+    if (!_shared->user)
+        return FaultedTask<void>(NotSignedIn);
+    TaskSource<void> source;
+    _worker.Post([this, id = _shared->user->Id, source] {
+        const std::string unavailable = StoreError();
+        auto found = unavailable.empty() ? _store->FindById(id) : Failure<std::optional<AccountRecord>>(unavailable);
+        if (found.Ok() && !found.Result())
+            EndSession();
+        Engine::MainThread::Post([shared = _shared, id, found, source] {
+            const bool current = shared->user && shared->user->Id == id;
+            if (!found.Ok()) {
+                Engine::Log::Warning("Reloading the user failed: " + found.Error());
+                return source.SetError(found.Error());
+            }
+            if (!found.Result()) {
+                Engine::Log::Warning("The account of the signed-in user no longer exists");
+                if (current) {
+                    shared->user.reset();
+                    shared->changed.Raise();
+                }
+                return source.SetError("The account no longer exists");
+            }
+            if (current)
+                shared->user->Email = found.Result()->Email;
+            source.SetResult();
+        });
+    });
+    return source.GetTask();
+}
+
+Task<void> Auth::DeleteUser()
+{
+    if (!_shared->user)
+        return FaultedTask<void>(NotSignedIn);
+    TaskSource<void> source;
+    _worker.Post([this, id = _shared->user->Id, source] {
+        const std::string unavailable = StoreError();
+        Outcome<void> deleted = unavailable.empty() ? _store->Delete(id) : Failure<void>(unavailable);
+        if (deleted.Ok())
+            EndSession();
+        Engine::MainThread::Post([shared = _shared, id, deleted, source] {
+            if (!deleted.Ok()) {
+                Engine::Log::Warning("Deleting the account failed: " + deleted.Error());
+                return source.SetError(deleted.Error());
+            }
+            Engine::Log::Info("Deleted the account " + id);
+            if (shared->user && shared->user->Id == id) {
+                shared->user.reset();
+                shared->changed.Raise();
+            }
+            source.SetResult();
+        });
+    });
+    return source.GetTask();
+}
+
+Task<void> Auth::SendPasswordResetEmail(const std::string& email)
+{
+    if (!MailComposer::CheckAddress(email).empty())
+        return FaultedTask<void>(BadEmail);
+    if (!_mail)
+        return FaultedTask<void>("No mail service is set");
+    TaskSource<void> source;
+    _worker.Post([this, email, source] {
+        auto fail = [source](const std::string& error) {
+            Engine::Log::Warning("Password reset failed: " + error);
+            source.SetError(error);
+        };
+        if (std::string error = StoreError(); !error.empty())
+            return fail(error);
+        auto found = _store->FindByEmail(EmailKey(email));
+        if (!found.Ok())
+            return fail(found.Error());
+        if (!found.Result()) {
+            // Nothing tells the asker whether the address has an account.
+            Engine::Log::Info("Password reset asked for an address without an account");
+            return source.SetResult();
+        }
+        const std::string token = RandomId::Secret();
+        const auto lifetime = std::chrono::duration_cast<std::chrono::microseconds>(_settings.ResetTokenLifetime);
+        Outcome<void> kept = _store->AddResetToken(
+            SecretHash(token), found.Result()->UserId, Timestamp::FromMicroseconds(Timestamp::Now().Microseconds() + lifetime.count()));
+        if (!kept.Ok())
+            return fail(kept.Error());
+        const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(_settings.ResetTokenLifetime).count();
+        MailMessage message{found.Result()->Email, "Reset your Sprout password",
+                            "Hello,\n\nSomeone asked to reset the password of the Sprout account of this address.\n\n"
+                            "Your reset code: " + token + "\n\nIt works once, within " + std::to_string(minutes) +
+                            " minutes. If you did not ask for it, you can ignore this message.\n"};
+        Engine::MainThread::Post([mail = _mail, message, source] {
+            mail->Send(message).ContinueWith([source](const Task<>& sent) {
+                if (sent.IsCompleted())
+                    return source.SetResult();
+                source.SetError(sent.Error());
+            });
+        });
+    });
+    return source.GetTask();
+}
+
+Task<void> Auth::ResetPassword(const std::string& token, const std::string& newPassword)
+{
+    if (newPassword.size() < _settings.MinimumPasswordLength)
+        return FaultedTask<void>("The password must be at least " + std::to_string(_settings.MinimumPasswordLength) +
+                                 " characters long");
+    TaskSource<void> source;
+    _worker.Post([this, token, newPassword, source] {
+        auto fail = [source](const std::string& error) {
+            Engine::Log::Warning("Password reset failed: " + error);
+            source.SetError(error);
+        };
+        if (std::string error = StoreError(); !error.empty())
+            return fail(error);
+        auto owner = _store->ConsumeResetToken(SecretHash(token), Timestamp::Now());
+        if (!owner.Ok())
+            return fail(owner.Error());
+        if (!owner.Result())
+            return fail("The password reset code is invalid or has expired");
+        char hash[crypto_pwhash_STRBYTES];
+        const auto passes = std::max<unsigned long long>(_settings.HashPasses, crypto_pwhash_OPSLIMIT_MIN);
+        const auto memory = std::max<std::size_t>(_settings.HashMemoryBytes, crypto_pwhash_MEMLIMIT_MIN);
+        if (crypto_pwhash_str(hash, newPassword.data(), newPassword.size(), passes, memory) != 0)
+            return fail("The password could not be protected (not enough memory)");
+        if (Outcome<void> changed = _store->UpdatePasswordHash(*owner.Result(), hash); !changed.Ok())
+            return fail(changed.Error());
+        Engine::Log::Info("The password of " + *owner.Result() + " was reset");
+        source.SetResult();
+    });
+    return source.GetTask();
+}
+
+} // namespace Cloud

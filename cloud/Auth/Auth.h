@@ -1,0 +1,98 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cloud/Database/Outcome.h"
+#include "cloud/Database/SerialWorker.h"
+#include "cloud/Database/Task.h"
+#include "engine/Core/Subscription.h"
+
+namespace Cloud {
+
+class AccountStore;
+class DatabaseBackend;
+class Mail;
+
+struct User {
+    std::string Id;    // random, never reused
+    std::string Email; // as given at sign-up
+    bool operator==(const User&) const = default;
+};
+
+struct AuthSettings {
+    // The device data folder: the signed-in session's token is kept here so that the user stays
+    // signed in across restarts. Empty: sessions last as long as the process.
+    std::string SessionFolder{};
+    // Argon2id cost; the defaults are libsodium's interactive level. Tests may lower them (down
+    // to 1 pass and 8 KiB).
+    std::uint64_t HashPasses = 2;
+    std::size_t HashMemoryBytes = 64u * 1024u * 1024u;
+    std::chrono::seconds ResetTokenLifetime{3600};
+    std::size_t MinimumPasswordLength = 6;
+};
+
+// E-mail and password accounts, kept in the same store as the documents. Passwords are kept as
+// Argon2id hashes, e-mail addresses are unique regardless of case, and the signed-in session is a
+// random token (never the password) whose hash the store knows.
+//
+// Every operation completes on the main thread in a later frame; a failure faults its task with a
+// readable message ("The e-mail address is already in use by another account", "The password is
+// invalid", ...). Main thread only.
+class Auth {
+public:
+    Auth(std::shared_ptr<DatabaseBackend> store, std::shared_ptr<Mail> mail, AuthSettings settings);
+    // Finishes the operations already started.
+    ~Auth();
+    Auth(const Auth&) = delete;
+    Auth& operator=(const Auth&) = delete;
+
+    Task<User> SignInWithEmail(const std::string& email, const std::string& password);
+    // Creates the account and signs it in.
+    Task<User> CreateUserWithEmail(const std::string& email, const std::string& password);
+    // Mails a single-use reset token that expires after the settings' lifetime. An address without
+    // an account completes the same way and receives nothing.
+    Task<void> SendPasswordResetEmail(const std::string& email);
+    // Sets a new password with a token from a reset mail; the token is spent even if it fails
+    // because it had expired.
+    Task<void> ResetPassword(const std::string& token, const std::string& newPassword);
+    // Signs out at once; the state-changed handlers hear of it in a later frame.
+    void SignOut();
+    // The signed-in user; none until the stored session has been looked at.
+    const std::optional<User>& CurrentUser() const;
+    // Reads the current user's account again; fails, and signs out, when it no longer exists.
+    Task<void> ReloadUser();
+    // Deletes the current user's account and signs out.
+    Task<void> DeleteUser();
+
+    // The handler runs on the main thread once soon after it is subscribed (when the stored
+    // session has been looked at), then after every sign-in, account creation and sign-out; not
+    // for a reload that finds the same user.
+    Engine::Subscription SubscribeStateChanged(std::function<void()> handler);
+
+private:
+    struct Shared;
+    Outcome<User> SignIn(const std::string& email, const std::string& password);
+    Outcome<User> CreateUser(const std::string& email, const std::string& password);
+    Outcome<User> OpenSession(const User& user);
+    void EndSession();
+    std::string StoreError();
+    void Finish(TaskSource<User> source, Outcome<User> outcome, const char* what);
+
+    std::shared_ptr<DatabaseBackend> _backend;
+    std::shared_ptr<Mail> _mail;
+    AuthSettings _settings;
+    std::shared_ptr<Shared> _shared; // the main thread's state, kept alive for posted work
+    SerialWorker _worker;
+
+    // The worker's.
+    std::unique_ptr<AccountStore> _store;
+    std::string _sessionToken;
+};
+
+} // namespace Cloud

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "cloud/Mail/Mail.h"
+
+namespace Cloud {
+
+// Turns a message into the text of an e-mail (RFC 5322 headers, CRLF lines, UTF-8 body).
+class MailComposer {
+public:
+    // Why the address cannot be used in a header or an SMTP command; empty when it can.
+    static std::string CheckAddress(const std::string& address);
+    // Why the message cannot be sent; empty when it can.
+    static std::string Check(const std::string& from, const MailMessage& message);
+    static std::string Compose(const std::string& from, const MailMessage& message);
+    // The address inside "Name <address>", or the whole text.
+    static std::string BareAddress(const std::string& address);
+};
+
+} // namespace Cloud

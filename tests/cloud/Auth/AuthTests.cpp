@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "cloud/Auth/Auth.h"
+#include "cloud/Database/Sqlite/SqliteBackend.h"
+#include "cloud/Mail/Mail.h"
+#include "tests/cloud/CloudTestSupport.h"
+
+using namespace Cloud;
+using CloudTest::DrainFrames;
+using CloudTest::DrainUntil;
+using CloudTest::WaitFor;
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The first value of a query on the store, read as another program would.
+std::string QueryStore(const std::string& path, const std::string& sql)
+{
+    std::string value;
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "auth-test-raw");
+        raw.setDatabaseName(QString::fromStdString(path));
+        raw.open();
+        QSqlQuery query(raw);
+        if (query.exec(QString::fromStdString(sql)) && query.next())
+            value = query.value(0).toString().toStdString();
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase("auth-test-raw");
+    return value;
+}
+
+} // namespace
+
+class Accounts : public ::testing::Test {
+protected:
+    Accounts()
+    {
+        settings.SessionFolder = folder.File("device");
+        settings.HashPasses = 1; // libsodium's minimum cost keeps the tests fast
+        settings.HashMemoryBytes = 8192;
+        auth = MakeAuth();
+    }
+    ~Accounts() override
+    {
+        auth.reset();
+        DrainFrames();
+    }
+
+    std::unique_ptr<Auth> MakeAuth()
+    {
+        return std::make_unique<Auth>(backend, mail, settings);
+    }
+
+    User SignUp(Auth& client, const std::string& email, const std::string& password)
+    {
+        Task<User> task = client.CreateUserWithEmail(email, password);
+        EXPECT_TRUE(WaitFor(task));
+        EXPECT_TRUE(task.IsCompleted()) << task.Error();
+        return task.Result();
+    }
+    template <class T>
+    std::string FaultOf(const Task<T>& task)
+    {
+        EXPECT_TRUE(WaitFor(task));
+        EXPECT_TRUE(task.IsFaulted());
+        return task.Error();
+    }
+    void Complete(const Task<>& task)
+    {
+        EXPECT_TRUE(WaitFor(task));
+        EXPECT_TRUE(task.IsCompleted()) << task.Error();
+    }
+    std::vector<std::filesystem::path> Outbox() const
+    {
+        std::vector<std::filesystem::path> files;
+        if (std::filesystem::exists(folder.Path() / "outbox"))
+            for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "outbox"))
+                files.push_back(entry.path());
+        return files;
+    }
+    // The reset code of the last mail in the outbox.
+    std::string ResetCodeFromMail() const
+    {
+        std::smatch match;
+        const std::string text = Outbox().empty() ? std::string() : ReadFile(Outbox().back());
+        return std::regex_search(text, match, std::regex("reset code: ([0-9a-f]+)")) ? match[1].str() : "";
+    }
+    std::string DatabasePath() const { return folder.File("cloud.db"); }
+
+    CloudTest::TemporaryFolder folder;
+    std::shared_ptr<SqliteBackend> backend = std::make_shared<SqliteBackend>(SqliteSettings{DatabasePath()});
+    std::shared_ptr<Mail> mail = std::make_shared<Mail>(MailSettings{.OutboxFolder = folder.File("outbox")});
+    AuthSettings settings;
+    std::unique_ptr<Auth> auth;
+};
+
+TEST_F(Accounts, CreatingAnAccountSignsInAndKeepsOnlyAnArgon2idHash)
+{
+    const User ada = SignUp(*auth, "Ada@Example.org", "correct horse");
+    EXPECT_EQ(ada.Email, "Ada@Example.org");
+    EXPECT_EQ(ada.Id.size(), 28u);
+    ASSERT_TRUE(auth->CurrentUser().has_value());
+    EXPECT_EQ(*auth->CurrentUser(), ada);
+
+    const std::string hash = QueryStore(DatabasePath(), "SELECT password_hash FROM accounts");
+    EXPECT_EQ(hash.rfind("$argon2id$", 0), 0u) << hash;
+    EXPECT_EQ(hash.find("correct horse"), std::string::npos);
+
+    const User bob = SignUp(*auth, "bob@example.org", "another one");
+    EXPECT_NE(bob.Id, ada.Id);
+    EXPECT_EQ(auth->CurrentUser()->Id, bob.Id);
+}
+
+TEST_F(Accounts, SignInChecksTheAddressRegardlessOfCaseAndThePassword)
+{
+    const User ada = SignUp(*auth, "Élodie@Example.org", "correct horse");
+    auth->SignOut();
+    struct Case {
+        const char* email;
+        const char* password;
+        const char* error; // empty: signs in
+    };
+    const Case cases[] = {
+        {"élodie@EXAMPLE.ORG", "correct horse", ""},
+        {"Élodie@Example.org", "Correct horse", "The password is invalid"},
+        {"Élodie@Example.org", "", "The password is invalid"},
+        {"nobody@example.org", "correct horse", "There is no account with this e-mail address"},
+        {"not an address", "correct horse", "The e-mail address is badly formatted"},
+        {"", "correct horse", "The e-mail address is badly formatted"},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.email + std::string(" / ") + item.password);
+        Task<User> task = auth->SignInWithEmail(item.email, item.password);
+        ASSERT_TRUE(WaitFor(task));
+        if (std::string(item.error).empty()) {
+            ASSERT_TRUE(task.IsCompleted()) << task.Error();
+            EXPECT_EQ(task.Result(), ada);
+            auth->SignOut();
+        } else {
+            EXPECT_EQ(task.Error(), item.error);
+            EXPECT_FALSE(auth->CurrentUser().has_value());
+        }
+    }
+}
+
+TEST_F(Accounts, AnAddressIsTakenOnceWhateverItsCase)
+{
+    SignUp(*auth, "Élodie@Example.org", "correct horse");
+    EXPECT_EQ(FaultOf(auth->CreateUserWithEmail("ÉLODIE@example.ORG", "something else")),
+              "The e-mail address is already in use by another account");
+    // Another device signing up with the same address at once gets the same answer.
+    auto other = MakeAuth();
+    EXPECT_EQ(FaultOf(other->CreateUserWithEmail("élodie@example.org", "something else")),
+              "The e-mail address is already in use by another account");
+    EXPECT_EQ(FaultOf(auth->CreateUserWithEmail("new@example.org", "short")),
+              "The password must be at least 6 characters long");
+    EXPECT_EQ(QueryStore(DatabasePath(), "SELECT count(*) FROM accounts"), "1");
+}
+
+TEST_F(Accounts, TheSessionSurvivesARestartAsATokenNeverThePassword)
+{
+    const User ada = SignUp(*auth, "ada@example.org", "correct horse");
+    auth.reset();
+
+    const std::string token = ReadFile(std::filesystem::path(settings.SessionFolder) / "session");
+    EXPECT_EQ(token.size(), 64u);
+    EXPECT_EQ(token.find("correct horse"), std::string::npos);
+    // The store knows only a hash of the token.
+    EXPECT_EQ(QueryStore(DatabasePath(), "SELECT count(*) FROM sessions WHERE token_hash = '" + token + "'"), "0");
+    EXPECT_EQ(QueryStore(DatabasePath(), "SELECT count(*) FROM sessions"), "1");
+
+    auth = MakeAuth();
+    int calls = 0;
+    Engine::Subscription subscription = auth->SubscribeStateChanged([&] { ++calls; });
+    ASSERT_TRUE(DrainUntil([&] { return calls == 1; }));
+    ASSERT_TRUE(auth->CurrentUser().has_value());
+    EXPECT_EQ(*auth->CurrentUser(), ada);
+
+    auth->SignOut();
+    auth.reset();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(settings.SessionFolder) / "session"));
+    auth = MakeAuth();
+    calls = 0;
+    Engine::Subscription again = auth->SubscribeStateChanged([&] { ++calls; });
+    ASSERT_TRUE(DrainUntil([&] { return calls == 1; }));
+    EXPECT_FALSE(auth->CurrentUser().has_value());
+}
+
+TEST_F(Accounts, StateChangedRunsOnceOnAttachThenAtEverySignInSignUpAndSignOut)
+{
+    std::vector<std::optional<std::string>> seen; // the current user at each call
+    Engine::Subscription subscription = auth->SubscribeStateChanged(
+        [&] { seen.push_back(auth->CurrentUser() ? std::optional(auth->CurrentUser()->Email) : std::nullopt); });
+    EXPECT_TRUE(seen.empty()); // never inside the subscription
+    ASSERT_TRUE(DrainUntil([&] { return seen.size() == 1; }));
+    EXPECT_EQ(seen.back(), std::nullopt);
+
+    SignUp(*auth, "ada@example.org", "correct horse");
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen.back(), "ada@example.org");
+
+    Complete(auth->ReloadUser()); // the same user: no call
+    auth->SignOut();
+    EXPECT_EQ(seen.size(), 2u); // the call comes in a later frame
+    ASSERT_TRUE(DrainUntil([&] { return seen.size() == 3; }));
+    EXPECT_EQ(seen.back(), std::nullopt);
+    auth->SignOut(); // nobody was signed in: no call
+
+    Task<User> signIn = auth->SignInWithEmail("ada@example.org", "correct horse");
+    ASSERT_TRUE(WaitFor(signIn));
+    DrainFrames(5);
+    EXPECT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen.back(), "ada@example.org");
+
+    // A later subscriber gets its own first call, the earlier one none.
+    int late = 0;
+    Engine::Subscription second = auth->SubscribeStateChanged([&] { ++late; });
+    DrainFrames(3);
+    EXPECT_EQ(late, 1);
+    EXPECT_EQ(seen.size(), 4u);
+
+    subscription.Reset();
+    auth->SignOut();
+    DrainFrames(3);
+    EXPECT_EQ(seen.size(), 4u);
+    EXPECT_EQ(late, 2);
+}
+
+TEST_F(Accounts, AResetCodeWorksOnceAndChangesThePassword)
+{
+    SignUp(*auth, "ada@example.org", "old password");
+    auth->SignOut();
+    Complete(auth->SendPasswordResetEmail("ADA@example.org"));
+    ASSERT_EQ(Outbox().size(), 1u);
+    const std::string mailText = ReadFile(Outbox()[0]);
+    EXPECT_NE(mailText.find("To: ada@example.org"), std::string::npos);
+    const std::string code = ResetCodeFromMail();
+    ASSERT_EQ(code.size(), 64u);
+    EXPECT_EQ(QueryStore(DatabasePath(), "SELECT count(*) FROM password_resets WHERE token_hash = '" + code + "'"), "0");
+
+    EXPECT_EQ(FaultOf(auth->ResetPassword(code, "tiny")), "The password must be at least 6 characters long");
+    Complete(auth->ResetPassword(code, "new password"));
+    EXPECT_EQ(FaultOf(auth->ResetPassword(code, "third password")), "The password reset code is invalid or has expired");
+    EXPECT_EQ(FaultOf(auth->ResetPassword("0123", "third password")), "The password reset code is invalid or has expired");
+
+    EXPECT_EQ(FaultOf(auth->SignInWithEmail("ada@example.org", "old password")), "The password is invalid");
+    Task<User> signIn = auth->SignInWithEmail("ada@example.org", "new password");
+    ASSERT_TRUE(WaitFor(signIn));
+    EXPECT_TRUE(signIn.IsCompleted()) << signIn.Error();
+}
+
+TEST_F(Accounts, AResetCodeExpiresAndUnknownAddressesGetNoMail)
+{
+    SignUp(*auth, "ada@example.org", "old password");
+    Complete(auth->SendPasswordResetEmail("nobody@example.org"));
+    EXPECT_TRUE(Outbox().empty());
+    EXPECT_EQ(FaultOf(auth->SendPasswordResetEmail("ada@example.org\r\nBcc: x@y.z")),
+              "The e-mail address is badly formatted");
+
+    settings.ResetTokenLifetime = std::chrono::seconds(0);
+    auto expiring = MakeAuth();
+    Complete(expiring->SendPasswordResetEmail("ada@example.org"));
+    const std::string code = ResetCodeFromMail();
+    ASSERT_FALSE(code.empty());
+    EXPECT_EQ(FaultOf(expiring->ResetPassword(code, "new password")), "The password reset code is invalid or has expired");
+}
+
+TEST_F(Accounts, DeletingTheAccountSignsOutEverywhere)
+{
+    const User ada = SignUp(*auth, "ada@example.org", "correct horse");
+    auth.reset();
+    auto other = MakeAuth(); // the same teacher, still signed in on another run
+    int calls = 0;
+    Engine::Subscription subscription = other->SubscribeStateChanged([&] { ++calls; });
+    ASSERT_TRUE(DrainUntil([&] { return calls == 1 && other->CurrentUser().has_value(); }));
+
+    auth = MakeAuth();
+    ASSERT_TRUE(DrainUntil([&] { return auth->CurrentUser().has_value(); }));
+    Complete(auth->DeleteUser());
+    EXPECT_FALSE(auth->CurrentUser().has_value());
+    EXPECT_EQ(FaultOf(auth->DeleteUser()), "No user is signed in");
+    EXPECT_EQ(FaultOf(auth->SignInWithEmail("ada@example.org", "correct horse")),
+              "There is no account with this e-mail address");
+
+    EXPECT_EQ(FaultOf(other->ReloadUser()), "The account no longer exists");
+    EXPECT_FALSE(other->CurrentUser().has_value());
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(QueryStore(DatabasePath(), "SELECT count(*) FROM sessions"), "0");
+}

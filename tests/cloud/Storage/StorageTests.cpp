@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "cloud/Storage/Storage.h"
+#include "tests/cloud/CloudTestSupport.h"
+
+using namespace Cloud;
+using CloudTest::WaitFor;
+
+class FileStore : public ::testing::Test {
+protected:
+    ~FileStore() override { CloudTest::DrainFrames(); }
+
+    Task<> PutAndWait(const std::string& path, std::vector<std::uint8_t> bytes)
+    {
+        Task<> task = storage.Put(path, std::move(bytes));
+        EXPECT_TRUE(WaitFor(task));
+        return task;
+    }
+    std::string Read(const std::string& path) const
+    {
+        std::ifstream in(root / path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    CloudTest::TemporaryFolder folder;
+    std::filesystem::path root = folder.Path() / "store";
+    Storage storage{root.string()};
+};
+
+TEST_F(FileStore, PutWritesTheBytesAtTheirPathAndReplacesEarlierOnes)
+{
+    const std::string path = "users/t1/s1/P1_M5/photo.jpg";
+    ASSERT_TRUE(PutAndWait(path, {0xFF, 0xD8, 0x00, 0x01}).IsCompleted());
+    EXPECT_EQ(Read(path), std::string("\xFF\xD8\x00\x01", 4));
+    ASSERT_TRUE(PutAndWait(path, {'b'}).IsCompleted());
+    EXPECT_EQ(Read(path), "b");
+    ASSERT_TRUE(PutAndWait("./dotted/./file", {'c'}).IsCompleted());
+    EXPECT_EQ(Read("dotted/file"), "c");
+}
+
+TEST_F(FileStore, PathsThatLeaveTheFolderOrAreMalformedAreRefused)
+{
+    const char* const refused[] = {
+        "", "/etc/passwd", "../outside", "users/../../outside", "users/..", "users//photo", "users/photo/",
+        "users\\..\\outside",
+    };
+    for (const char* path : refused) {
+        SCOPED_TRACE(path);
+        Task<> task = PutAndWait(path, {'x'});
+        EXPECT_TRUE(task.IsFaulted());
+        EXPECT_FALSE(task.Error().empty());
+    }
+    // Nothing was written anywhere, inside or beside the folder.
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+        ++entries;
+    EXPECT_EQ(entries, 0u);
+}
