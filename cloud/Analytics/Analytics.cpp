@@ -92,8 +92,11 @@ Analytics::Analytics(std::string instanceName, AnalyticsSettings settings)
 
 Analytics::~Analytics()
 {
+    // Only queued: leaving must not wait for the network. It goes out with the next run's events.
     if (_sessionTracking && _initialized)
-        LogEvent("session_end");
+        _worker.Post([this, childPrivacy = _childPrivacy, sessionId = _sessionId] {
+            Append("session_end", {}, childPrivacy, sessionId);
+        });
     _worker.Stop();
 }
 

@@ -165,8 +165,9 @@ void ChangeWatcher::Run()
                 if (connected.Error() != lastConnectError)
                     Engine::Log::Error("Live listeners cannot reach the database: " + connected.Error());
                 lastConnectError = connected.Error();
-                std::lock_guard lock(_mutex);
+                std::unique_lock lock(_mutex);
                 _handedOver.insert(_handedOver.end(), added.begin(), added.end());
+                _wake.wait_for(lock, _backend->PollInterval(), [this] { return _stopping; });
                 continue;
             }
             session = std::move(connected.Result());

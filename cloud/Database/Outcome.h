@@ -13,7 +13,6 @@ class Outcome {
 public:
     using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 
-    Outcome() requires std::is_void_v<T> = default;
     static Outcome Success(Stored value = {}) { return Outcome(std::move(value), {}); }
     static Outcome Failure(std::string message) { return Outcome({}, std::move(message), true); }
 

@@ -240,6 +240,7 @@ TEST_F(DatabaseFixture, WritesApplyInTheOrderIssuedAndReadsSeeEarlierWrites)
 {
     auto module = database->Collection("modules").Document("m");
     std::vector<int> completed;
+    Task<DocumentSnapshot> before = module.Get(); // issued before any write: sees none of them
     Task<> last = module.Set({{"progression", 0}});
     for (int step = 1; step <= 100; ++step) {
         last = module.Update("progression", step);
@@ -249,6 +250,7 @@ TEST_F(DatabaseFixture, WritesApplyInTheOrderIssuedAndReadsSeeEarlierWrites)
     module.DeleteField("answers");
     Task<DocumentSnapshot> read = module.Get(); // issued after the writes, without waiting for them
     EXPECT_EQ(Await(read).Fields(), (Map{{"progression", 100}}));
+    EXPECT_FALSE(Await(before).Exists());
     EXPECT_TRUE(CloudTest::DrainUntil([&] { return completed.size() == 100; }));
     EXPECT_TRUE(std::is_sorted(completed.begin(), completed.end()));
 
