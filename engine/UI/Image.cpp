@@ -200,7 +200,19 @@ void Image::Paint(Painter& painter)
         const QImage art = IsWhite(color) ? full : Tinted(full, color);
         const double s = p.deviceScale;
         const double sl = b.left * s, sr = b.right * s, st = b.top * s, sb = b.bottom * s;
-        const double tl = b.left, tr = b.right, tt = b.top, tb = b.bottom;
+        double tl = b.left, tr = b.right, tt = b.top, tb = b.bottom;
+        // A rectangle smaller than its borders shrinks them alike, so the corners meet instead of
+        // overlapping.
+        if (tl + tr > target.width()) {
+            const double shrink = target.width() / (tl + tr);
+            tl *= shrink;
+            tr *= shrink;
+        }
+        if (tt + tb > target.height()) {
+            const double shrink = target.height() / (tt + tb);
+            tt *= shrink;
+            tb *= shrink;
+        }
         const double xs[4] = {0, sl, art.width() - sr, static_cast<double>(art.width())};
         const double ys[4] = {0, st, art.height() - sb, static_cast<double>(art.height())};
         const double xt[4] = {0, tl, target.width() - tr, target.width()};
