@@ -13,51 +13,9 @@
 #include "engine/Media/AudioSource.h"
 #include "tests/support/TemporaryDataFolder.h"
 #include "tests/support/SceneTest.h"
+#include "tests/support/TestSounds.h"
 
 namespace {
-
-void Put32(std::string& out, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-void Put16(std::string& out, std::uint16_t value)
-{
-    out.push_back(static_cast<char>(value & 0xFF));
-    out.push_back(static_cast<char>(value >> 8));
-}
-
-// A silent PCM WAV file. extraChunk puts a chunk before the samples, as many tools do;
-// missingBytes leaves that many announced sample bytes out, as a file cut short would.
-std::string Wave(int sampleRate, int channels, float seconds, bool extraChunk = false, std::uint32_t missingBytes = 0)
-{
-    const std::uint16_t blockAlign = static_cast<std::uint16_t>(channels * 2);
-    const auto dataBytes = static_cast<std::uint32_t>(std::lround(seconds * sampleRate)) * blockAlign;
-    std::string fmt;
-    Put16(fmt, 1);
-    Put16(fmt, static_cast<std::uint16_t>(channels));
-    Put32(fmt, static_cast<std::uint32_t>(sampleRate));
-    Put32(fmt, static_cast<std::uint32_t>(sampleRate) * blockAlign);
-    Put16(fmt, blockAlign);
-    Put16(fmt, 16);
-    std::string body = "WAVE";
-    body += "fmt ";
-    Put32(body, static_cast<std::uint32_t>(fmt.size()));
-    body += fmt;
-    if (extraChunk) {
-        body += "LIST";
-        Put32(body, 5);
-        body += "info";
-        body.push_back('\0');
-        body.push_back('\0'); // pad byte of the odd-sized chunk
-    }
-    body += "data";
-    Put32(body, dataBytes);
-    body += std::string(dataBytes - missingBytes, '\0');
-    std::string file = "RIFF";
-    Put32(file, static_cast<std::uint32_t>(body.size()));
-    return file + body;
-}
 
 void Write(const std::filesystem::path& path, const std::string& bytes)
 {
@@ -98,11 +56,11 @@ TEST_P(AudioClipTest, LoadReadsTheLengthFromTheHeader)
 
 INSTANTIATE_TEST_SUITE_P(
     Wav, AudioClipTest,
-    ::testing::Values(ClipCase{"MonoAt8k", Wave(8000, 1, 1.5f), 1.5f},
-                      ClipCase{"StereoWithAChunkBeforeTheSamples", Wave(44100, 2, 0.25f, true), 0.25f},
-                      ClipCase{"CutShort", Wave(8000, 1, 1.0f, false, 8000), 0.5f},
+    ::testing::Values(ClipCase{"MonoAt8k", Testing::SilentWave(8000, 1, 1.5f), 1.5f},
+                      ClipCase{"StereoWithAChunkBeforeTheSamples", Testing::SilentWave(44100, 2, 0.25f, true), 0.25f},
+                      ClipCase{"CutShort", Testing::SilentWave(8000, 1, 1.0f, false, 8000), 0.5f},
                       ClipCase{"NotASound", "hello, I am text", -1},
-                      ClipCase{"NoSamples", Wave(8000, 1, 1.0f).substr(0, 36), -1}),
+                      ClipCase{"NoSamples", Testing::SilentWave(8000, 1, 1.0f).substr(0, 36), -1}),
     [](const ::testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
 
 class AudioClipFileTest : public Testing::SceneTest {};
@@ -129,7 +87,7 @@ protected:
         Engine::SceneObject* object = Create("Music");
         source = object->AddComponent<Engine::AudioSource>();
         source->SetClip(std::make_shared<Engine::AudioClip>("tone", (std::filesystem::path(folder.Path()) / "tone.wav").string(), 1.0f));
-        Write(std::filesystem::path(folder.Path()) / "tone.wav", Wave(8000, 1, 1.0f));
+        Write(std::filesystem::path(folder.Path()) / "tone.wav", Testing::SilentWave(8000, 1, 1.0f));
         host->Step();
     }
 
