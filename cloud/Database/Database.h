@@ -23,8 +23,9 @@ namespace Cloud {
 //     students.OrderBy("name").Get().ContinueWith(...);
 //
 // Every operation returns a Task whose continuation runs on the main thread in a later frame.
-// The client runs its operations on a worker thread in the order they were issued, so its writes
-// land in that order and its reads see its earlier writes. Listeners also see the writes of other
+// The client runs its operations on worker threads as if one after the other in the order they
+// were issued: its writes land in that order, and a read sees the writes issued before it (reads
+// issued together are served side by side). Listeners also see the writes of other
 // clients of the same store, in this or other processes, within a few frames.
 // Main thread only.
 class Database {

@@ -14,7 +14,7 @@ class DocumentSnapshot;
 class QuerySnapshot;
 
 // What one live listener watches and last saw. The callbacks run on the main thread only; the last
-// seen result belongs to the thread that reads for the listener (the client's worker for the first
+// seen result belongs to the thread that reads for the listener (a worker of the client for the first
 // snapshot, then its change watcher).
 struct ListenerState {
     std::atomic<bool> Active = true;  // cleared by Remove, on the main thread
