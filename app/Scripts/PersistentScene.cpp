@@ -3,6 +3,7 @@
 #include "app/Events/Scripts/EventChannels.h"
 #include "app/Plugins/UI/Scripts/CanvasController.h"
 #include "app/Scripts/ActionMaker.h"
+#include "app/Scripts/Development/WidgetGallery.h"
 #include "app/Scripts/StateController.h"
 #include "app/Scripts/StateTemplates.h"
 #include "app/Scripts/StatesPool.h"
@@ -83,6 +84,11 @@ PersistentScene::~PersistentScene()
 
 bool PersistentScene::ShowScreen(const std::string& typeName)
 {
+    // Development screens stand outside the state machine, over everything.
+    if (typeName == "WidgetGallery") {
+        WidgetGallery::Build(*_scene, _canvas->Object().FindChild("ForegroundArea"));
+        return true;
+    }
     const auto type = _templates->TypeByName(typeName);
     if (!type) {
         Engine::Log::Error("No screen is called " + typeName);

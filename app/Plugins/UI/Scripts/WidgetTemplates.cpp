@@ -1,6 +1,11 @@
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
 
 #include "app/Plugins/UI/Scripts/ImageAnimator.h"
+#include "app/Plugins/UI/Scripts/PickerItem.h"
+#include "app/Plugins/UI/Scripts/ScrollRectExtension.h"
+#include "app/Plugins/UI/Scripts/SproutDropdown.h"
+#include "app/Plugins/UI/Scripts/SproutInputField.h"
+#include "app/Plugins/UI/Scripts/SproutVerticalPicker.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/SproutChoice.h"
 #include "app/Plugins/UI/Scripts/SproutSegmentedControl.h"
@@ -8,9 +13,14 @@
 #include "engine/Assets/Sprite.h"
 #include "engine/Core/Scene.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/ContentSizeFitter.h"
+#include "engine/UI/Dropdown.h"
+#include "engine/UI/InputField.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/LayoutElement.h"
+#include "engine/UI/Mask.h"
+#include "engine/UI/VerticalLayoutGroup.h"
 
 namespace Sprout {
 
@@ -144,6 +154,179 @@ SproutSegmentedControl* WidgetTemplates::SegmentedControl(Engine::Scene& scene, 
         (i == 0 ? control->_label1 : control->_label2) = label;
     }
     return control;
+}
+
+namespace {
+
+// A white, rounded field with a soft outline: the look of every text entry and drop-down.
+Engine::Image* FieldBackground(Engine::SceneObject& object)
+{
+    auto* background = object.AddComponent<Engine::Image>();
+    background->SetColor(UIStyle::Surface());
+    background->SetCornerRadius(UIStyle::ButtonRadius);
+    background->SetOutline(4, Engine::Color::FromHex("#D6DCE5"));
+    auto* element = object.AddComponent<Engine::LayoutElement>();
+    element->SetPreferredHeight(UIStyle::ButtonHeight);
+    return background;
+}
+
+Engine::Label* FieldText(Engine::Scene& scene, Engine::SceneObject* parent, const char* name, const Engine::Color& color)
+{
+    Engine::SceneObject* object = scene.CreateObject(name, parent);
+    object->Rect().Stretch();
+    auto* label = object->AddComponent<Engine::Label>();
+    label->SetFontSize(UIStyle::BodySize);
+    label->SetColor(color);
+    label->SetAlignment(Engine::Alignment::MiddleLeft);
+    label->SetWrapping(false);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+Engine::Template PickerRow()
+{
+    return {"PickerItem", [](Engine::Scene& scene, Engine::SceneObject* parent) {
+                Engine::SceneObject* row = scene.CreateObject("PickerItem", parent);
+                row->Rect().SetSizeDelta({0, SproutVerticalPicker::RowHeight});
+                auto* element = row->AddComponent<Engine::LayoutElement>();
+                element->SetPreferredHeight(SproutVerticalPicker::RowHeight);
+                Engine::Label* text = FieldText(scene, row, "Text", UIStyle::Text());
+                text->Object().Rect().SetOffsetMin({30, 0});
+                text->Object().Rect().SetOffsetMax({-30, 0});
+                row->AddComponent<PickerItem>()->Text = text;
+                return row;
+            }};
+}
+
+} // namespace
+
+SproutInputField* WidgetTemplates::InputField(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& placeholder)
+{
+    Engine::Scene::BuildScope build(scene);
+    Engine::SceneObject* object = scene.CreateObject("SproutInputField", parent);
+    object->Rect().SetSizeDelta({800, UIStyle::ButtonHeight});
+    Engine::Image* background = FieldBackground(*object);
+    auto* field = object->AddComponent<Engine::InputField>();
+    field->SetTargetGraphic(background);
+    field->SetColors(ControlColors());
+    Engine::SceneObject* area = scene.CreateObject("Text Area", object);
+    area->Rect().Stretch();
+    area->Rect().SetOffsetMin({40, 0});
+    area->Rect().SetOffsetMax({-40, 0});
+    area->AddComponent<Engine::Mask>();
+    Engine::Label* hint = FieldText(scene, area, "Placeholder", UIStyle::SecondaryText());
+    hint->SetText(placeholder);
+    Engine::Label* text = FieldText(scene, area, "Text", UIStyle::Text());
+    field->SetPlaceholder(hint);
+    field->SetTextComponent(text);
+    auto* sprout = object->AddComponent<SproutInputField>();
+    sprout->_inputField = field;
+    sprout->_placeholder = hint;
+    return sprout;
+}
+
+SproutDropdown* WidgetTemplates::Dropdown(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& placeholder)
+{
+    Engine::Scene::BuildScope build(scene);
+    Engine::SceneObject* object = scene.CreateObject("SproutDropdown", parent);
+    object->Rect().SetSizeDelta({800, UIStyle::ButtonHeight});
+    Engine::Image* background = FieldBackground(*object);
+    auto* dropdown = object->AddComponent<Engine::Dropdown>();
+    dropdown->SetTargetGraphic(background);
+    dropdown->SetColors(ControlColors());
+    Engine::Label* caption = FieldText(scene, object, "Caption", UIStyle::Text());
+    caption->Object().Rect().SetOffsetMin({40, 0});
+    caption->Object().Rect().SetOffsetMax({-120, 0});
+    caption->SetText(placeholder);
+    dropdown->SetCaptionLabel(caption);
+    Engine::SceneObject* arrow = scene.CreateObject("Arrow", object);
+    arrow->Rect().SetAnchors({1, 0.5f}, {1, 0.5f});
+    arrow->Rect().SetPivot({1, 0.5f});
+    arrow->Rect().SetSizeDelta({72, 72});
+    arrow->Rect().SetAnchoredPosition({-30, 0});
+    auto* arrowImage = arrow->AddComponent<Engine::Image>();
+    arrowImage->SetSprite(Engine::Sprite::Load("Pictures/Icons/expand.svg"));
+    arrowImage->SetRaycastTarget(false);
+    auto* sprout = object->AddComponent<SproutDropdown>();
+    sprout->_dropdown = dropdown;
+    return sprout;
+}
+
+Engine::SceneObject* WidgetTemplates::ScrollView(Engine::Scene& scene, Engine::SceneObject* parent, float height)
+{
+    Engine::Scene::BuildScope build(scene);
+    Engine::SceneObject* view = scene.CreateObject("ScrollView", parent);
+    view->Rect().SetSizeDelta({800, height});
+    // Clear but hit, so a drag anywhere in the view scrolls it.
+    view->AddComponent<Engine::Image>()->SetColor(Engine::Color::Clear());
+    view->AddComponent<Engine::Mask>()->SetShowMaskGraphic(false);
+    view->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(height);
+    Engine::SceneObject* content = scene.CreateObject("Content", view);
+    content->Rect().SetAnchors({0, 1}, {1, 1});
+    content->Rect().SetPivot({0.5f, 1});
+    content->Rect().SetSizeDelta({0, 0});
+    auto* column = content->AddComponent<Engine::VerticalLayoutGroup>();
+    column->SetSpacing(UIStyle::BlockSpacing / 2);
+    column->SetChildForceExpand(true, false);
+    content->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+    auto* scroll = view->AddComponent<ScrollRectExtension>();
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    return view;
+}
+
+SproutVerticalPicker* WidgetTemplates::VerticalPicker(Engine::Scene& scene, Engine::SceneObject* parent)
+{
+    Engine::Scene::BuildScope build(scene);
+    constexpr float height = SproutVerticalPicker::RowSpacing * 3 + SproutVerticalPicker::RowHeight - SproutVerticalPicker::RowSpacing;
+    Engine::SceneObject* object = scene.CreateObject("SproutVerticalPicker", parent);
+    object->Rect().SetSizeDelta({500, height});
+    auto* background = object->AddComponent<Engine::Image>();
+    background->SetColor(UIStyle::Surface());
+    background->SetCornerRadius(UIStyle::ButtonRadius);
+    object->AddComponent<Engine::Mask>();
+    object->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(height);
+
+    // The band that marks the row being chosen.
+    Engine::SceneObject* band = scene.CreateObject("Selection", object);
+    band->Rect().SetAnchors({0, 0.5f}, {1, 0.5f});
+    band->Rect().SetSizeDelta({-30, SproutVerticalPicker::RowHeight});
+    auto* bandImage = band->AddComponent<Engine::Image>();
+    bandImage->SetColor(Engine::Color::FromHex("#E8EEF9"));
+    bandImage->SetCornerRadius(24);
+    bandImage->SetRaycastTarget(false);
+
+    Engine::SceneObject* content = scene.CreateObject("Content", object);
+    content->Rect().SetAnchors({0, 1}, {1, 1});
+    content->Rect().SetPivot({0.5f, 1});
+    content->Rect().SetSizeDelta({0, 0});
+    auto* column = content->AddComponent<Engine::VerticalLayoutGroup>();
+    column->SetSpacing(SproutVerticalPicker::RowSpacing - SproutVerticalPicker::RowHeight);
+    column->SetChildForceExpand(true, false);
+    content->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+
+    auto* scroll = object->AddComponent<ScrollRectExtension>();
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+
+    Engine::SceneObject* description = scene.CreateObject("Description", object);
+    description->Rect().SetAnchors({0, 0}, {1, 0});
+    description->Rect().SetPivot({0.5f, 1});
+    description->Rect().SetSizeDelta({0, 60});
+    auto* descriptionLabel = description->AddComponent<Engine::Label>();
+    descriptionLabel->SetFontSize(UIStyle::CaptionSize);
+    descriptionLabel->SetColor(UIStyle::SecondaryText());
+    descriptionLabel->SetAlignment(Engine::Alignment::MiddleCenter);
+    descriptionLabel->SetRaycastTarget(false);
+    description->SetActive(false);
+
+    auto* picker = object->AddComponent<SproutVerticalPicker>();
+    picker->_scrollRect = scroll;
+    picker->_content = &content->Rect();
+    picker->_contentLayout = column;
+    picker->_rowTemplate = PickerRow();
+    picker->_description = descriptionLabel;
+    return picker;
 }
 
 ImageAnimator* WidgetTemplates::Animator(Engine::Scene& scene, Engine::SceneObject* parent, float size)

@@ -13,7 +13,10 @@ namespace Sprout {
 class ImageAnimator;
 class SproutButton;
 class SproutChoice;
+class SproutDropdown;
+class SproutInputField;
 class SproutSegmentedControl;
+class SproutVerticalPicker;
 
 // The authored look of the widget kit: each builder makes one widget, wired and styled, under a
 // parent. Builders run their creation steps once the widget is complete.
@@ -25,6 +28,11 @@ public:
                                 ButtonStyle style = ButtonStyle::Primary);
     static SproutChoice* Choice(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& caption);
     static SproutSegmentedControl* SegmentedControl(Engine::Scene& scene, Engine::SceneObject* parent);
+    static SproutInputField* InputField(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& placeholder);
+    static SproutDropdown* Dropdown(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& placeholder);
+    static SproutVerticalPicker* VerticalPicker(Engine::Scene& scene, Engine::SceneObject* parent);
+    // A masked, vertically scrolling view whose content (named "Content") grows with what it holds.
+    static Engine::SceneObject* ScrollView(Engine::Scene& scene, Engine::SceneObject* parent, float height);
     static ImageAnimator* Animator(Engine::Scene& scene, Engine::SceneObject* parent, float size);
     // A text in the house style: body size unless told, dark, wrapping.
     static Engine::Label* Text(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& text,

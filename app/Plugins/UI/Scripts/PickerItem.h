@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Core/Component.h"
+
+namespace Engine {
+class Label;
+}
+
+namespace Sprout {
+
+// One row of a vertical picker.
+class PickerItem : public Engine::Component {
+public:
+    Engine::Label* Text = nullptr;
+};
+
+} // namespace Sprout
