@@ -27,7 +27,8 @@ public:
     // asked for each time, so that a changed package is seen; when it cannot be had, the cached
     // one serves. A label that would leave the packages' folder is refused.
     std::shared_ptr<PackageLocation> Locate(const std::string& label);
-    // Fetches, one after the other, the located package's files that are not cached intact.
+    // Fetches, one after the other, the located package's files that are not cached intact. The
+    // location must be done and have succeeded; otherwise the download fails.
     std::shared_ptr<PackageDownload> Download(const PackageLocation& location);
     // Loads a referenced picture (png, jpg, svg) or sound (wav), downloading it first when it is
     // neither delivered nor cached. A load that succeeded is kept: asking again gives the same

@@ -56,6 +56,51 @@ struct VideoPlayer::Media {
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
 
+bool VideoPlayer::EnsureMedia()
+{
+    if (_media)
+        return true;
+    if (!Application::Exists())
+        return false;
+    _media = std::make_unique<Media>();
+    Media& m = *_media;
+    m.player.setVideoSink(&m.sink);
+    if (SoundDevice::Exists()) {
+        m.audio = std::make_unique<QAudioOutput>();
+        m.audio->setMuted(_muted);
+        m.player.setAudioOutput(m.audio.get());
+    }
+    const Handle<VideoPlayer> self(this);
+    QObject::connect(&m.player, &QMediaPlayer::mediaStatusChanged, &m.player, [self, &m](QMediaPlayer::MediaStatus status) {
+        MainThread::Post([self, status, source = m.source] {
+            if (self && self->_media && self->_media->source == source)
+                self->OnStatus(static_cast<int>(status));
+        });
+    });
+    QObject::connect(&m.player, &QMediaPlayer::errorOccurred, &m.player, [self, &m](QMediaPlayer::Error, const QString& text) {
+        m.loading = false;
+        if (m.errorReported || !self)
+            return;
+        m.errorReported = true;
+        Log::Warning("Video " + self->_url + " could not be played: " + text.toStdString());
+    });
+    QObject::connect(&m.sink, &QVideoSink::videoFrameChanged, &m.sink, [self, &m](const QVideoFrame& frame) {
+        if (!frame.isValid())
+            return;
+        m.latest = frame;
+        if (m.framePosted)
+            return;
+        m.framePosted = true;
+        MainThread::Post([self] {
+            if (self && self->_media)
+                self->OnFrame();
+        });
+    });
+    if (!m.player.isAvailable())
+        Log::Error("Video playback is not available on this system");
+    return true;
+}
+
 void VideoPlayer::SetUrl(const std::string& url)
 {
     if (url == _url && _media && (_prepared || _media->loading))
@@ -63,45 +108,7 @@ void VideoPlayer::SetUrl(const std::string& url)
     _url = url;
     _prepared = false;
     _playWhenPrepared = false;
-    if (!_media && Application::Exists()) {
-        _media = std::make_unique<Media>();
-        Media& m = *_media;
-        m.player.setVideoSink(&m.sink);
-        if (SoundDevice::Exists()) {
-            m.audio = std::make_unique<QAudioOutput>();
-            m.audio->setMuted(_muted);
-            m.player.setAudioOutput(m.audio.get());
-        }
-        const Handle<VideoPlayer> self(this);
-        QObject::connect(&m.player, &QMediaPlayer::mediaStatusChanged, &m.player, [self, &m](QMediaPlayer::MediaStatus status) {
-            MainThread::Post([self, status, source = m.source] {
-                if (self && self->_media && self->_media->source == source)
-                    self->OnStatus(static_cast<int>(status));
-            });
-        });
-        QObject::connect(&m.player, &QMediaPlayer::errorOccurred, &m.player, [self, &m](QMediaPlayer::Error, const QString& text) {
-            m.loading = false;
-            if (m.errorReported || !self)
-                return;
-            m.errorReported = true;
-            Log::Warning("Video " + self->_url + " could not be played: " + text.toStdString());
-        });
-        QObject::connect(&m.sink, &QVideoSink::videoFrameChanged, &m.sink, [self, &m](const QVideoFrame& frame) {
-            if (!frame.isValid())
-                return;
-            m.latest = frame;
-            if (m.framePosted)
-                return;
-            m.framePosted = true;
-            MainThread::Post([self] {
-                if (self && self->_media)
-                    self->OnFrame();
-            });
-        });
-        if (!m.player.isAvailable())
-            Log::Error("Video playback is not available on this system");
-    }
-    if (!_media) {
+    if (!EnsureMedia()) {
         Log::Error("Video " + url + " cannot be played before the application exists");
         return;
     }

@@ -60,6 +60,8 @@ protected:
 
 private:
     struct Media;
+    // Makes the Qt side on first use; false when there is no application yet.
+    bool EnsureMedia();
     void OnStatus(int status);
     void OnFrame();
 

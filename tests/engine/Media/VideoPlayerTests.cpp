@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "engine/UI/RawImage.h"
 #include "tests/support/RealTimeWait.h"
 #include "tests/support/SceneTest.h"
+#include "tests/support/TestHttpServer.h"
 
 namespace {
 
@@ -140,6 +143,18 @@ TEST_F(VideoPlayerTest, DestroyingTheWidgetReleasesItsTexture)
     scene->DestroyImmediate(scene->Find("Video"));
     EXPECT_TRUE(released.expired());
     host->Step(10); // news of the destroyed player still queued is dropped
+}
+
+TEST_F(VideoPlayerTest, PlaysFromAnHttpAddress)
+{
+    Testing::TestHttpServer server;
+    std::ifstream file(clip, std::ios::binary);
+    server.Serve("/video/clip.mp4", std::string(std::istreambuf_iterator<char>(file), {}));
+    player->SetUrl(server.Url() + "/video/clip.mp4");
+    player->Play();
+    ASSERT_TRUE(WaitFor([&] { return frames >= 2; }));
+    EXPECT_EQ(texture->Width(), 64);
+    player->Stop();
 }
 
 TEST_F(VideoPlayerTest, AMissingFileIsLoggedAndNeverPrepared)
