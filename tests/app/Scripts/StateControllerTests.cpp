@@ -172,8 +172,9 @@ TEST_F(StateControllerTest, SlidesFollowThePositionTableAndBlockTouchesUntilTheE
         Channel().SetState(b, c.animation);
         EXPECT_FLOAT_EQ(X(b), c.newStart);
         EXPECT_FALSE(TouchesEnabled());
-        if (c.animation == Animation::Previous)
+        if (c.animation == Animation::Previous) {
             EXPECT_LT(b->Object().SiblingIndex(), a->Object().SiblingIndex()) << "drawn under the leaving screen";
+        }
         host->Step(4); // 0.2 s of 0.35 s: both on their way
         EXPECT_GT(std::abs(X(b) - c.newStart), 1.0f);
         EXPECT_GT(std::abs(X(b)), 1.0f);
