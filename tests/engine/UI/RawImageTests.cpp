@@ -2,11 +2,11 @@
 
 #include <QImage>
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "engine/Assets/Texture.h"
+#include "engine/Render/RendererImpl.h"
 #include "engine/UI/RawImage.h"
 #include "tests/support/SceneTest.h"
 
@@ -41,10 +41,8 @@ TEST_P(RawImageTest, ShowsItsUvRectangleOfTheTextureTinted)
     image->SetColor(c.color);
     host->Step();
 
-    const std::string path = (std::filesystem::temp_directory_path() / "sprout-rawimage-test.png").string();
-    ASSERT_TRUE(host->Screenshot(path));
-    const QImage picture(QString::fromStdString(path));
-    std::filesystem::remove(path);
+    ASSERT_TRUE(host->LastFrameDrew());
+    const QImage& picture = host->GetRenderer().GetImpl().image;
     // The rectangle spans 400 pixels around the centre at half scale; sample inside each half.
     auto near = [](QColor a, QColor b) {
         return std::abs(a.red() - b.red()) < 8 && std::abs(a.green() - b.green()) < 8 && std::abs(a.blue() - b.blue()) < 8;
