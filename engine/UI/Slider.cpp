@@ -34,14 +34,10 @@ void Slider::Set(float value, bool notify)
 
 void Slider::UpdateVisuals()
 {
-    if (SceneObject* fill = _fill.Get()) {
-        RectTransform& rect = fill->Rect();
-        rect.SetAnchors({0, rect.AnchorMin().y}, {_value, rect.AnchorMax().y});
-    }
-    if (SceneObject* handle = _handle.Get()) {
-        RectTransform& rect = handle->Rect();
-        rect.SetAnchors({_value, rect.AnchorMin().y}, {_value, rect.AnchorMax().y});
-    }
+    if (SceneObject* fill = _fill.Get())
+        fill->Rect().SetAnchors({0, 0}, {_value, 1});
+    if (SceneObject* handle = _handle.Get())
+        handle->Rect().SetAnchors({_value, 0}, {_value, 1});
 }
 
 SceneObject& Slider::Track() const

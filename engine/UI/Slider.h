@@ -9,9 +9,9 @@ namespace Engine {
 
 // A value from 0 to 1 chosen along a track, left to right. A press on the track jumps to that
 // point; a press on the handle keeps the handle where it is under the finger; a drag moves it.
-// The fill rectangle stretches from the left to the value and the handle sits at the value,
-// both by their anchors inside their parents. The handle's parent (or else the fill's) is the
-// track the pointer is measured against.
+// The fill rectangle spans its parent from the left edge to the value and the handle sits at the
+// value, both by their anchors and over their parents' whole height (their size deltas add to
+// it). The handle's parent (or else the fill's) is the track the pointer is measured against.
 class Slider : public Selectable, public InitializePotentialDragHandler, public DragHandler {
 public:
     Event<float> OnValueChanged;

@@ -49,7 +49,8 @@ TEST_F(SliderTest, APressOnTheTrackJumpsToItAndADragFollowsAtOnce)
     host->PressAt(Track(0.25f));
     EXPECT_FLOAT_EQ(slider->Value(), 0.25f);
     EXPECT_NEAR(host->CenterOf(*handle).x, Track(0.25f).x, 0.01f);
-    EXPECT_NEAR(slider->FillRect()->Rect().WorldRect().Max().x, Track(0.25f).x, 0.01f);
+    EXPECT_EQ(slider->FillRect()->Rect().WorldRect(), (Engine::Rect{140, 940, 200, 40}));
+    EXPECT_FLOAT_EQ(handle->Rect().Height(), 80) << "the track's height and the handle's own 40";
     host->MoveTo(Track(0.25f) + Vector2{8, 0});
     EXPECT_FLOAT_EQ(slider->Value(), 0.26f) << "no drag threshold: the handle moves with the first move";
     host->MoveTo(Track(1.5f));
