@@ -55,7 +55,7 @@ public:
     std::uint64_t BytesReceived() const { return _bytesReceived; }
     // The size the server announced; 0 when unknown.
     std::uint64_t BytesTotal() const { return _bytesTotal; }
-    // The answer of a Get (also on a protocol error: the server's error page).
+    // The answer of a Get.
     const std::vector<std::uint8_t>& Bytes() const { return _bytes; }
 
     // Stops a running request; its completion still comes, with the result Cancelled.
