@@ -24,82 +24,79 @@ TweenPtr Tweens::Add(TweenPtr tween)
     return tween;
 }
 
+namespace {
+float Lerp(float from, float to, float t) { return from + (to - from) * t; }
+Vector2 Lerp(Vector2 from, Vector2 to, float t) { return Vector2::Lerp(from, to, t); }
+
+// A tween from whatever the getter reads when the tween starts to the end value.
+template <class T, class Get, class Set>
+TweenPtr Animate(Get get, Set set, T to, float duration)
+{
+    auto from = std::make_shared<T>();
+    return std::make_shared<Tween>(duration, [=] { *from = get(); }, [=](float t) { set(Lerp(*from, to, t)); });
+}
+} // namespace
+
 TweenPtr Tweens::MoveAnchored(RectTransform& rect, Vector2 to, float duration)
 {
-    auto from = std::make_shared<Vector2>();
     RectTransform* target = &rect;
-    auto tween = std::make_shared<Tween>(
-        duration, [=] { *from = target->AnchoredPosition(); },
-        [=](float t) { target->SetAnchoredPosition(Vector2::Lerp(*from, to, t)); });
+    auto tween = Animate([=] { return target->AnchoredPosition(); }, [=](Vector2 v) { target->SetAnchoredPosition(v); }, to, duration);
     tween->SetTarget(&rect.Object());
     return Add(tween);
 }
 
 TweenPtr Tweens::MoveAnchoredX(RectTransform& rect, float to, float duration)
 {
-    auto from = std::make_shared<float>();
     RectTransform* target = &rect;
-    auto tween = std::make_shared<Tween>(
-        duration, [=] { *from = target->AnchoredPosition().x; },
-        [=](float t) { target->SetAnchoredPosition({*from + (to - *from) * t, target->AnchoredPosition().y}); });
+    auto tween = Animate([=] { return target->AnchoredPosition().x; },
+                         [=](float x) { target->SetAnchoredPosition({x, target->AnchoredPosition().y}); }, to, duration);
     tween->SetTarget(&rect.Object());
     return Add(tween);
 }
 
 TweenPtr Tweens::MoveAnchoredY(RectTransform& rect, float to, float duration)
 {
-    auto from = std::make_shared<float>();
     RectTransform* target = &rect;
-    auto tween = std::make_shared<Tween>(
-        duration, [=] { *from = target->AnchoredPosition().y; },
-        [=](float t) { target->SetAnchoredPosition({target->AnchoredPosition().x, *from + (to - *from) * t}); });
+    auto tween = Animate([=] { return target->AnchoredPosition().y; },
+                         [=](float y) { target->SetAnchoredPosition({target->AnchoredPosition().x, y}); }, to, duration);
     tween->SetTarget(&rect.Object());
     return Add(tween);
 }
 
 TweenPtr Tweens::Rotate(RectTransform& rect, float toDegrees, float duration)
 {
-    auto from = std::make_shared<float>();
     RectTransform* target = &rect;
-    auto tween = std::make_shared<Tween>(
-        duration, [=] { *from = target->LocalRotation(); },
-        [=](float t) { target->SetLocalRotation(*from + (toDegrees - *from) * t); });
+    auto tween = Animate([=] { return target->LocalRotation(); }, [=](float r) { target->SetLocalRotation(r); }, toDegrees, duration);
     tween->SetTarget(&rect.Object());
     return Add(tween);
 }
 
 TweenPtr Tweens::Scale(RectTransform& rect, Vector2 to, float duration)
 {
-    auto from = std::make_shared<Vector2>();
     RectTransform* target = &rect;
-    auto tween = std::make_shared<Tween>(
-        duration, [=] { *from = target->LocalScale(); },
-        [=](float t) { target->SetLocalScale(Vector2::Lerp(*from, to, t)); });
+    auto tween = Animate([=] { return target->LocalScale(); }, [=](Vector2 v) { target->SetLocalScale(v); }, to, duration);
     tween->SetTarget(&rect.Object());
     return Add(tween);
 }
 
 TweenPtr Tweens::Fade(CanvasGroup& group, float to, float duration)
 {
-    auto from = std::make_shared<float>();
     CanvasGroup* target = &group;
-    auto tween = std::make_shared<Tween>(
-        duration, [=] { *from = target->Alpha(); }, [=](float t) { target->SetAlpha(*from + (to - *from) * t); });
+    auto tween = Animate([=] { return target->Alpha(); }, [=](float a) { target->SetAlpha(a); }, to, duration);
     tween->SetOwner(&group);
     return Add(tween);
 }
 
 TweenPtr Tweens::Fade(Graphic& graphic, float to, float duration)
 {
-    auto from = std::make_shared<float>();
     Graphic* target = &graphic;
-    auto tween = std::make_shared<Tween>(
-        duration, [=] { *from = target->GetColor().a; },
-        [=](float t) {
-            Color color = target->GetColor();
-            color.a = *from + (to - *from) * t;
-            target->SetColor(color);
-        });
+    auto tween = Animate([=] { return target->GetColor().a; },
+                         [=](float a) {
+                             Color color = target->GetColor();
+                             color.a = a;
+                             target->SetColor(color);
+                         },
+                         to, duration);
     tween->SetOwner(&graphic);
     return Add(tween);
 }

@@ -17,6 +17,15 @@ public:
     void SetChildControl(bool width, bool height);
     void SetChildForceExpand(bool width, bool height);
 
+    void CalculateLayoutInputHorizontal() override
+    {
+        LayoutGroup::CalculateLayoutInputHorizontal();
+        CalcAlongAxis(Axis::Horizontal);
+    }
+    void CalculateLayoutInputVertical() override { CalcAlongAxis(Axis::Vertical); }
+    void SetLayoutHorizontal() override { SetChildrenAlongAxis(Axis::Horizontal); }
+    void SetLayoutVertical() override { SetChildrenAlongAxis(Axis::Vertical); }
+
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool isVertical) : _isVertical(isVertical) {}
     void CalcAlongAxis(Axis axis);

@@ -8,14 +8,6 @@ namespace Engine {
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
-    void CalculateLayoutInputHorizontal() override
-    {
-        LayoutGroup::CalculateLayoutInputHorizontal();
-        CalcAlongAxis(Axis::Horizontal);
-    }
-    void CalculateLayoutInputVertical() override { CalcAlongAxis(Axis::Vertical); }
-    void SetLayoutHorizontal() override { SetChildrenAlongAxis(Axis::Horizontal); }
-    void SetLayoutVertical() override { SetChildrenAlongAxis(Axis::Vertical); }
 };
 
 } // namespace Engine

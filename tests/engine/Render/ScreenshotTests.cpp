@@ -3,6 +3,9 @@
 #include <QImage>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
@@ -30,7 +33,7 @@ TEST_F(ScreenshotTest, PictureShowsTheCanvasBackgroundShapesAndText)
     label->SetColor(Engine::Color::White());
     host->Step();
 
-    const std::string path = (std::filesystem::temp_directory_path() / "sprout-screenshot-test.png").string();
+    const std::string path = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-screenshot.png")).string();
     ASSERT_TRUE(host->Screenshot(path));
     QImage picture(QString::fromStdString(path));
     ASSERT_EQ(picture.size(), QSize(540, 960));

@@ -94,7 +94,7 @@ TEST_F(NavigationBarTest, PictureOfAScreenWithItsBar)
     bar->SetTitleKey("home_title", true);
     bar->SetBackButton([] {});
     host->Step(2);
-    const std::string path = (std::filesystem::temp_directory_path() / "sprout-navigation-bar.png").string();
+    const std::string path = dataFolder.Path() + "/navigation-bar.png";
     ASSERT_TRUE(host->Screenshot(path));
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
 }

@@ -261,11 +261,11 @@ TEST_F(InteractiveWidgetTest, GalleryPictureAtPhoneSize)
     app->Canvas().SetScreenSize(540, 960);
     WidgetGallery::Build(app->Scene(), app->Canvas().Object().FindChild("ForegroundArea"));
     host->Step(3);
-    const std::string top = (std::filesystem::temp_directory_path() / "sprout-gallery-top.png").string();
+    const std::string top = dataFolder.Path() + "/gallery-top.png";
     ASSERT_TRUE(host->Screenshot(top));
     app->Scene().Find("WidgetGallery/ScrollView/Content")->Rect().SetAnchoredPosition({0, 1700});
     host->Step();
-    const std::string bottom = (std::filesystem::temp_directory_path() / "sprout-gallery-bottom.png").string();
+    const std::string bottom = dataFolder.Path() + "/gallery-bottom.png";
     ASSERT_TRUE(host->Screenshot(bottom));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
