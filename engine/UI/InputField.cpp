@@ -438,12 +438,11 @@ void InputField::Refresh()
     if (!label)
         return;
     label->SetText(Escaped(DisplayText()));
-    label->SetWrapping(false);
     SceneObject* area = label->Object().Parent();
     if (!area)
         return;
 
-    // One line across the text area, as wide as the text needs, so it never wraps.
+    // One line across the text area, at least as wide as the text, so it never wraps.
     const Metrics& m = Measure();
     const float areaWidth = area->Rect().Width();
     const float width = std::max(areaWidth, m.Width() + TrailingRoom);

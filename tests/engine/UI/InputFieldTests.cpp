@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -139,6 +142,9 @@ TEST_F(InputFieldTest, SetTextKeepsTheRulesAndTellsTheChangeUnlessAskedNotTo)
     EXPECT_EQ(field->TextComponent()->Text(), "xy");
     field->SetText("");
     EXPECT_TRUE(field->Placeholder()->Enabled());
+    host->Step(2);
+    host->Step();
+    EXPECT_FALSE(host->LastFrameDrew()) << "a field at rest draws nothing new";
 }
 
 TEST_F(InputFieldTest, KeysMoveTheCaretSelectAndErase)
@@ -196,6 +202,40 @@ TEST_F(InputFieldTest, APressPutsTheCaretAtTheCharacterUnderIt)
     const float textWidth = field->TextComponent()->TextSize().x;
     host->TapAt({area.x + textWidth / 2 + 1, area.Center().y});
     EXPECT_EQ(field->CaretPosition(), 4);
+}
+
+TEST_F(InputFieldTest, TheCaretIsDrawnRightAfterTheLastCharacterWhateverTheAlignment)
+{
+    canvas->SetScreenSize(540, 960);
+    const std::string path = (std::filesystem::temp_directory_path() / "sprout-caret-test.png").string();
+    for (Engine::Alignment alignment :
+         {Engine::Alignment::MiddleLeft, Engine::Alignment::MiddleCenter, Engine::Alignment::MiddleRight}) {
+        InputField* field = MakeField("Field", 0);
+        field->TextComponent()->SetAlignment(alignment);
+        field->TextComponent()->SetColor(Engine::Color::Black());
+        field->Caret()->SetColor(Engine::Color::FromHex("#FF0000"));
+        field->SetText("mmmm");
+        field->ActivateInputField();
+        host->Step();
+        ASSERT_TRUE(host->Screenshot(path));
+        const QImage picture(QString::fromStdString(path));
+        // Across the field's white inside, at half scale: 700 units centred on the canvas.
+        const int row = picture.height() / 2;
+        int lastText = -1, caret = -1;
+        for (int x = 100; x < 440; ++x) {
+            const QColor pixel = picture.pixelColor(x, row);
+            if (pixel.red() < 80 && pixel.green() < 80)
+                lastText = x;
+            if (pixel.red() > 200 && pixel.green() < 80 && caret < 0)
+                caret = x;
+        }
+        ASSERT_GE(lastText, 0) << static_cast<int>(alignment);
+        ASSERT_GE(caret, 0) << static_cast<int>(alignment);
+        EXPECT_GE(caret, lastText - 2) << static_cast<int>(alignment);
+        EXPECT_LE(caret, lastText + 6) << static_cast<int>(alignment);
+        scene->DestroyImmediate(&field->Object());
+    }
+    std::filesystem::remove(path);
 }
 
 TEST_F(InputFieldTest, ALongTextScrollsToKeepTheCaretInTheTextArea)
