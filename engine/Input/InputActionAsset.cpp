@@ -27,7 +27,8 @@ void ReadMap(InputActionAsset& asset, const QJsonObject& description)
         if (type == "Button") {
             kind = InputAction::Type::Button;
         } else if (type != "Value") {
-            Log::Warning("Input action " + name + " has the type \"" + type + "\", which is not supported; it is read as a value");
+            Log::Warning("Input action " + name + " has the type \"" + type +
+                         "\", which is not supported; it is read as a value");
         }
         if (HasSetting(action, "interactions") || HasSetting(action, "processors"))
             Log::Warning("Input action " + name + ": interactions and processors are not supported and are left out");
@@ -39,7 +40,8 @@ void ReadMap(InputActionAsset& asset, const QJsonObject& description)
         const std::string path = Text(binding, "path");
         const std::string actionName = Text(binding, "action");
         if (binding.value("isComposite").toBool(false) || binding.value("isPartOfComposite").toBool(false)) {
-            Log::Warning("The composite binding " + path + " of input action " + actionName + " is not supported and is left out");
+            Log::Warning("The composite binding " + path + " of input action " + actionName +
+                         " is not supported and is left out");
             continue;
         }
         InputAction* action = map.FindAction(actionName);

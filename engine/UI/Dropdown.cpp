@@ -60,7 +60,8 @@ void Dropdown::SetValueWithoutNotify(int index) { Set(index, false); }
 void Dropdown::Set(int index, bool notify)
 {
     if (index < -1 || index >= static_cast<int>(_options.size())) {
-        Log::Warning("Drop-down " + Object().Name() + " has no option " + std::to_string(index) + "; the selection stays");
+        Log::Warning("Drop-down " + Object().Name() + " has no option " + std::to_string(index) +
+                     "; the selection stays");
         return;
     }
     if (index == _value)
@@ -184,8 +185,9 @@ void Dropdown::Show()
     }
     // The selected option in view.
     if (_value >= 0) {
-        const float hidden = static_cast<float>(_options.size() - static_cast<std::size_t>(shown)) * _style.rowHeight;
-        const float wanted = static_cast<float>(_value) * _style.rowHeight - static_cast<float>(shown - 1) * _style.rowHeight / 2;
+        const float row = _style.rowHeight;
+        const float hidden = static_cast<float>(_options.size() - static_cast<std::size_t>(shown)) * row;
+        const float wanted = static_cast<float>(_value) * row - static_cast<float>(shown - 1) * row / 2;
         content->Rect().SetAnchoredPosition({0, std::clamp(wanted, 0.0f, std::max(0.0f, hidden))});
     }
     _blocker = blocker;

@@ -91,10 +91,10 @@ void GridLayoutGroup::SetLayoutVertical()
     const int usedColumns = byRows ? std::clamp(columns, 1, n) : std::clamp(columns, 1, lines);
     const int usedRows = byRows ? std::clamp(rows, 1, lines) : std::clamp(rows, 1, n);
 
-    const float requiredWidth = static_cast<float>(usedColumns) * _cellSize.x + static_cast<float>(usedColumns - 1) * _spacing.x;
-    const float requiredHeight = static_cast<float>(usedRows) * _cellSize.y + static_cast<float>(usedRows - 1) * _spacing.y;
-    const float startX = StartOffset(Axis::Horizontal, requiredWidth);
-    const float startY = StartOffset(Axis::Vertical, requiredHeight);
+    const auto columnsUsed = static_cast<float>(usedColumns);
+    const auto rowsUsed = static_cast<float>(usedRows);
+    const float startX = StartOffset(Axis::Horizontal, columnsUsed * _cellSize.x + (columnsUsed - 1) * _spacing.x);
+    const float startY = StartOffset(Axis::Vertical, rowsUsed * _cellSize.y + (rowsUsed - 1) * _spacing.y);
     const bool fromRight = _startCorner == Corner::UpperRight || _startCorner == Corner::LowerRight;
     const bool fromBottom = _startCorner == Corner::LowerLeft || _startCorner == Corner::LowerRight;
     for (int i = 0; i < n; ++i) {
@@ -105,10 +105,10 @@ void GridLayoutGroup::SetLayoutVertical()
         if (fromBottom)
             row = usedRows - 1 - row;
         RectTransform& rect = RectChildren()[static_cast<std::size_t>(i)]->Rect();
-        LayoutUtility::SetInsetFromParentEdge(rect, Axis::Horizontal,
-                                              startX + (_cellSize.x + _spacing.x) * static_cast<float>(column), _cellSize.x);
-        LayoutUtility::SetInsetFromParentEdge(rect, Axis::Vertical,
-                                              startY + (_cellSize.y + _spacing.y) * static_cast<float>(row), _cellSize.y);
+        const float x = startX + (_cellSize.x + _spacing.x) * static_cast<float>(column);
+        const float y = startY + (_cellSize.y + _spacing.y) * static_cast<float>(row);
+        LayoutUtility::SetInsetFromParentEdge(rect, Axis::Horizontal, x, _cellSize.x);
+        LayoutUtility::SetInsetFromParentEdge(rect, Axis::Vertical, y, _cellSize.y);
     }
 }
 

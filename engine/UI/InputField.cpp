@@ -386,7 +386,8 @@ const InputField::Metrics& InputField::Measure() const
         _metrics = std::make_unique<Metrics>();
     Metrics& m = *_metrics;
     const Label* label = _textComponent.Get();
-    const std::u32string shown = _contentType == ContentType::Password ? std::u32string(_chars.size(), MaskCharacter) : _chars;
+    const std::u32string shown =
+        _contentType == ContentType::Password ? std::u32string(_chars.size(), MaskCharacter) : _chars;
     const std::string family = label->FontFamily().empty() ? Label::DefaultFontFamily() : label->FontFamily();
     const float size = label->FittedFontSize();
     if (!m.advances.empty() && m.shown == shown && m.family == family && m.size == size && m.bold == label->Bold())
@@ -447,7 +448,7 @@ void InputField::Refresh()
     const float areaWidth = area->Rect().Width();
     const float width = std::max(areaWidth, m.Width() + TrailingRoom);
     const float start = HorizontalFactor(label->GetAlignment()) * (width - m.Width());
-    const float caretX = start + m.advances[static_cast<std::size_t>(std::min<int>(_caret, static_cast<int>(m.advances.size()) - 1))];
+    const float caretX = start + m.advances[static_cast<std::size_t>(_caret)];
     if (_focused) {
         if (caretX - _scroll > areaWidth - TrailingRoom)
             _scroll = caretX - areaWidth + TrailingRoom;
@@ -474,7 +475,8 @@ void InputField::Refresh()
     shape.top = lineTop + (lineHeight - m.size * 1.2f) / 2;
     shape.height = m.size * 1.2f;
     shape.caretX = caretX - _scroll;
-    shape.caretVisible = _focused && _anchor == _caret && std::fmod(Time::Now() - _blinkStart, BlinkPeriod) < BlinkPeriod / 2;
+    shape.caretVisible =
+        _focused && _anchor == _caret && std::fmod(Time::Now() - _blinkStart, BlinkPeriod) < BlinkPeriod / 2;
     if (_focused && _anchor != _caret) {
         shape.selectionFrom = start - _scroll + m.advances[static_cast<std::size_t>(std::min(_anchor, _caret))];
         shape.selectionTo = start - _scroll + m.advances[static_cast<std::size_t>(std::max(_anchor, _caret))];

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Core/Component.h"
-#include "engine/Core/Rect.h"
 #include "engine/UI/InputHandlers.h"
 #include "engine/UI/PointerHandlers.h"
 
