@@ -2,11 +2,11 @@
 
 #include <QImage>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/Platform/OnScreenKeyboard.h"
+#include "engine/Render/RendererImpl.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/InputField.h"
@@ -207,7 +207,6 @@ TEST_F(InputFieldTest, APressPutsTheCaretAtTheCharacterUnderIt)
 TEST_F(InputFieldTest, TheCaretIsDrawnRightAfterTheLastCharacterWhateverTheAlignment)
 {
     canvas->SetScreenSize(540, 960);
-    const std::string path = (std::filesystem::temp_directory_path() / "sprout-caret-test.png").string();
     for (Engine::Alignment alignment :
          {Engine::Alignment::MiddleLeft, Engine::Alignment::MiddleCenter, Engine::Alignment::MiddleRight}) {
         InputField* field = MakeField("Field", 0);
@@ -216,9 +215,9 @@ TEST_F(InputFieldTest, TheCaretIsDrawnRightAfterTheLastCharacterWhateverTheAlign
         field->Caret()->SetColor(Engine::Color::FromHex("#FF0000"));
         field->SetText("mmmm");
         field->ActivateInputField();
+        host->GetRenderer().Invalidate();
         host->Step();
-        ASSERT_TRUE(host->Screenshot(path));
-        const QImage picture(QString::fromStdString(path));
+        const QImage& picture = host->GetRenderer().GetImpl().image;
         // Across the field's white inside, at half scale: 700 units centred on the canvas.
         const int row = picture.height() / 2;
         int lastText = -1, caret = -1;
@@ -235,7 +234,6 @@ TEST_F(InputFieldTest, TheCaretIsDrawnRightAfterTheLastCharacterWhateverTheAlign
         EXPECT_LE(caret, lastText + 6) << static_cast<int>(alignment);
         scene->DestroyImmediate(&field->Object());
     }
-    std::filesystem::remove(path);
 }
 
 TEST_F(InputFieldTest, ALongTextScrollsToKeepTheCaretInTheTextArea)

@@ -3,11 +3,11 @@
 #include <QImage>
 
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 #include "engine/Assets/Sprite.h"
 #include "engine/Assets/Texture.h"
+#include "engine/Render/RendererImpl.h"
 #include "engine/UI/Image.h"
 #include "tests/support/SceneTest.h"
 
@@ -52,7 +52,6 @@ TEST_F(NineSliceTest, CornersKeepTheirSizeAndShrinkTogetherInASmallRectangle)
         {{16, 16}, {{3, 3, "#ff0000"}, {7, 3, "#ff0000"}, {3, 7, "#ff0000"}, {12, 3, "#00ff00"}, {3, 12, "#0000ff"},
                     {12, 12, "#ffffff"}}},
     };
-    const std::string path = (std::filesystem::temp_directory_path() / "sprout-nine-slice-test.png").string();
     for (const Case& c : cases) {
         Engine::SceneObject* object = Create("Panel");
         object->Rect().SetAnchors({0, 1}, {0, 1});
@@ -61,16 +60,15 @@ TEST_F(NineSliceTest, CornersKeepTheirSizeAndShrinkTogetherInASmallRectangle)
         auto* image = object->AddComponent<Engine::Image>();
         image->SetSprite(CornerSprite());
         image->SetType(Engine::Image::Type::Sliced);
+        host->GetRenderer().Invalidate();
         host->Step();
-        ASSERT_TRUE(host->Screenshot(path));
-        const QImage picture(QString::fromStdString(path));
+        const QImage& picture = host->GetRenderer().GetImpl().image;
         for (const Probe& p : c.probes) {
             EXPECT_EQ(picture.pixelColor(p.x, p.y).name().toStdString(), p.colour)
                 << c.size.x << " x " << c.size.y << " at " << p.x << ", " << p.y;
         }
         scene->DestroyImmediate(object);
     }
-    std::filesystem::remove(path);
 }
 
 } // namespace
