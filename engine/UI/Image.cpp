@@ -197,7 +197,19 @@ void Image::Paint(Painter& painter)
         const SpriteBorder& b = _sprite->Border();
         const QSize natural = DeviceSize(QSizeF(source.width(), source.height()), p.deviceScale);
         const QImage& full = texture.ScaledTo(natural, source);
-        const QImage art = IsWhite(color) ? full : Tinted(full, color);
+        const QImage* art = &full;
+        if (!IsWhite(color)) {
+            Cache& c = *_cache;
+            const QRgb rgba = ToQColor({color.r, color.g, color.b, 1}).rgba();
+            if (c.size != natural || c.color != rgba || c.revision != texture.revision || c.source != &texture) {
+                c.image = Tinted(full, color);
+                c.size = natural;
+                c.color = rgba;
+                c.revision = texture.revision;
+                c.source = &texture;
+            }
+            art = &c.image;
+        }
         const double s = p.deviceScale;
         const double sl = b.left * s, sr = b.right * s, st = b.top * s, sb = b.bottom * s;
         double tl = b.left, tr = b.right, tt = b.top, tb = b.bottom;
@@ -213,8 +225,8 @@ void Image::Paint(Painter& painter)
             tt *= shrink;
             tb *= shrink;
         }
-        const double xs[4] = {0, sl, art.width() - sr, static_cast<double>(art.width())};
-        const double ys[4] = {0, st, art.height() - sb, static_cast<double>(art.height())};
+        const double xs[4] = {0, sl, art->width() - sr, static_cast<double>(art->width())};
+        const double ys[4] = {0, st, art->height() - sb, static_cast<double>(art->height())};
         const double xt[4] = {0, tl, target.width() - tr, target.width()};
         const double yt[4] = {0, tt, target.height() - tb, target.height()};
         for (int row = 0; row < 3; ++row) {
@@ -222,7 +234,7 @@ void Image::Paint(Painter& painter)
                 const QRectF to(xt[column], yt[row], xt[column + 1] - xt[column], yt[row + 1] - yt[row]);
                 const QRectF from(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]);
                 if (to.width() > 0 && to.height() > 0 && from.width() > 0 && from.height() > 0)
-                    q.drawImage(to, art, from);
+                    q.drawImage(to, *art, from);
             }
         }
         q.restore();

@@ -67,7 +67,8 @@ void Configure(QTextDocument& document, const Settings& settings, float fontSize
     format.setLineHeight(natural > 0 ? settings.lineSpacing * fontSize / natural * 100.0 : 100.0,
                          QTextBlockFormat::ProportionalHeight);
     cursor.mergeBlockFormat(format);
-    document.setTextWidth(settings.wrapping && width > 0 ? width : -1);
+    // The width also places unwrapped lines by their alignment; such lines may run past it.
+    document.setTextWidth(width > 0 ? width : -1);
     document.documentLayout(); // lays the text out now, so line counts are known
 }
 

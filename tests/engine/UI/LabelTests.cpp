@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
 #include "engine/UI/Label.h"
 #include "engine/UI/RichText.h"
 #include "tests/support/SceneTest.h"
@@ -82,6 +90,54 @@ TEST_F(LabelTest, AutoSizeChoosesTheLargestSizeThatFitsWithinItsRange)
     label->SetText(std::string(400, 'x') + " never fits");
     host->Step();
     EXPECT_FLOAT_EQ(label->FittedFontSize(), 20) << "nothing fits: the minimum";
+}
+
+} // namespace
+
+namespace {
+
+class LabelAlignmentTest : public Testing::SceneTest {};
+
+TEST_F(LabelAlignmentTest, UnwrappedTextKeepsItsHorizontalAlignment)
+{
+    struct Case {
+        Engine::Alignment alignment;
+        int minInk;
+        int maxInk;
+    };
+    // An 800-unit label in the middle of the 1080 canvas: it spans x 140 to 940.
+    const Case cases[] = {
+        {Engine::Alignment::MiddleLeft, 140, 400},
+        {Engine::Alignment::MiddleCenter, 400, 680},
+        {Engine::Alignment::MiddleRight, 680, 940},
+    };
+    Engine::SceneObject* object = Create("Label");
+    object->Rect().SetSizeDelta({800, 200});
+    auto* label = object->AddComponent<Engine::Label>();
+    label->SetText("Hello");
+    label->SetFontSize(60);
+    label->SetWrapping(false);
+    label->SetColor(Engine::Color::Black());
+    canvas->SetClearColor(Engine::Color::White());
+    for (const Case& c : cases) {
+        label->SetAlignment(c.alignment);
+        host->Step();
+        const std::string path = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-label.png")).string();
+        ASSERT_TRUE(host->Screenshot(path));
+        QImage picture(QString::fromStdString(path));
+        std::filesystem::remove(path);
+        int first = picture.width(), last = -1;
+        for (int x = 0; x < picture.width(); ++x) {
+            for (int y = 900; y < 1020; ++y) {
+                if (picture.pixelColor(x, y).lightness() < 100) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        EXPECT_GE(first, c.minInk) << static_cast<int>(c.alignment);
+        EXPECT_LE(last, c.maxInk) << static_cast<int>(c.alignment);
+    }
 }
 
 } // namespace
