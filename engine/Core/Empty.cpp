@@ -1,1 +1,0 @@
-// Intentionally empty: stands in for a layer that has no sources yet.
