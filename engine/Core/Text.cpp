@@ -241,4 +241,18 @@ std::string Text::ToLower(std::string_view text)
     return culture.toLower(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))).toStdString();
 }
 
+std::size_t Text::Utf16Length(std::string_view text)
+{
+    return static_cast<std::size_t>(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).size());
+}
+
+std::string Text::FirstCharacter(std::string_view text)
+{
+    const QString unicode = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (unicode.isEmpty())
+        return {};
+    const qsizetype units = unicode.size() > 1 && unicode.at(0).isHighSurrogate() && unicode.at(1).isLowSurrogate() ? 2 : 1;
+    return unicode.left(units).toStdString();
+}
+
 } // namespace Engine

@@ -44,6 +44,12 @@ public:
     // "ß" -> "SS").
     static std::string ToUpper(std::string_view text);
     static std::string ToLower(std::string_view text);
+
+    // The length of a UTF-8 text counted in UTF-16 code units, as the platforms' own string
+    // types count it: a character beyond the Basic Multilingual Plane counts as two.
+    static std::size_t Utf16Length(std::string_view text);
+    // The first character (Unicode code point) of a UTF-8 text; empty for an empty text.
+    static std::string FirstCharacter(std::string_view text);
 };
 
 } // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -12,6 +14,11 @@ enum class Key {
     Left, Right, Up, Down, Home, End,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
 };
+
+// A key's name as written in authored data and logs: "Backspace", "Enter", "A"...
+std::string_view KeyName(Key key);
+// The key of that name (exact case), or none.
+std::optional<Key> KeyFromName(std::string_view name);
 
 // One key press or one piece of typed text as a host reports it. A press of a printable key
 // carries the text it types; text from an input method or a paste comes with no key.

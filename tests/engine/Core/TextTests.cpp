@@ -75,4 +75,25 @@ TEST(TextTest, CaseMappingIsUnicodeAware)
     EXPECT_EQ(Text::ToUpper("<nobr>oui !</nobr>"), "<NOBR>OUI !</NOBR>");
 }
 
+TEST(TextTest, LengthsAndFirstCharactersCountCharactersNotBytes)
+{
+    struct Case {
+        const char* text;
+        std::size_t utf16Length;
+        const char* first;
+    };
+    const Case cases[] = {
+        {"", 0, ""},
+        {"Zoé", 3, "Z"},
+        {"Élodie", 6, "É"},          // two bytes, one unit
+        {"e\xcc\x81mile", 6, "e"},   // a decomposed accent is a character of its own
+        {"\xf0\x9f\x8c\xb1 sprout", 9, "\xf0\x9f\x8c\xb1"}, // beyond the BMP: two units, one character
+        {"  ", 2, " "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Text::Utf16Length(c.text), c.utf16Length) << c.text;
+        EXPECT_EQ(Text::FirstCharacter(c.text), c.first) << c.text;
+    }
+}
+
 } // namespace

@@ -6,10 +6,10 @@
 
 namespace Sprout {
 
-// The way in to popups: every read of Popup() is a new builder.
+// The way in to popups: every call of Popup() is a new builder.
 class A {
 public:
-    static std::shared_ptr<PopupRequestor> Popup() { return std::make_shared<PopupRequestor>(); }
+    static std::shared_ptr<PopupRequestor> Popup() { return std::make_shared<PopupRequestor>(PopupRequestor::Key{}); }
 };
 
 } // namespace Sprout

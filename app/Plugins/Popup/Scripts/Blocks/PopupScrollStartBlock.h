@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/Plugins/Popup/Scripts/Blocks/PopupBaseBlock.h"
+#include "engine/Core/Handle.h"
+
+namespace Sprout {
+
+// Opens a scroll area: the rows that follow go inside it, until a scroll end.
+class PopupScrollStartBlock : public PopupBaseBlock {
+public:
+    static inline Engine::Template Template;
+
+    // The scroll area's preferred height.
+    float Height = 0;
+
+    void CreateBlock(Engine::SceneObject& parent) override;
+
+    // Where the next rows go while a scroll area is open; null when none is.
+    static Engine::SceneObject* OpenScrollContent();
+    static void CloseScrollArea() { _openScrollContent.Reset(); }
+
+private:
+    static inline Engine::Handle<Engine::SceneObject> _openScrollContent;
+};
+
+} // namespace Sprout
