@@ -1,8 +1,10 @@
 #include "app/Scripts/PersistentScene.h"
 
 #include "app/Events/Scripts/EventChannels.h"
+#include "app/Plugins/Popup/Scripts/PopupTemplates.h"
 #include "app/Plugins/UI/Scripts/CanvasController.h"
 #include "app/Scripts/ActionMaker.h"
+#include "app/Scripts/Development/PopupGallery.h"
 #include "app/Scripts/Development/WidgetGallery.h"
 #include "app/Scripts/StateController.h"
 #include "app/Scripts/StateTemplates.h"
@@ -73,6 +75,8 @@ PersistentScene::PersistentScene(const TemplatesMaker& makeTemplates)
     _controller->_eventSystem = eventSystem;
 
     scene.CreateObject("ActionMaker")->AddComponent<ActionMaker>();
+    // Last under the canvas: popups show over every screen and area.
+    PopupTemplates::Build(scene, canvasObject, _channels->PopupEventChannel);
     _templates->Validate();
 }
 
@@ -87,6 +91,10 @@ bool PersistentScene::ShowScreen(const std::string& typeName)
     // Development screens stand outside the state machine, over everything.
     if (typeName == "WidgetGallery") {
         WidgetGallery::Build(*_scene, _canvas->Object().FindChild("ForegroundArea"));
+        return true;
+    }
+    if (typeName == "PopupGallery") {
+        PopupGallery::Build(*_scene, _canvas->Object().FindChild("ForegroundArea"));
         return true;
     }
     const auto type = _templates->TypeByName(typeName);
