@@ -3,9 +3,12 @@
 #include "app/Events/Scripts/EventChannels.h"
 #include "app/Plugins/Popup/Scripts/PopupTemplates.h"
 #include "app/Plugins/UI/Scripts/CanvasController.h"
+#include "app/Plugins/VideoPlayer/Scripts/VideoPlayerController.h"
 #include "app/Scripts/ActionMaker.h"
+#include "app/Scripts/AudioController.h"
 #include "app/Scripts/Development/PopupGallery.h"
 #include "app/Scripts/Development/WidgetGallery.h"
+#include "app/Scripts/RemoteAssetsController.h"
 #include "app/Scripts/StateController.h"
 #include "app/Scripts/StateTemplates.h"
 #include "app/Scripts/StatesPool.h"
@@ -57,6 +60,9 @@ PersistentScene::PersistentScene(const TemplatesMaker& makeTemplates)
     Engine::SceneObject* poolObject = Area(scene, "StatesPool", canvasObject);
     auto* pool = poolObject->AddComponent<StatesPool>();
 
+    // The full-screen video player, over every screen.
+    Video::VideoPlayerController::Build(scene, canvasObject, &_channels->VideoEventChannel);
+
     auto* eventSystem = scene.CreateObject("EventSystem")->AddComponent<Engine::EventSystem>();
 
     auto* canvasController = canvasObject->AddComponent<CanvasController>();
@@ -77,6 +83,14 @@ PersistentScene::PersistentScene(const TemplatesMaker& makeTemplates)
     scene.CreateObject("ActionMaker")->AddComponent<ActionMaker>();
     // Last under the canvas: popups show over every screen and area.
     PopupTemplates::Build(scene, canvasObject, _channels->PopupEventChannel);
+
+    AudioController::Build(scene, nullptr, &_channels->AudioCueEventChannel);
+    auto* remoteAssets = scene.CreateObject("RemoteAssetsController")->AddComponent<RemoteAssetsController>();
+    remoteAssets->_popupEventChannel = &_channels->PopupEventChannel;
+    // Downloading every package and video is the user's choice, made on the loading screen (or
+    // later in the settings); it must not start by itself at each launch.
+    remoteAssets->SkipInitialDownload = true;
+
     _templates->Validate();
 }
 
