@@ -18,10 +18,4 @@ void PopupScrollStartBlock::CreateBlock(Engine::SceneObject& parent)
     _openScrollContent = scroll->Content();
 }
 
-Engine::SceneObject* PopupScrollStartBlock::OpenScrollContent()
-{
-    Engine::SceneObject* content = _openScrollContent.Get();
-    return content && !content->IsBeingDestroyed() ? content : nullptr;
-}
-
 } // namespace Sprout

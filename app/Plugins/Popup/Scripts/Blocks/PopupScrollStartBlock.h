@@ -16,7 +16,7 @@ public:
     void CreateBlock(Engine::SceneObject& parent) override;
 
     // Where the next rows go while a scroll area is open; null when none is.
-    static Engine::SceneObject* OpenScrollContent();
+    static Engine::SceneObject* OpenScrollContent() { return _openScrollContent.Get(); }
     static void CloseScrollArea() { _openScrollContent.Reset(); }
 
 private:
