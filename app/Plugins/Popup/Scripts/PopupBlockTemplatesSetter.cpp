@@ -16,6 +16,7 @@
 #include "app/Plugins/Popup/Scripts/Blocks/PopupSpriteBlock.h"
 #include "app/Plugins/Popup/Scripts/Blocks/PopupStudentWrapperBlock.h"
 #include "app/Plugins/Popup/Scripts/Blocks/PopupTitleBlock.h"
+#include "app/Plugins/Popup/Scripts/Blocks/PopupVideoBlock.h"
 
 namespace Sprout {
 
@@ -39,6 +40,7 @@ void PopupBlockTemplatesSetter::Awake()
     PopupChoiceBlock::Template = _choiceTemplate;
     PopupPickerBlock::Template = _pickerTemplate;
     PopupDropdownBlock::Template = _dropdownTemplate;
+    PopupVideoBlock::Template = _videoPlayerTemplate;
 }
 
 } // namespace Sprout

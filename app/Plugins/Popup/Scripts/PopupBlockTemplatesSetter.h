@@ -36,6 +36,7 @@ public:
     Engine::Template _choiceTemplate;
     Engine::Template _pickerTemplate;
     Engine::Template _dropdownTemplate;
+    Engine::Template _videoPlayerTemplate;
 
 protected:
     void Awake() override;

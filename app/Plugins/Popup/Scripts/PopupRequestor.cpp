@@ -17,6 +17,7 @@
 #include "app/Plugins/Popup/Scripts/Blocks/PopupSpriteBlock.h"
 #include "app/Plugins/Popup/Scripts/Blocks/PopupStudentWrapperBlock.h"
 #include "app/Plugins/Popup/Scripts/Blocks/PopupTitleBlock.h"
+#include "app/Plugins/Popup/Scripts/Blocks/PopupVideoBlock.h"
 #include "engine/Core/Log.h"
 
 namespace Sprout {
@@ -166,6 +167,15 @@ PopupRequestor& PopupRequestor::StartScroll(float height)
 PopupRequestor& PopupRequestor::EndScroll()
 {
     Append<PopupScrollEndBlock>();
+    return *this;
+}
+
+PopupRequestor& PopupRequestor::WithVideo(const std::string& videoPath)
+{
+    if (!_videoBlock)
+        _videoBlock = std::make_shared<PopupVideoBlock>();
+    _videoBlock->VideoPath = videoPath;
+    Blocks.push_back(_videoBlock);
     return *this;
 }
 

@@ -18,6 +18,7 @@ namespace Sprout {
 
 class PopupBaseBlock;
 class PopupEventChannel;
+class PopupVideoBlock;
 
 // Describes one popup, block by block from top to bottom, and asks the popup controller to show
 // it. Take a fresh builder from A::Popup() for every popup, chain the With... calls and Request:
@@ -25,7 +26,6 @@ class PopupEventChannel;
 // A chain split over several statements keeps the builder itself (auto popup = A::Popup()), not
 // the reference a With... call returns, which dies with the statement.
 // Texts are shown as given; only the back and continue captions are looked up here.
-// Video popups are not offered yet: they come with the popup video player.
 class PopupRequestor : public std::enable_shared_from_this<PopupRequestor> {
     // Builders are made by A::Popup() only, so each one is shared and its buttons can reach it.
     struct Key {
@@ -80,6 +80,9 @@ public:
     // The blocks that follow go into a scroll area of that height, until EndScroll.
     PopupRequestor& StartScroll(float height);
     PopupRequestor& EndScroll();
+    // A video (a local path or an address) that plays when the popup shows; a second call puts
+    // the same player here too, with the new video.
+    PopupRequestor& WithVideo(const std::string& videoPath);
     PopupRequestor& WithDropsAnimation(bool isSoundMuted);
     // The popup then fades out and closes by itself, about half a second after it shows.
     PopupRequestor& WithCorrectAnimation();
@@ -101,6 +104,8 @@ public:
 private:
     template <class Block>
     Block& Append();
+
+    std::shared_ptr<PopupVideoBlock> _videoBlock;
 };
 
 } // namespace Sprout

@@ -22,6 +22,7 @@
 #include "app/Plugins/UI/Scripts/SproutVerticalPicker.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
 #include "app/Plugins/Utilities/RectTransformSpinner.h"
+#include "app/Plugins/VideoPlayer/Scripts/SproutVideoPlayer.h"
 #include "app/Scripts/UIStyle.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Core/Scene.h"
@@ -506,6 +507,7 @@ PopupController* PopupTemplates::Build(Engine::Scene& scene, Engine::SceneObject
     setter->_choiceTemplate = ChoiceTemplate();
     setter->_pickerTemplate = PickerTemplate();
     setter->_dropdownTemplate = DropdownTemplate();
+    setter->_videoPlayerTemplate = SproutVideoPlayer::Template();
     return controller;
 }
 

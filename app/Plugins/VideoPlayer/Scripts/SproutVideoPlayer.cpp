@@ -108,7 +108,10 @@ SproutVideoPlayer* SproutVideoPlayer::Build(Engine::Scene& scene, Engine::SceneO
         const Engine::Vector2 size{EmbeddedWidth, videoWidth * 9 / 16 + 2 * CardBorder};
         root->Rect().SetSizeDelta(size);
         auto* element = root->AddComponent<Engine::LayoutElement>();
+        // Never squeezed by a narrower layout: the video keeps its shape.
+        element->SetMinWidth(size.x);
         element->SetPreferredWidth(size.x);
+        element->SetMinHeight(size.y);
         element->SetPreferredHeight(size.y);
         background->SetCornerRadius(UIStyle::ButtonRadius);
         screen->Rect().Stretch();
@@ -193,6 +196,11 @@ SproutVideoPlayer* SproutVideoPlayer::Build(Engine::Scene& scene, Engine::SceneO
     player->_sliderController = sliderController;
     player->_controlsController = controlsController;
     return player;
+}
+
+Engine::Template SproutVideoPlayer::Template()
+{
+    return {"SproutVideoPlayer", [](Engine::Scene& scene, Engine::SceneObject* parent) { return &Build(scene, parent)->Object(); }};
 }
 
 void SproutVideoPlayer::Awake()

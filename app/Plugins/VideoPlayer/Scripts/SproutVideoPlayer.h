@@ -5,6 +5,7 @@
 
 #include "engine/Core/Component.h"
 #include "engine/Core/Event.h"
+#include "engine/Core/Template.h"
 #include "engine/Tween/Tween.h"
 
 namespace Engine {
@@ -48,6 +49,8 @@ public:
 
     // The widget's template. Its video object is named "Screen".
     static SproutVideoPlayer* Build(Engine::Scene& scene, Engine::SceneObject* parent, Look look = Look::Embedded);
+    // The embedded widget as a template, for the places that make it on demand.
+    static Engine::Template Template();
 
     Video::SliderController* SliderController() const { return _sliderController; }
 
