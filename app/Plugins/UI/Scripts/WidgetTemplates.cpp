@@ -134,7 +134,9 @@ SproutSegmentedControl* WidgetTemplates::SegmentedControl(Engine::Scene& scene, 
     slider->Rect().SetPivot({0, 0});
     slider->Rect().SetSizeDelta({400, 120});
     auto* highlight = slider->AddComponent<Engine::Image>();
-    highlight->SetColor(UIStyle::Primary());
+    // A white pill on the pale track keeps the dark captions readable on both halves.
+    highlight->SetColor(UIStyle::Surface());
+    highlight->SetOutline(4, UIStyle::Primary());
     highlight->SetCornerRadius(60);
     highlight->SetRaycastTarget(false);
     slider->SetActive(false);
@@ -284,11 +286,16 @@ SproutVerticalPicker* WidgetTemplates::VerticalPicker(Engine::Scene& scene, Engi
     auto* background = object->AddComponent<Engine::Image>();
     background->SetColor(UIStyle::Surface());
     background->SetCornerRadius(UIStyle::ButtonRadius);
-    object->AddComponent<Engine::Mask>();
     object->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(height);
+    // The rows are clipped to a viewport, so the description below the wheel stays visible.
+    Engine::SceneObject* viewport = scene.CreateObject("Viewport", object);
+    viewport->Rect().Stretch();
+    viewport->AddComponent<Engine::Image>()->SetColor(Engine::Color::Clear());
+    viewport->AddComponent<Engine::Mask>()->SetShowMaskGraphic(false);
 
     // The band that marks the row being chosen.
     Engine::SceneObject* band = scene.CreateObject("Selection", object);
+    band->SetAsFirstSibling(); // under the rows
     band->Rect().SetAnchors({0, 0.5f}, {1, 0.5f});
     band->Rect().SetSizeDelta({-30, SproutVerticalPicker::RowHeight});
     auto* bandImage = band->AddComponent<Engine::Image>();
@@ -296,7 +303,7 @@ SproutVerticalPicker* WidgetTemplates::VerticalPicker(Engine::Scene& scene, Engi
     bandImage->SetCornerRadius(24);
     bandImage->SetRaycastTarget(false);
 
-    Engine::SceneObject* content = scene.CreateObject("Content", object);
+    Engine::SceneObject* content = scene.CreateObject("Content", viewport);
     content->Rect().SetAnchors({0, 1}, {1, 1});
     content->Rect().SetPivot({0.5f, 1});
     content->Rect().SetSizeDelta({0, 0});
@@ -307,6 +314,7 @@ SproutVerticalPicker* WidgetTemplates::VerticalPicker(Engine::Scene& scene, Engi
 
     auto* scroll = object->AddComponent<ScrollRectExtension>();
     scroll->SetContent(content);
+    scroll->SetViewport(viewport);
     scroll->SetHorizontal(false);
 
     Engine::SceneObject* description = scene.CreateObject("Description", object);
