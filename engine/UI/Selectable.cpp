@@ -36,8 +36,15 @@ void Selectable::OnDisable()
     _hovered = false;
 }
 
+void Selectable::Update()
+{
+    if (IsInteractable() != _shownInteractable)
+        ApplyState();
+}
+
 void Selectable::ApplyState()
 {
+    _shownInteractable = IsInteractable();
     Graphic* graphic = _targetGraphic.Get();
     if (!graphic)
         return;

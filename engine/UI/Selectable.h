@@ -38,12 +38,15 @@ public:
 protected:
     void OnEnable() override { ApplyState(); }
     void OnDisable() override;
+    // A canvas group above may change its interactable flag at any time: the look follows.
+    void Update() override;
     void ApplyState();
 
 private:
     bool _interactable = true;
     bool _pressed = false;
     bool _hovered = false;
+    bool _shownInteractable = true;
     Handle<Graphic> _targetGraphic;
     ColorBlock _colors;
 };

@@ -139,3 +139,27 @@ TEST_F(HitTestTest, RotatedAndScaledRectanglesAreHitWhereTheyAreDrawn)
 }
 
 } // namespace
+
+namespace {
+
+class ControlLookTest : public Testing::SceneTest {};
+
+TEST_F(ControlLookTest, ControlsShowTheirGroupsInteractableStateAsItChanges)
+{
+    Engine::SceneObject* panel = Create("Panel");
+    auto* group = panel->AddComponent<Engine::CanvasGroup>();
+    Engine::SceneObject* object = Create("Button", panel);
+    auto* image = object->AddComponent<Engine::Image>();
+    auto* button = object->AddComponent<Engine::Button>();
+    button->SetTargetGraphic(image);
+    host->Step();
+    const Engine::Color normal = image->Tint();
+    group->SetInteractable(false);
+    host->Step();
+    EXPECT_EQ(image->Tint(), button->Colors().disabled);
+    group->SetInteractable(true);
+    host->Step();
+    EXPECT_EQ(image->Tint(), normal);
+}
+
+} // namespace
