@@ -150,16 +150,32 @@ struct WaitSeconds {
     void await_resume() const noexcept {}
 };
 
-// Resumes in the first routine step at which the condition holds.
-struct WaitUntil {
-    std::function<bool()> condition;
-    bool await_ready() const { return condition && condition(); }
+// Resumes in the first routine step at which the condition holds (at once when it holds already).
+// GCC 12 may destroy the temporaries of a co_await expression twice. The awaiter survives that (it
+// is trivially destructible: the condition lives on the heap and goes to the routine), but a
+// lambda written inside the expression must then capture only trivially destructible values
+// (pointers, numbers); a condition holding more is named first and moved in:
+//   auto ready = [name] { ... };  co_await WaitUntil{std::move(ready)};
+class WaitUntil {
+public:
+    explicit WaitUntil(std::function<bool()> condition) : _condition(new std::function<bool()>(std::move(condition))) {}
+
+    bool await_ready() const { return _condition && *_condition && (*_condition)(); }
     void await_suspend(Routine::HandleType handle)
     {
         handle.promise().wait = Routine::WaitKind::Until;
-        handle.promise().condition = std::move(condition);
+        handle.promise().condition = std::move(*_condition);
+        delete _condition;
+        _condition = nullptr;
     }
-    void await_resume() const noexcept {}
+    void await_resume()
+    {
+        delete _condition;
+        _condition = nullptr;
+    }
+
+private:
+    std::function<bool()>* _condition;
 };
 
 } // namespace Engine

@@ -106,6 +106,27 @@ TEST_F(FrameOrderTest, AwaitedRoutineRunsInsideItsCaller)
     EXPECT_EQ(log, (std::vector<std::string>{"inner begins", "inner ends 2", "outer goes on 2"}));
 }
 
+TEST_F(FrameOrderTest, WaitUntilResumesInTheFirstStepWhereItsConditionHolds)
+{
+    int flag = 0;
+    std::vector<std::string> log;
+    auto* owner = Create("owner")->AddComponent<StepLogger>();
+    owner->StartRoutine([](int* value, std::vector<std::string>* out) -> Routine {
+        const std::string label = "flag set";
+        auto ready = [value, label] { return *value == 1 && !label.empty(); };
+        co_await Engine::WaitUntil{std::move(ready)};
+        out->push_back("resumed " + std::to_string(Engine::Time::FrameCount()));
+        // A condition that already holds does not wait at all.
+        co_await Engine::WaitUntil{[value] { return *value == 1; }};
+        out->push_back("no wait " + std::to_string(Engine::Time::FrameCount()));
+    }(&flag, &log));
+    host->Step(3);
+    EXPECT_TRUE(log.empty());
+    flag = 1;
+    host->Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"resumed 4", "no wait 4"}));
+}
+
 TEST_F(FrameOrderTest, DeactivatingTheOwnerStopsItsRoutines)
 {
     int ticks = 0;
