@@ -12,8 +12,6 @@
 #include "app/Scripts/StudentsLettersColorsReader.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/StudentWrapper.h"
 #include "app/Plugins/UI/Scripts/ImageAnimator.h"
-#include "app/Plugins/UI/Scripts/PickerItem.h"
-#include "app/Plugins/UI/Scripts/ScrollRectExtension.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/SproutChoice.h"
 #include "app/Plugins/UI/Scripts/SproutDropdown.h"
@@ -33,7 +31,6 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/LayoutElement.h"
-#include "engine/UI/Mask.h"
 #include "engine/UI/VerticalLayoutGroup.h"
 
 namespace Sprout {
@@ -278,83 +275,11 @@ Engine::Template StudentWrapperTemplate()
             }};
 }
 
-Engine::Template PickerRowTemplate()
-{
-    return {"PickerItem", [](Engine::Scene& scene, Engine::SceneObject* parent) {
-                Engine::Scene::BuildScope build(scene);
-                Engine::SceneObject* row = scene.CreateObject("PickerItem", parent);
-                row->Rect().SetSizeDelta({0, SproutVerticalPicker::RowHeight});
-                row->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(SproutVerticalPicker::RowHeight);
-                Engine::SceneObject* textObject = scene.CreateObject("Text", row);
-                textObject->Rect().Stretch();
-                auto* text = textObject->AddComponent<Engine::Label>();
-                text->SetFontSize(UIStyle::BodySize);
-                text->SetColor(UIStyle::Text());
-                text->SetAlignment(Engine::Alignment::MiddleCenter);
-                text->SetWrapping(false);
-                text->SetRaycastTarget(false);
-                row->AddComponent<PickerItem>()->Text = text;
-                return row;
-            }};
-}
-
-// One picker column. The rows are clipped by a viewport inside the column rather than by the
-// column itself, so that the description under the column stays visible.
+// One picker column: the widget kit's wheel at a column's width.
 Engine::Template PickerColumnTemplate()
 {
     return {"PickerColumn", [](Engine::Scene& scene, Engine::SceneObject* parent) {
-                Engine::Scene::BuildScope build(scene);
-                Engine::SceneObject* column = scene.CreateObject("SproutVerticalPicker", parent);
-                column->Rect().SetSizeDelta({300, PickerHeight});
-                column->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(PickerHeight);
-
-                Engine::SceneObject* viewport = scene.CreateObject("Viewport", column);
-                viewport->Rect().Stretch();
-                auto* background = viewport->AddComponent<Engine::Image>();
-                background->SetColor(Engine::Color::FromHex("#F3F6FB"));
-                background->SetCornerRadius(UIStyle::ButtonRadius);
-                viewport->AddComponent<Engine::Mask>();
-
-                Engine::SceneObject* band = scene.CreateObject("Selection", viewport);
-                band->Rect().SetAnchors({0, 0.5f}, {1, 0.5f});
-                band->Rect().SetSizeDelta({-30, SproutVerticalPicker::RowHeight});
-                auto* bandImage = band->AddComponent<Engine::Image>();
-                bandImage->SetColor(Engine::Color::FromHex("#DCE6FA"));
-                bandImage->SetCornerRadius(24);
-                bandImage->SetRaycastTarget(false);
-
-                Engine::SceneObject* content = scene.CreateObject("Content", viewport);
-                content->Rect().SetAnchors({0, 1}, {1, 1});
-                content->Rect().SetPivot({0.5f, 1});
-                content->Rect().SetSizeDelta({0, 0});
-                auto* rows = content->AddComponent<Engine::VerticalLayoutGroup>();
-                rows->SetSpacing(SproutVerticalPicker::RowSpacing - SproutVerticalPicker::RowHeight);
-                rows->SetChildForceExpand(true, false);
-                content->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
-
-                auto* scroll = column->AddComponent<ScrollRectExtension>();
-                scroll->SetViewport(viewport);
-                scroll->SetContent(content);
-                scroll->SetHorizontal(false);
-
-                Engine::SceneObject* description = scene.CreateObject("Description", column);
-                description->Rect().SetAnchors({0, 0}, {1, 0});
-                description->Rect().SetPivot({0.5f, 1});
-                description->Rect().SetSizeDelta({0, PickerDescriptionHeight});
-                auto* descriptionLabel = description->AddComponent<Engine::Label>();
-                descriptionLabel->SetFontSize(UIStyle::CaptionSize);
-                descriptionLabel->SetColor(UIStyle::SecondaryText());
-                descriptionLabel->SetAlignment(Engine::Alignment::MiddleCenter);
-                descriptionLabel->SetRaycastTarget(false);
-                description->SetActive(false);
-
-                auto* picker = column->AddComponent<SproutVerticalPicker>();
-                picker->_scrollRect = scroll;
-                picker->_content = &content->Rect();
-                picker->_contentLayout = rows;
-                picker->_rowTemplate = PickerRowTemplate();
-                picker->_description = descriptionLabel;
-                return column;
+                return &WidgetTemplates::VerticalPicker(scene, parent, 300)->Object();
             }};
 }
 

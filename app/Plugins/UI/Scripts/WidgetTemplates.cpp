@@ -193,8 +193,7 @@ Engine::Template PickerRow()
                 auto* element = row->AddComponent<Engine::LayoutElement>();
                 element->SetPreferredHeight(SproutVerticalPicker::RowHeight);
                 Engine::Label* text = FieldText(scene, row, "Text", UIStyle::Text());
-                text->Object().Rect().SetOffsetMin({30, 0});
-                text->Object().Rect().SetOffsetMax({-30, 0});
+                text->SetAlignment(Engine::Alignment::MiddleCenter);
                 row->AddComponent<PickerItem>()->Text = text;
                 return row;
             }};
@@ -277,29 +276,28 @@ Engine::SceneObject* WidgetTemplates::ScrollView(Engine::Scene& scene, Engine::S
     return view;
 }
 
-SproutVerticalPicker* WidgetTemplates::VerticalPicker(Engine::Scene& scene, Engine::SceneObject* parent)
+SproutVerticalPicker* WidgetTemplates::VerticalPicker(Engine::Scene& scene, Engine::SceneObject* parent, float width)
 {
     Engine::Scene::BuildScope build(scene);
     constexpr float height = SproutVerticalPicker::RowSpacing * 3 + SproutVerticalPicker::RowHeight - SproutVerticalPicker::RowSpacing;
     Engine::SceneObject* object = scene.CreateObject("SproutVerticalPicker", parent);
-    object->Rect().SetSizeDelta({500, height});
-    auto* background = object->AddComponent<Engine::Image>();
-    background->SetColor(UIStyle::Surface());
-    background->SetCornerRadius(UIStyle::ButtonRadius);
+    object->Rect().SetSizeDelta({width, height});
     object->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(height);
+
     // The rows are clipped to a viewport, so the description below the wheel stays visible.
     Engine::SceneObject* viewport = scene.CreateObject("Viewport", object);
     viewport->Rect().Stretch();
-    viewport->AddComponent<Engine::Image>()->SetColor(Engine::Color::Clear());
-    viewport->AddComponent<Engine::Mask>()->SetShowMaskGraphic(false);
+    auto* background = viewport->AddComponent<Engine::Image>();
+    background->SetColor(Engine::Color::FromHex("#F3F6FB"));
+    background->SetCornerRadius(UIStyle::ButtonRadius);
+    viewport->AddComponent<Engine::Mask>();
 
-    // The band that marks the row being chosen.
-    Engine::SceneObject* band = scene.CreateObject("Selection", object);
-    band->SetAsFirstSibling(); // under the rows
+    // The band that marks the row being chosen, under the rows.
+    Engine::SceneObject* band = scene.CreateObject("Selection", viewport);
     band->Rect().SetAnchors({0, 0.5f}, {1, 0.5f});
     band->Rect().SetSizeDelta({-30, SproutVerticalPicker::RowHeight});
     auto* bandImage = band->AddComponent<Engine::Image>();
-    bandImage->SetColor(Engine::Color::FromHex("#E8EEF9"));
+    bandImage->SetColor(Engine::Color::FromHex("#DCE6FA"));
     bandImage->SetCornerRadius(24);
     bandImage->SetRaycastTarget(false);
 

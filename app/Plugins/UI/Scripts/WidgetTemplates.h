@@ -30,7 +30,7 @@ public:
     static SproutSegmentedControl* SegmentedControl(Engine::Scene& scene, Engine::SceneObject* parent);
     static SproutInputField* InputField(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& placeholder);
     static SproutDropdown* Dropdown(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& placeholder);
-    static SproutVerticalPicker* VerticalPicker(Engine::Scene& scene, Engine::SceneObject* parent);
+    static SproutVerticalPicker* VerticalPicker(Engine::Scene& scene, Engine::SceneObject* parent, float width = 500);
     // A masked, vertically scrolling view whose content (named "Content") grows with what it holds.
     static Engine::SceneObject* ScrollView(Engine::Scene& scene, Engine::SceneObject* parent, float height);
     static ImageAnimator* Animator(Engine::Scene& scene, Engine::SceneObject* parent, float size);
