@@ -1,10 +1,11 @@
 #include "app/Scripts/Development/PopupGallery.h"
 
+#include "app/Scripts/Development/DevelopmentScreen.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "app/Plugins/NavigationBar/Scripts/NavigationBar.h"
 #include "app/Plugins/Popup/Scripts/A.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
@@ -139,21 +140,7 @@ std::vector<Sample> Samples()
 Engine::SceneObject* PopupGallery::Build(Engine::Scene& scene, Engine::SceneObject* parent)
 {
     Engine::Scene::BuildScope build(scene);
-    Engine::SceneObject* root = scene.CreateObject("PopupGallery", parent);
-    root->Rect().Stretch();
-    root->AddComponent<Engine::Image>()->SetColor(UIStyle::Background());
-
-    auto* bar = NavigationBarNamespace::NavigationBar::Build(scene, root);
-    bar->_title->SetText("Popups");
-
-    Engine::SceneObject* view = WidgetTemplates::ScrollView(scene, root, 0);
-    view->Rect().Stretch();
-    view->Rect().SetOffsetMax({-UIStyle::SideMargin, -UIStyle::NavigationBarHeight});
-    view->Rect().SetOffsetMin({UIStyle::SideMargin, 0});
-    Engine::SceneObject* content = view->FindChild("Content");
-    auto* column = content->GetComponent<Engine::VerticalLayoutGroup>();
-    column->SetSpacing(UIStyle::BlockSpacing);
-    column->SetPadding({0, 0, UIStyle::BlockSpacing, UIStyle::SideMargin});
+    const auto [root, content] = DevelopmentScreen::Build(scene, parent, "PopupGallery", "Popups");
 
     for (const Sample& sample : Samples()) {
         SproutButton* button = WidgetTemplates::Button(scene, content, sample.name, WidgetTemplates::ButtonStyle::Secondary);

@@ -1,6 +1,7 @@
 #include "app/Scripts/Development/WidgetGallery.h"
 
-#include "app/Plugins/NavigationBar/Scripts/NavigationBar.h"
+#include "app/Scripts/Development/DevelopmentScreen.h"
+
 #include "app/Plugins/UI/Scripts/ImageAnimator.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/SproutChoice.h"
@@ -34,21 +35,7 @@ void Heading(Engine::Scene& scene, Engine::SceneObject* content, const char* tex
 Engine::SceneObject* WidgetGallery::Build(Engine::Scene& scene, Engine::SceneObject* parent)
 {
     Engine::Scene::BuildScope build(scene);
-    Engine::SceneObject* root = scene.CreateObject("WidgetGallery", parent);
-    root->Rect().Stretch();
-    root->AddComponent<Engine::Image>()->SetColor(UIStyle::Background());
-
-    auto* bar = NavigationBarNamespace::NavigationBar::Build(scene, root);
-    bar->_title->SetText("Widgets");
-
-    Engine::SceneObject* view = WidgetTemplates::ScrollView(scene, root, 0);
-    view->Rect().Stretch();
-    view->Rect().SetOffsetMax({-UIStyle::SideMargin, -UIStyle::NavigationBarHeight});
-    view->Rect().SetOffsetMin({UIStyle::SideMargin, 0});
-    Engine::SceneObject* content = view->FindChild("Content");
-    auto* column = content->GetComponent<Engine::VerticalLayoutGroup>();
-    column->SetSpacing(UIStyle::BlockSpacing);
-    column->SetPadding({0, 0, UIStyle::BlockSpacing, UIStyle::SideMargin});
+    const auto [root, content] = DevelopmentScreen::Build(scene, parent, "WidgetGallery", "Widgets");
 
     Heading(scene, content, "Buttons");
     WidgetTemplates::Button(scene, content, "Continue");
