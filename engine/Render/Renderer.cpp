@@ -46,8 +46,11 @@ void DrawObject(DrawContext& context, SceneObject& object, const Matrix2D& paren
     const Matrix2D toDevice = context.device * world * flip;
     const float scale = std::sqrt(std::fabs(toDevice.Determinant()));
 
+    const Mask* mask = object.GetComponent<Mask>();
+    // A mask that hides its own graphic still clips what lies below it.
+    const bool hideGraphics = mask && mask->Enabled() && !mask->ShowMaskGraphic();
     bool clipped = false;
-    if (const Mask* mask = object.GetComponent<Mask>(); mask && mask->Enabled()) {
+    if (mask && mask->Enabled()) {
         context.painter.save();
         clipped = true;
         context.painter.setTransform(ToQTransform(toDevice));
@@ -63,7 +66,7 @@ void DrawObject(DrawContext& context, SceneObject& object, const Matrix2D& paren
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (!graphic || !graphic->Enabled())
             continue;
-        if (const Mask* mask = object.GetComponent<Mask>(); mask && !mask->ShowMaskGraphic())
+        if (hideGraphics)
             continue;
         context.painter.setTransform(ToQTransform(toDevice));
         Painter painter(impl);
