@@ -1,5 +1,6 @@
 #include "cloud/Database/RandomId.h"
 
+#include <cstdint>
 #include <vector>
 
 #include <sodium.h>
@@ -20,11 +21,20 @@ bool EnsureSodium()
 
 std::string RandomId::Make(std::size_t length)
 {
-    static constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    return Make(length, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+}
+
+std::string RandomId::Make(std::size_t length, std::string_view alphabet)
+{
+    if (alphabet.empty()) {
+        Engine::Log::Error("A random id needs an alphabet of at least one symbol");
+        return {};
+    }
     EnsureSodium();
     std::string id(length, ' ');
+    // randombytes_uniform draws without the modulo bias of a plain remainder.
     for (char& symbol : id)
-        symbol = Alphabet[randombytes_uniform(sizeof Alphabet - 1)];
+        symbol = alphabet[randombytes_uniform(static_cast<std::uint32_t>(alphabet.size()))];
     return id;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace Cloud {
 
@@ -10,6 +11,9 @@ class RandomId {
 public:
     // Letters and digits, as document and user ids are made.
     static std::string Make(std::size_t length = 20);
+    // `length` symbols, each drawn uniformly from `alphabet` (at least one symbol, single bytes):
+    // codes that people type, such as a classroom code.
+    static std::string Make(std::size_t length, std::string_view alphabet);
     // `bytes` random bytes in lower-case hexadecimal: the secret of a session or reset token.
     static std::string Secret(std::size_t bytes = 32);
 };

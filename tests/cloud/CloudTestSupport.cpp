@@ -1,23 +1,14 @@
 #include "tests/cloud/CloudTestSupport.h"
 
-#include <thread>
-
 #include "cloud/Database/RandomId.h"
 #include "engine/Core/MainThread.h"
+#include "tests/support/MainThreadWait.h"
 
 namespace CloudTest {
 
 bool DrainUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
 {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        Engine::MainThread::Drain();
-        if (condition())
-            return true;
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    return Testing::DrainMainThreadUntil(condition, limit);
 }
 
 void DrainFrames(int frames)

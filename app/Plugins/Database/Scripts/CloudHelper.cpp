@@ -1,0 +1,96 @@
+#include "app/Plugins/Database/Scripts/CloudHelper.h"
+
+#include "app/Plugins/Database/Scripts/CloudClients.h"
+#include "app/Plugins/Localization/Scripts/Localization.h"
+#include "cloud/Auth/Auth.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/MainThread.h"
+
+namespace Sprout {
+
+namespace {
+
+constexpr const char* NoAccountService = "The account service is not available";
+
+void Succeed(const CloudHelper::Success& onSuccess)
+{
+    if (onSuccess)
+        onSuccess();
+}
+
+void Fail(const CloudHelper::Failure& onFailure, const std::string& message)
+{
+    if (onFailure)
+        onFailure(message);
+}
+
+// A failure found before anything was asked of the service still answers in a later frame, like
+// every other answer, so a caller that shows its waiting popup after the call is not left with it.
+void FailLater(const CloudHelper::Failure& onFailure, const std::string& message)
+{
+    Engine::MainThread::Post([onFailure, message] { Fail(onFailure, message); });
+}
+
+} // namespace
+
+void CloudHelper::SignInWithEmail(const std::string& email, const std::string& password, Success onSuccess,
+                                  Failure onFailure)
+{
+    Cloud::Auth* auth = CloudClients::Auth();
+    if (!auth) {
+        Engine::Log::Error(std::string("Sign in with email failed: ") + NoAccountService);
+        return FailLater(onFailure, Localization::GetString(SignInFailedKey));
+    }
+    auth->SignInWithEmail(email, password).ContinueWith([onSuccess, onFailure](const Cloud::Task<Cloud::User>& task) {
+        if (!task.IsCompleted()) {
+            Engine::Log::Error("Sign in with email failed: " + task.Error());
+            return Fail(onFailure, Localization::GetString(SignInFailedKey));
+        }
+        Engine::Log::Info("Sign in with email - Success");
+        Succeed(onSuccess);
+    });
+}
+
+void CloudHelper::SignUpWithEmail(const std::string& email, const std::string& password, Success onSuccess,
+                                  Failure onFailure)
+{
+    Cloud::Auth* auth = CloudClients::Auth();
+    if (!auth) {
+        Engine::Log::Error(std::string("Sign up with email failed: ") + NoAccountService);
+        return FailLater(onFailure, NoAccountService);
+    }
+    auth->CreateUserWithEmail(email, password).ContinueWith([onSuccess, onFailure](const Cloud::Task<Cloud::User>& task) {
+        if (!task.IsCompleted()) {
+            Engine::Log::Error("Sign up with email failed: " + task.Error());
+            return Fail(onFailure, task.Error());
+        }
+        Engine::Log::Info("Account created successfully: " + task.Result().Id);
+        Succeed(onSuccess);
+    });
+}
+
+void CloudHelper::ForgetPassword(const std::string& emailAddress, Success onSent, Failure onFailure)
+{
+    Cloud::Auth* auth = CloudClients::Auth();
+    if (!auth) {
+        Engine::Log::Error(std::string("Password reset failed: ") + NoAccountService);
+        return FailLater(onFailure, NoAccountService);
+    }
+    auth->SendPasswordResetEmail(emailAddress).ContinueWith([onSent, onFailure](const Cloud::Task<>& task) {
+        if (!task.IsCompleted()) {
+            Engine::Log::Error("Password reset failed: " + task.Error());
+            return Fail(onFailure, task.Error());
+        }
+        Succeed(onSent);
+    });
+}
+
+void CloudHelper::SignOut()
+{
+    Cloud::Auth* auth = CloudClients::Auth();
+    if (!auth)
+        return Engine::Log::Error(std::string("Sign out failed: ") + NoAccountService);
+    auth->SignOut();
+}
+
+} // namespace Sprout
