@@ -8,7 +8,7 @@
 #include "app/Scripts/StateTemplates.h"
 #include "app/Scripts/StatesPool.h"
 #include "engine/Assets/Sprite.h"
-#include "engine/Core/Log.h"
+#include "engine/Core/Guard.h"
 #include "engine/Core/Scene.h"
 #include "engine/Render/Renderer.h"
 #include "engine/Tween/Tweens.h"
@@ -37,10 +37,8 @@ Engine::TweenPtr Slide(Engine::RectTransform& rect, float to)
 void StateController::Awake()
 {
     _staticEventSystem = _eventSystem;
-    if (!_stateEventChannel) {
-        Engine::Log::Error("StateController has no state channel");
+    if (Engine::Guard::Refuses(!_stateEventChannel, *this, "no state channel"))
         return;
-    }
     Listen(_stateEventChannel->OnSetStateRequested, [this](State* state, Animation animation) { SetState(state, animation); });
     Listen(_stateEventChannel->OnSetStateRequestedWithType,
            [this](std::type_index type, Animation animation) { SetState(type, animation); });
@@ -91,10 +89,8 @@ void StateController::SetState(std::type_index type, Animation animation) { SetS
 
 void StateController::SetState(State* state, Animation animation)
 {
-    if (!state) {
-        Engine::Log::Error("State is null");
+    if (Engine::Guard::Refuses(!state, "State is null"))
         return;
-    }
     // A slide still running ends first, so that it cannot park or hide the screen asked for now,
     // nor give touches back while the new slide runs.
     FinishPendingSlides();
@@ -132,7 +128,7 @@ void StateController::SetTouchesEnabled(bool enabled)
 
 void StateController::TransitionStates(State* newState, State* oldState, Animation animation)
 {
-    if (!newState)
+    if (Engine::Guard::Refuses(!newState, *this, "no screen to bring in"))
         return;
     if (oldState == newState) {
         newState->ViewWillAppear();
@@ -210,7 +206,7 @@ void StateController::SimulatePreviousTransition(State* state, std::function<voi
 
 void StateController::SimulateSlide(State* state, bool backwards, std::function<void()> onStart, std::function<void()> onComplete)
 {
-    if (!state)
+    if (Engine::Guard::Refuses(!state, "StateController", "no screen to slide in"))
         return;
     Engine::SceneObject& screen = state->Object();
     Engine::Canvas* canvas = screen.GetComponentInParent<Engine::Canvas>();

@@ -8,6 +8,7 @@
 
 #include "engine/Core/Component.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Scene.h"
 #include "engine/Core/SceneObject.h"
 
 namespace Engine {
@@ -27,6 +28,13 @@ std::string TypeName(const std::type_info& type)
 
 } // namespace
 
+bool Guard::Refuses(bool refused, std::string_view message)
+{
+    if (refused)
+        Log::Error(message);
+    return refused;
+}
+
 bool Guard::Refuses(bool refused, std::string_view who, std::string_view reason)
 {
     if (refused)
@@ -37,6 +45,11 @@ bool Guard::Refuses(bool refused, std::string_view who, std::string_view reason)
 bool Guard::Refuses(bool refused, const SceneObject& object, std::string_view reason)
 {
     return refused && Refuses(true, "'" + NameOf(object) + "'", reason);
+}
+
+bool Guard::Refuses(bool refused, const Scene& scene, std::string_view reason)
+{
+    return refused && Refuses(true, "Scene '" + scene.Name() + "'", reason);
 }
 
 bool Guard::Refuses(bool refused, const Component& component, std::string_view reason)

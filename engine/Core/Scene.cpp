@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Core/Component.h"
-#include "engine/Core/Log.h"
+#include "engine/Core/Guard.h"
 #include "engine/Core/Redraw.h"
 #include "engine/Core/RoutineRunner.h"
 #include "engine/UI/LayoutRebuilder.h"
@@ -86,10 +86,8 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent)
 
 SceneObject* Scene::Instantiate(const Template& objectTemplate, SceneObject* parent)
 {
-    if (!objectTemplate) {
-        Log::Error("Cannot instantiate an empty template");
+    if (Guard::Refuses(!objectTemplate, *this, "cannot instantiate an empty template"))
         return nullptr;
-    }
     BuildScope build(*this);
     return objectTemplate.build(*this, parent);
 }
@@ -98,7 +96,10 @@ bool Scene::Contains(const SceneObject* object) const { return _objects.count(ob
 
 void Scene::Destroy(SceneObject* object)
 {
-    if (!object || !Contains(object) || object->_destroyRequested)
+    if (Guard::Refuses(!object, *this, "cannot destroy a null object")
+        || Guard::Refuses(!Contains(object), *this, "cannot destroy an object that is not in this scene"))
+        return;
+    if (object->_destroyRequested)
         return;
     object->_destroyRequested = true;
     _pendingDestroy.emplace_back(object);
@@ -106,8 +107,10 @@ void Scene::Destroy(SceneObject* object)
 
 void Scene::DestroyImmediate(SceneObject* object)
 {
-    if (object && Contains(object))
-        DestroyNow(object);
+    if (Guard::Refuses(!object, *this, "cannot destroy a null object")
+        || Guard::Refuses(!Contains(object), *this, "cannot destroy an object that is not in this scene"))
+        return;
+    DestroyNow(object);
 }
 
 SceneObject* Scene::Find(std::string_view name) const

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Core/Component.h"
+#include "engine/Core/Guard.h"
 #include "engine/Core/Redraw.h"
 #include "engine/Core/Scene.h"
 #include "engine/UI/LayoutRebuilder.h"
@@ -36,7 +37,10 @@ void SceneObject::SetActive(bool active)
 
 void SceneObject::SetParent(SceneObject* parent)
 {
-    if (parent == _parent || parent == this || (parent && parent->IsDescendantOf(this)))
+    if (parent == _parent)
+        return;
+    if (Guard::Refuses(parent == this || (parent && parent->IsDescendantOf(this)), *this,
+                       "cannot become a child of itself or of its own descendant"))
         return;
     if (_parent)
         LayoutRebuilder::MarkDirty(*_parent);
@@ -58,7 +62,7 @@ void SceneObject::SetSiblingIndex(int index)
 {
     auto& siblings = _parent ? _parent->_childOrder : _scene._roots;
     const auto it = std::find(siblings.begin(), siblings.end(), this);
-    if (it == siblings.end())
+    if (Guard::Refuses(it == siblings.end(), *this, "is missing from its parent's children"))
         return;
     siblings.erase(it);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));

@@ -125,6 +125,13 @@ TEST_F(StateControllerTest, NullSwitchLogsAndChangesNothing)
     Channel().SetState(nullptr, Animation::Classic);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "State is null"), 1);
     EXPECT_EQ(Controller().ActiveState(), a);
+
+    Controller().TransitionStates(nullptr, a, Animation::Classic);
+    StateController::SimulateTransition(nullptr, {}, {});
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "StateController on 'StateController': no screen to bring in"), 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "StateController: no screen to slide in"), 1);
+    EXPECT_TRUE(TouchesEnabled());
+    EXPECT_EQ(journal, (std::vector<std::string>{"A will appear", "A did appear"}));
 }
 
 TEST_F(StateControllerTest, CallOrdersForNoneForTheSameScreenAndForASlide)

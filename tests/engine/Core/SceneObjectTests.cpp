@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,48 @@ TEST_F(SceneObjectTest, InstantiateRunsTheBuilderThenTheCreationSteps)
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->Parent(), canvasObject);
     EXPECT_TRUE(awakeSawWholeTree);
+}
+
+TEST_F(SceneObjectTest, RefusedCallsChangeNothingAndSayWhy)
+{
+    SceneObject* a = Create("a");
+    SceneObject* b = Create("b", a);
+    Engine::Scene other("Other");
+    SceneObject* foreign = other.CreateObject("foreign");
+
+    struct Refusal {
+        const char* name;
+        std::function<void()> call;
+        std::string logged;
+    };
+    const Refusal refusals[] = {
+        {"own child as parent", [&] { a->SetParent(b); },
+         "Error: 'Canvas/a': cannot become a child of itself or of its own descendant"},
+        {"itself as parent", [&] { a->SetParent(a); },
+         "Error: 'Canvas/a': cannot become a child of itself or of its own descendant"},
+        {"destroy null", [&] { scene->Destroy(nullptr); }, "Error: Scene 'Test': cannot destroy a null object"},
+        {"destroy another scene's object", [&] { scene->Destroy(foreign); },
+         "Error: Scene 'Test': cannot destroy an object that is not in this scene"},
+        {"destroy null at once", [&] { scene->DestroyImmediate(nullptr); },
+         "Error: Scene 'Test': cannot destroy a null object"},
+        {"empty template", [&] { EXPECT_EQ(scene->Instantiate(Engine::Template{}, a), nullptr); },
+         "Error: Scene 'Test': cannot instantiate an empty template"},
+    };
+    for (const Refusal& refusal : refusals) {
+        const std::size_t before = LogLines().size();
+        refusal.call();
+        ASSERT_EQ(LogLines().size(), before + 1) << refusal.name;
+        EXPECT_EQ(LogLines().back(), refusal.logged) << refusal.name;
+    }
+    host->Step();
+    EXPECT_EQ(a->Parent(), canvasObject);
+    EXPECT_EQ(b->Parent(), a);
+    EXPECT_EQ(a->Children().size(), 1u);
+    EXPECT_TRUE(other.Contains(foreign));
+
+    a->SetParent(canvasObject);
+    a->SetActive(true);
+    EXPECT_EQ(LogLines().size(), 6u) << "a call with nothing to do is no refusal";
 }
 
 } // namespace

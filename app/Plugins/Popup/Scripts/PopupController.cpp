@@ -4,6 +4,7 @@
 #include "app/Plugins/Popup/Scripts/ModularPopup.h"
 #include "app/Plugins/Popup/Scripts/PopupRequestor.h"
 #include "app/Plugins/Utilities/UtilitiesClass.h"
+#include "engine/Core/Guard.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/SceneObject.h"
 #include "engine/UI/CanvasGroup.h"
@@ -12,10 +13,9 @@ namespace Sprout {
 
 void PopupController::Awake()
 {
-    if (!_popupEventChannel || !_popupCanvas || !_modularPopup || !_loadingSpinner) {
-        Engine::Log::Error("PopupController is missing its channel, canvas, panel or spinner");
+    if (Engine::Guard::Refuses(!_popupEventChannel || !_popupCanvas || !_modularPopup || !_loadingSpinner, *this,
+                               "missing its channel, canvas, panel or spinner"))
         return;
-    }
     PopupRequestor::PopupEvenChannel = _popupEventChannel;
     Listen(_popupEventChannel->OnPopupRequested, [this](const std::shared_ptr<PopupRequestor>& builder) { OnPopupRequested(builder); });
     Listen(_popupEventChannel->OnDismissRequested, [this] { OnDismissRequested(); });
@@ -31,10 +31,8 @@ void PopupController::OnDestroy()
 
 void PopupController::OnPopupRequested(const std::shared_ptr<PopupRequestor>& builder)
 {
-    if (!builder) {
-        Engine::Log::Error("A popup was requested without a builder");
+    if (Engine::Guard::Refuses(!builder, *this, "a popup was requested without a builder"))
         return;
-    }
     _modularPopup->StopFadeOut();
     if (_modularPopup->_canvasGroup)
         Utilities::UtilitiesClass::ToggleCanvasGroup(*_modularPopup->_canvasGroup, false);

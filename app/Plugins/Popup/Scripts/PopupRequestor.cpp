@@ -18,6 +18,7 @@
 #include "app/Plugins/Popup/Scripts/Blocks/PopupStudentWrapperBlock.h"
 #include "app/Plugins/Popup/Scripts/Blocks/PopupTitleBlock.h"
 #include "app/Plugins/Popup/Scripts/Blocks/PopupVideoBlock.h"
+#include "engine/Core/Guard.h"
 #include "engine/Core/Log.h"
 
 namespace Sprout {
@@ -223,10 +224,8 @@ PopupRequestor& PopupRequestor::WithLoading()
 
 void PopupRequestor::Request()
 {
-    if (!PopupEvenChannel) {
-        Engine::Log::Error("No popup controller: the popup " + ToString() + " is not shown");
+    if (Engine::Guard::Refuses(!PopupEvenChannel, ToString(), "no popup controller, the popup is not shown"))
         return;
-    }
     PopupEvenChannel->Request(shared_from_this());
 }
 
@@ -234,10 +233,8 @@ void PopupRequestor::Dismiss()
 {
     for (const auto& block : Blocks)
         block->Dispose();
-    if (!PopupEvenChannel) {
-        Engine::Log::Error("No popup controller: nothing to dismiss");
+    if (Engine::Guard::Refuses(!PopupEvenChannel, "PopupRequestor", "no popup controller, nothing to dismiss"))
         return;
-    }
     PopupEvenChannel->Dismiss();
 }
 

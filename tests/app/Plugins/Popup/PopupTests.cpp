@@ -195,7 +195,7 @@ TEST_F(PopupTest, ARequestWithoutAControllerIsLoggedAndShowsNothing)
 {
     app.reset();
     A::Popup()->WithTitle("Nobody").Request();
-    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "No popup controller: the popup Sprout::PopupRequestor (1 blocks) is not shown"), 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Sprout::PopupRequestor (1 blocks): no popup controller, the popup is not shown"), 1);
 }
 
 } // namespace
