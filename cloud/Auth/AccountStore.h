@@ -11,7 +11,7 @@ namespace Cloud {
 struct AccountRecord {
     std::string UserId;
     std::string Email;        // as the user typed it
-    std::string EmailKey;     // case-folded: what makes an address unique
+    std::string EmailKey;     // NFC, then case-folded: what makes an address unique
     std::string PasswordHash; // libsodium's Argon2id string
 };
 
@@ -24,9 +24,13 @@ public:
 
     virtual Outcome<std::optional<AccountRecord>> FindByEmail(const std::string& emailKey) = 0;
     virtual Outcome<std::optional<AccountRecord>> FindById(const std::string& userId) = 0;
-    // False when another account already has the e-mail key.
-    virtual Outcome<bool> Insert(const AccountRecord& account) = 0;
-    virtual Outcome<void> UpdatePasswordHash(const std::string& userId, const std::string& passwordHash) = 0;
+    // Creates the account together with its first session, in one step: both or neither. False
+    // (and nothing written) when another account already has the e-mail key.
+    virtual Outcome<bool> Insert(const AccountRecord& account, const std::string& sessionTokenHash) = 0;
+    // Sets the password in one step with ending every session of the account but the kept one
+    // (none when empty) and voiding every outstanding reset token of the account.
+    virtual Outcome<void> UpdatePasswordHash(const std::string& userId, const std::string& passwordHash,
+                                             const std::string& keptSessionHash) = 0;
     // Removes the account with its sessions and reset tokens.
     virtual Outcome<void> Delete(const std::string& userId) = 0;
 

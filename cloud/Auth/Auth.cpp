@@ -1,10 +1,12 @@
 #include "cloud/Auth/Auth.h"
 
 #include <algorithm>
+#include <thread>
 #include <vector>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 
@@ -25,11 +27,17 @@ namespace {
 
 const char* const NotSignedIn = "No user is signed in";
 const char* const BadEmail = "The e-mail address is badly formatted";
+// The same answer for an address without an account and a wrong password, so that a sign-in
+// does not tell which addresses have accounts.
+const char* const BadCredentials = "The e-mail address or the password is invalid";
+// A token is 64 characters: anything much longer in the session file is not ours.
+constexpr qint64 MaxSessionFileSize = 1024;
 
-// What makes two addresses the same account: Unicode case folding.
+// What makes two addresses the same account: one Unicode composition, then case folding, so that
+// an address typed with a composed or a decomposed accent is the same.
 std::string EmailKey(const std::string& email)
 {
-    return QString::fromStdString(email).toCaseFolded().toStdString();
+    return QString::fromStdString(email).normalized(QString::NormalizationForm_C).toCaseFolded().toStdString();
 }
 
 // The store knows sessions and reset tokens only by this, so reading it gives no way in.
@@ -45,14 +53,25 @@ std::string SecretHash(const std::string& secret)
 
 QString SessionFile(const std::string& folder) { return QDir(QString::fromStdString(folder)).filePath("session"); }
 
+// Only a plain file of ours is read, never through a link, and never more than a token's worth: a
+// pipe or a device in its place must not hold up the start.
 std::string ReadSessionToken(const std::string& folder)
 {
     if (folder.empty())
         return {};
-    QFile file(SessionFile(folder));
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    const QFileInfo info(SessionFile(folder));
+    if (!info.exists() && !info.isSymLink())
         return {};
-    return file.readAll().trimmed().toStdString();
+    if (info.isSymLink() || !info.isFile() || info.size() > MaxSessionFileSize) {
+        Engine::Log::Warning("The stored session is not a plain file of a token: it is ignored");
+        return {};
+    }
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        Engine::Log::Warning("The stored session cannot be read: " + file.errorString().toStdString());
+        return {};
+    }
+    return file.read(MaxSessionFileSize).trimmed().toStdString();
 }
 
 bool WriteSessionToken(const std::string& folder, const std::string& token)
@@ -61,7 +80,12 @@ bool WriteSessionToken(const std::string& folder, const std::string& token)
         return true;
     if (!QDir().mkpath(QString::fromStdString(folder)))
         return false;
-    QSaveFile file(SessionFile(folder));
+    // Saving through a link would write the token wherever the link points: whatever is not a
+    // plain file in its place goes first.
+    const QFileInfo info(SessionFile(folder));
+    if ((info.isSymLink() || (info.exists() && !info.isFile())) && !QFile::remove(info.filePath()))
+        return false;
+    QSaveFile file(info.filePath());
     // Readable by this user only: the token signs in whoever holds it.
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -169,13 +193,9 @@ std::string Auth::StoreError()
     return {};
 }
 
-Outcome<User> Auth::OpenSession(const User& user)
+// The store has the session already; the device keeps its token.
+Outcome<User> Auth::KeepSession(const User& user, const std::string& token)
 {
-    EndSession();
-    const std::string token = RandomId::Secret();
-    Outcome<void> added = _store->AddSession(SecretHash(token), user.Id);
-    if (!added.Ok())
-        return Failure<User>(added.Error());
     if (!WriteSessionToken(_settings.SessionFolder, token))
         Engine::Log::Warning("The session could not be kept on the device: the next start will be signed out");
     _sessionToken = token;
@@ -195,19 +215,61 @@ void Auth::EndSession()
     _sessionToken.clear();
 }
 
+Outcome<std::string> Auth::HashPassword(const std::string& password) const
+{
+    char hash[crypto_pwhash_STRBYTES];
+    const auto passes = std::max<unsigned long long>(_settings.HashPasses, crypto_pwhash_OPSLIMIT_MIN);
+    const auto memory = std::max<std::size_t>(_settings.HashMemoryBytes, crypto_pwhash_MEMLIMIT_MIN);
+    if (crypto_pwhash_str(hash, password.data(), password.size(), passes, memory) != 0)
+        return Failure<std::string>("The password could not be protected (not enough memory)");
+    return Outcome<std::string>::Success(hash);
+}
+
+// Without an account, the password is checked against a hash of a random secret all the same, so
+// that the answer takes as long as for a wrong password.
+bool Auth::CheckPassword(const std::optional<AccountRecord>& account, const std::string& password)
+{
+    if (!account && _absentAccountHash.empty()) {
+        Outcome<std::string> hashed = HashPassword(RandomId::Secret());
+        if (hashed.Ok())
+            _absentAccountHash = hashed.Result();
+    }
+    const std::string& hash = account ? account->PasswordHash : _absentAccountHash;
+    const bool matches = crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+    return matches && account.has_value();
+}
+
+void Auth::WaitAfterFailedSignIn(const std::string& emailKey)
+{
+    const int failures = ++_failedSignIns[emailKey];
+    auto delay = _settings.FailedSignInDelay;
+    for (int i = 1; i < failures && delay < _settings.FailedSignInDelayLimit; ++i)
+        delay *= 2;
+    delay = std::min(delay, _settings.FailedSignInDelayLimit);
+    Engine::Log::Info("Sign-in failed " + std::to_string(failures) + " times in a row for one address: waiting " +
+                      std::to_string(delay.count()) + " ms");
+    std::this_thread::sleep_for(delay);
+}
+
 Outcome<User> Auth::SignIn(const std::string& email, const std::string& password)
 {
     if (std::string error = StoreError(); !error.empty())
         return Failure<User>(error);
-    auto found = _store->FindByEmail(EmailKey(email));
+    const std::string key = EmailKey(email);
+    auto found = _store->FindByEmail(key);
     if (!found.Ok())
         return Failure<User>(found.Error());
-    if (!found.Result())
-        return Failure<User>("There is no account with this e-mail address");
+    if (!CheckPassword(found.Result(), password)) {
+        WaitAfterFailedSignIn(key);
+        return Failure<User>(BadCredentials);
+    }
+    _failedSignIns.erase(key);
     const AccountRecord& account = *found.Result();
-    if (crypto_pwhash_str_verify(account.PasswordHash.c_str(), password.data(), password.size()) != 0)
-        return Failure<User>("The password is invalid");
-    return OpenSession({account.UserId, account.Email});
+    EndSession();
+    const std::string token = RandomId::Secret();
+    if (Outcome<void> added = _store->AddSession(SecretHash(token), account.UserId); !added.Ok())
+        return Failure<User>(added.Error());
+    return KeepSession({account.UserId, account.Email}, token);
 }
 
 Outcome<User> Auth::CreateUser(const std::string& email, const std::string& password)
@@ -222,18 +284,18 @@ Outcome<User> Auth::CreateUser(const std::string& email, const std::string& pass
     if (existing.Result())
         return Failure<User>(Taken);
 
-    char hash[crypto_pwhash_STRBYTES];
-    const auto passes = std::max<unsigned long long>(_settings.HashPasses, crypto_pwhash_OPSLIMIT_MIN);
-    const auto memory = std::max<std::size_t>(_settings.HashMemoryBytes, crypto_pwhash_MEMLIMIT_MIN);
-    if (crypto_pwhash_str(hash, password.data(), password.size(), passes, memory) != 0)
-        return Failure<User>("The password could not be protected (not enough memory)");
-    const AccountRecord account{RandomId::Make(28), email, key, hash};
-    auto inserted = _store->Insert(account);
+    Outcome<std::string> hash = HashPassword(password);
+    if (!hash.Ok())
+        return Failure<User>(hash.Error());
+    const AccountRecord account{RandomId::Make(28), email, key, hash.Result()};
+    EndSession();
+    const std::string token = RandomId::Secret();
+    auto inserted = _store->Insert(account, SecretHash(token));
     if (!inserted.Ok())
         return Failure<User>(inserted.Error());
     if (!inserted.Result())
         return Failure<User>(Taken); // taken meanwhile by another device
-    return OpenSession({account.UserId, account.Email});
+    return KeepSession({account.UserId, account.Email}, token);
 }
 
 void Auth::Finish(TaskSource<User> source, Outcome<User> outcome, const char* what)
@@ -252,7 +314,7 @@ void Auth::Finish(TaskSource<User> source, Outcome<User> outcome, const char* wh
 
 Task<User> Auth::SignInWithEmail(const std::string& email, const std::string& password)
 {
-    if (!MailComposer::CheckAddress(email).empty())
+    if (!MailComposer::CheckRecipient(email).empty())
         return FaultedTask<User>(BadEmail);
     TaskSource<User> source;
     _worker.Post([this, email, password, source] { Finish(source, SignIn(email, password), "Sign-in"); });
@@ -261,7 +323,7 @@ Task<User> Auth::SignInWithEmail(const std::string& email, const std::string& pa
 
 Task<User> Auth::CreateUserWithEmail(const std::string& email, const std::string& password)
 {
-    if (!MailComposer::CheckAddress(email).empty())
+    if (!MailComposer::CheckRecipient(email).empty())
         return FaultedTask<User>(BadEmail);
     if (password.size() < _settings.MinimumPasswordLength)
         return FaultedTask<User>("The password must be at least " + std::to_string(_settings.MinimumPasswordLength) +
@@ -342,7 +404,7 @@ Task<void> Auth::DeleteUser()
 
 Task<void> Auth::SendPasswordResetEmail(const std::string& email)
 {
-    if (!MailComposer::CheckAddress(email).empty())
+    if (!MailComposer::CheckRecipient(email).empty())
         return FaultedTask<void>(BadEmail);
     if (!_mail)
         return FaultedTask<void>("No mail service is set");
@@ -402,12 +464,18 @@ Task<void> Auth::ResetPassword(const std::string& token, const std::string& newP
             return fail(owner.Error());
         if (!owner.Result())
             return fail("The password reset code is invalid or has expired");
-        char hash[crypto_pwhash_STRBYTES];
-        const auto passes = std::max<unsigned long long>(_settings.HashPasses, crypto_pwhash_OPSLIMIT_MIN);
-        const auto memory = std::max<std::size_t>(_settings.HashMemoryBytes, crypto_pwhash_MEMLIMIT_MIN);
-        if (crypto_pwhash_str(hash, newPassword.data(), newPassword.size(), passes, memory) != 0)
-            return fail("The password could not be protected (not enough memory)");
-        if (Outcome<void> changed = _store->UpdatePasswordHash(*owner.Result(), hash); !changed.Ok())
+        Outcome<std::string> hash = HashPassword(newPassword);
+        if (!hash.Ok())
+            return fail(hash.Error());
+        // Whoever knew the old password is signed out everywhere, but this device stays signed in
+        // when it is the account's own.
+        std::string kept;
+        if (!_sessionToken.empty()) {
+            auto session = _store->FindSession(SecretHash(_sessionToken));
+            if (session.Ok() && session.Result() == *owner.Result())
+                kept = SecretHash(_sessionToken);
+        }
+        if (Outcome<void> changed = _store->UpdatePasswordHash(*owner.Result(), hash.Result(), kept); !changed.Ok())
             return fail(changed.Error());
         Engine::Log::Info("The password of " + *owner.Result() + " was reset");
         source.SetResult();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "cloud/Database/Outcome.h"
 #include "cloud/Database/SerialWorker.h"
@@ -16,6 +17,7 @@
 namespace Cloud {
 
 class AccountStore;
+struct AccountRecord;
 class DatabaseBackend;
 class Mail;
 
@@ -35,6 +37,10 @@ struct AuthSettings {
     std::size_t HashMemoryBytes = 64u * 1024u * 1024u;
     std::chrono::seconds ResetTokenLifetime{3600};
     std::size_t MinimumPasswordLength = 6;
+    // Each failed sign-in for an address in a row doubles the wait before its answer, from this
+    // delay up to the limit, so that passwords cannot be guessed fast; a success starts over.
+    std::chrono::milliseconds FailedSignInDelay{250};
+    std::chrono::milliseconds FailedSignInDelayLimit{8000};
 };
 
 // E-mail and password accounts, kept in the same store as the documents. Passwords are kept as
@@ -42,8 +48,8 @@ struct AuthSettings {
 // random token (never the password) whose hash the store knows.
 //
 // Every operation completes on the main thread in a later frame; a failure faults its task with a
-// readable message ("The e-mail address is already in use by another account", "The password is
-// invalid", ...). Main thread only.
+// readable message ("The e-mail address is already in use by another account", "The e-mail address
+// or the password is invalid", ...). Main thread only.
 class Auth {
 public:
     Auth(std::shared_ptr<DatabaseBackend> store, std::shared_ptr<Mail> mail, AuthSettings settings);
@@ -79,8 +85,11 @@ private:
     struct Shared;
     Outcome<User> SignIn(const std::string& email, const std::string& password);
     Outcome<User> CreateUser(const std::string& email, const std::string& password);
-    Outcome<User> OpenSession(const User& user);
+    Outcome<User> KeepSession(const User& user, const std::string& token);
     void EndSession();
+    Outcome<std::string> HashPassword(const std::string& password) const;
+    bool CheckPassword(const std::optional<AccountRecord>& account, const std::string& password);
+    void WaitAfterFailedSignIn(const std::string& emailKey);
     std::string StoreError();
     void Finish(TaskSource<User> source, Outcome<User> outcome, const char* what);
 
@@ -93,6 +102,8 @@ private:
     // The worker's.
     std::unique_ptr<AccountStore> _store;
     std::string _sessionToken;
+    std::unordered_map<std::string, int> _failedSignIns; // by e-mail key, in a row
+    std::string _absentAccountHash; // checked against when there is no account, to take as long
 };
 
 } // namespace Cloud

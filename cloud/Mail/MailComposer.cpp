@@ -54,11 +54,20 @@ std::string MailComposer::CheckAddress(const std::string& address)
     return {};
 }
 
+std::string MailComposer::CheckRecipient(const std::string& address)
+{
+    if (std::string error = CheckAddress(address); !error.empty())
+        return error;
+    if (BareAddress(address) != address)
+        return "The e-mail address is badly formatted";
+    return {};
+}
+
 std::string MailComposer::Check(const std::string& from, const MailMessage& message)
 {
     if (std::string error = CheckAddress(from); !error.empty())
         return "The sender address is badly formatted";
-    if (std::string error = CheckAddress(message.To); !error.empty())
+    if (std::string error = CheckRecipient(message.To); !error.empty())
         return error;
     if (message.Subject.find_first_of("\r\n") != std::string::npos)
         return "A mail subject may not contain line breaks";

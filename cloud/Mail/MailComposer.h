@@ -11,6 +11,8 @@ class MailComposer {
 public:
     // Why the address cannot be used in a header or an SMTP command; empty when it can.
     static std::string CheckAddress(const std::string& address);
+    // The same for an address that names one mailbox: only the bare form, no "Name <address>".
+    static std::string CheckRecipient(const std::string& address);
     // Why the message cannot be sent; empty when it can.
     static std::string Check(const std::string& from, const MailMessage& message);
     static std::string Compose(const std::string& from, const MailMessage& message);

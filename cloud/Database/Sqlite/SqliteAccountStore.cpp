@@ -1,5 +1,6 @@
 #include "cloud/Database/Sqlite/SqliteAccountStore.h"
 
+#include <functional>
 #include <initializer_list>
 
 #include <QSqlDatabase>
@@ -8,6 +9,7 @@
 #include <QVariant>
 
 #include "cloud/Database/Sqlite/SqliteConnection.h"
+#include "engine/Core/Log.h"
 
 namespace Cloud {
 
@@ -23,39 +25,57 @@ struct SqliteAccountStore::Impl {
     std::unique_ptr<SqliteConnection> connection;
     QSqlDatabase database;
 
-    // Runs one fixed statement with bound parameters; the query is left on its first row, if any.
-    bool Run(QSqlQuery& query, const char* sql, std::initializer_list<QVariant> parameters, std::string& error)
+    // Runs one fixed statement with bound parameters; the query is left before its first row.
+    Outcome<void> Run(QSqlQuery& query, const char* sql, std::initializer_list<QVariant> parameters)
     {
         query = QSqlQuery(database);
-        if (!query.prepare(sql)) {
-            error = query.lastError().text().toStdString();
-            return false;
-        }
+        if (!query.prepare(sql))
+            return Outcome<void>::Failure(query.lastError().text().toStdString());
         int position = 0;
         for (const QVariant& parameter : parameters)
             query.bindValue(position++, parameter);
-        if (!query.exec()) {
-            error = query.lastError().text().toStdString();
-            return false;
-        }
-        return true;
+        if (!query.exec())
+            return Outcome<void>::Failure(query.lastError().text().toStdString());
+        return Outcome<void>::Success();
     }
 
     Outcome<void> Do(const char* what, const char* sql, std::initializer_list<QVariant> parameters)
     {
         QSqlQuery query;
-        std::string error;
-        if (!Run(query, sql, parameters, error))
-            return Outcome<void>::Failure(std::string("Cannot ") + what + ": " + error);
-        return Outcome<void>::Success();
+        Outcome<void> done = Run(query, sql, parameters);
+        if (!done.Ok())
+            return Outcome<void>::Failure(std::string("Cannot ") + what + ": " + done.Error());
+        return done;
+    }
+
+    // Runs the steps in one immediate transaction, so that no other process comes between them:
+    // committed when they succeed with true, rolled back otherwise.
+    Outcome<bool> Transaction(const char* what, const std::function<Outcome<bool>()>& steps)
+    {
+        QSqlQuery query;
+        if (Outcome<void> begun = Run(query, "BEGIN IMMEDIATE", {}); !begun.Ok())
+            return Outcome<bool>::Failure(std::string("Cannot ") + what + ": " + begun.Error());
+        Outcome<bool> done = steps();
+        Outcome<void> committed = Outcome<void>::Success();
+        if (done.Ok() && done.Result())
+            committed = Run(query, "COMMIT", {});
+        if (!done.Ok() || !done.Result() || !committed.Ok()) {
+            QSqlQuery rollback;
+            if (Outcome<void> undone = Run(rollback, "ROLLBACK", {}); !undone.Ok())
+                Engine::Log::Warning("Cannot roll back the accounts: " + undone.Error());
+        }
+        if (!done.Ok())
+            return Outcome<bool>::Failure(std::string("Cannot ") + what + ": " + done.Error());
+        if (!committed.Ok())
+            return Outcome<bool>::Failure(std::string("Cannot ") + what + ": " + committed.Error());
+        return done;
     }
 
     Outcome<std::optional<AccountRecord>> Find(const char* sql, const std::string& key)
     {
         QSqlQuery query;
-        std::string error;
-        if (!Run(query, sql, {Q(key)}, error))
-            return Outcome<std::optional<AccountRecord>>::Failure("Cannot read the accounts: " + error);
+        if (Outcome<void> read = Run(query, sql, {Q(key)}); !read.Ok())
+            return Outcome<std::optional<AccountRecord>>::Failure("Cannot read the accounts: " + read.Error());
         if (!query.next())
             return Outcome<std::optional<AccountRecord>>::Success(std::nullopt);
         return Outcome<std::optional<AccountRecord>>::Success(AccountRecord{
@@ -82,41 +102,50 @@ Outcome<std::optional<AccountRecord>> SqliteAccountStore::FindById(const std::st
     return _impl->Find("SELECT user_id, email, email_key, password_hash FROM accounts WHERE user_id = ?", userId);
 }
 
-Outcome<bool> SqliteAccountStore::Insert(const AccountRecord& account)
+Outcome<bool> SqliteAccountStore::Insert(const AccountRecord& account, const std::string& sessionTokenHash)
 {
-    QSqlQuery query;
-    std::string error;
     // The check and the insert are one transaction, so two processes cannot both take an address.
-    if (!_impl->Run(query, "BEGIN IMMEDIATE", {}, error))
-        return Outcome<bool>::Failure("Cannot create the account: " + error);
-    bool ok = _impl->Run(query, "SELECT 1 FROM accounts WHERE email_key = ?", {Q(account.EmailKey)}, error);
-    const bool taken = ok && query.next();
-    if (ok && !taken)
-        ok = _impl->Run(query,
-                        "INSERT INTO accounts(user_id, email, email_key, password_hash, created_at)"
-                        " VALUES(?, ?, ?, ?, ?)",
-                        {Q(account.UserId), Q(account.Email), Q(account.EmailKey), Q(account.PasswordHash),
-                         Micros(Timestamp::Now())},
-                        error);
-    query = QSqlQuery();
-    std::string ignored;
-    if (!ok || taken) {
-        _impl->Run(query, "ROLLBACK", {}, ignored);
-        if (!ok)
-            return Outcome<bool>::Failure("Cannot create the account: " + error);
-        return Outcome<bool>::Success(false);
-    }
-    if (!_impl->Run(query, "COMMIT", {}, error)) {
-        _impl->Run(query, "ROLLBACK", {}, ignored);
-        return Outcome<bool>::Failure("Cannot create the account: " + error);
-    }
-    return Outcome<bool>::Success(true);
+    return _impl->Transaction("create the account", [&]() -> Outcome<bool> {
+        QSqlQuery query;
+        if (Outcome<void> read = _impl->Run(query, "SELECT 1 FROM accounts WHERE email_key = ?", {Q(account.EmailKey)});
+            !read.Ok())
+            return Outcome<bool>::Failure(read.Error());
+        if (query.next())
+            return Outcome<bool>::Success(false);
+        const QVariant now = Micros(Timestamp::Now());
+        Outcome<void> written = _impl->Run(query,
+                                           "INSERT INTO accounts(user_id, email, email_key, password_hash, created_at)"
+                                           " VALUES(?, ?, ?, ?, ?)",
+                                           {Q(account.UserId), Q(account.Email), Q(account.EmailKey),
+                                            Q(account.PasswordHash), now});
+        if (written.Ok())
+            written = _impl->Run(query, "INSERT INTO sessions(token_hash, user_id, created_at) VALUES(?, ?, ?)",
+                                 {Q(sessionTokenHash), Q(account.UserId), now});
+        if (!written.Ok())
+            return Outcome<bool>::Failure(written.Error());
+        return Outcome<bool>::Success(true);
+    });
 }
 
-Outcome<void> SqliteAccountStore::UpdatePasswordHash(const std::string& userId, const std::string& passwordHash)
+Outcome<void> SqliteAccountStore::UpdatePasswordHash(const std::string& userId, const std::string& passwordHash,
+                                                     const std::string& keptSessionHash)
 {
-    return _impl->Do("change the password", "UPDATE accounts SET password_hash = ? WHERE user_id = ?",
-                     {Q(passwordHash), Q(userId)});
+    Outcome<bool> changed = _impl->Transaction("change the password", [&]() -> Outcome<bool> {
+        QSqlQuery query;
+        Outcome<void> step =
+            _impl->Run(query, "UPDATE accounts SET password_hash = ? WHERE user_id = ?", {Q(passwordHash), Q(userId)});
+        if (step.Ok())
+            step = _impl->Run(query, "DELETE FROM sessions WHERE user_id = ? AND token_hash <> ?",
+                              {Q(userId), Q(keptSessionHash)});
+        if (step.Ok())
+            step = _impl->Run(query, "DELETE FROM password_resets WHERE user_id = ?", {Q(userId)});
+        if (!step.Ok())
+            return Outcome<bool>::Failure(step.Error());
+        return Outcome<bool>::Success(true);
+    });
+    if (!changed.Ok())
+        return Outcome<void>::Failure(changed.Error());
+    return Outcome<void>::Success();
 }
 
 Outcome<void> SqliteAccountStore::Delete(const std::string& userId)
@@ -134,9 +163,9 @@ Outcome<void> SqliteAccountStore::AddSession(const std::string& tokenHash, const
 Outcome<std::optional<std::string>> SqliteAccountStore::FindSession(const std::string& tokenHash)
 {
     QSqlQuery query;
-    std::string error;
-    if (!_impl->Run(query, "SELECT user_id FROM sessions WHERE token_hash = ?", {Q(tokenHash)}, error))
-        return Outcome<std::optional<std::string>>::Failure("Cannot read the session: " + error);
+    if (Outcome<void> read = _impl->Run(query, "SELECT user_id FROM sessions WHERE token_hash = ?", {Q(tokenHash)});
+        !read.Ok())
+        return Outcome<std::optional<std::string>>::Failure("Cannot read the session: " + read.Error());
     if (!query.next())
         return Outcome<std::optional<std::string>>::Success(std::nullopt);
     return Outcome<std::optional<std::string>>::Success(query.value(0).toString().toStdString());
@@ -163,10 +192,10 @@ Outcome<void> SqliteAccountStore::AddResetToken(const std::string& tokenHash, co
 Outcome<std::optional<std::string>> SqliteAccountStore::ConsumeResetToken(const std::string& tokenHash, Timestamp now)
 {
     QSqlQuery query;
-    std::string error;
-    if (!_impl->Run(query, "DELETE FROM password_resets WHERE token_hash = ? RETURNING user_id, expires_at",
-                    {Q(tokenHash)}, error))
-        return Outcome<std::optional<std::string>>::Failure("Cannot read the reset token: " + error);
+    if (Outcome<void> read = _impl->Run(query, "DELETE FROM password_resets WHERE token_hash = ? RETURNING user_id, expires_at",
+                                        {Q(tokenHash)});
+        !read.Ok())
+        return Outcome<std::optional<std::string>>::Failure("Cannot read the reset token: " + read.Error());
     if (!query.next() || query.value(1).toLongLong() <= now.Microseconds())
         return Outcome<std::optional<std::string>>::Success(std::nullopt);
     return Outcome<std::optional<std::string>>::Success(query.value(0).toString().toStdString());

@@ -16,8 +16,9 @@ public:
 
     Outcome<std::optional<AccountRecord>> FindByEmail(const std::string& emailKey) override;
     Outcome<std::optional<AccountRecord>> FindById(const std::string& userId) override;
-    Outcome<bool> Insert(const AccountRecord& account) override;
-    Outcome<void> UpdatePasswordHash(const std::string& userId, const std::string& passwordHash) override;
+    Outcome<bool> Insert(const AccountRecord& account, const std::string& sessionTokenHash) override;
+    Outcome<void> UpdatePasswordHash(const std::string& userId, const std::string& passwordHash,
+                                     const std::string& keptSessionHash) override;
     Outcome<void> Delete(const std::string& userId) override;
     Outcome<void> AddSession(const std::string& tokenHash, const std::string& userId) override;
     Outcome<std::optional<std::string>> FindSession(const std::string& tokenHash) override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -12,6 +13,7 @@
 #include "cloud/Database/Sqlite/SqliteBackend.h"
 #include "cloud/Mail/Mail.h"
 #include "tests/cloud/CloudTestSupport.h"
+#include "tests/cloud/PlantedLinks.h"
 
 using namespace Cloud;
 using CloudTest::DrainFrames;
@@ -52,6 +54,7 @@ protected:
         settings.SessionFolder = folder.File("device");
         settings.HashPasses = 1; // libsodium's minimum cost keeps the tests fast
         settings.HashMemoryBytes = 8192;
+        settings.FailedSignInDelay = std::chrono::milliseconds(1);
         auth = MakeAuth();
     }
     ~Accounts() override
@@ -90,6 +93,7 @@ protected:
         if (std::filesystem::exists(folder.Path() / "outbox"))
             for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "outbox"))
                 files.push_back(entry.path());
+        std::sort(files.begin(), files.end()); // by the time of writing, which their names begin with
         return files;
     }
     // The reset code of the last mail in the outbox.
@@ -136,11 +140,13 @@ TEST_F(Accounts, SignInChecksTheAddressRegardlessOfCaseAndThePassword)
     };
     const Case cases[] = {
         {"élodie@EXAMPLE.ORG", "correct horse", ""},
-        {"Élodie@Example.org", "Correct horse", "The password is invalid"},
-        {"Élodie@Example.org", "", "The password is invalid"},
-        {"nobody@example.org", "correct horse", "There is no account with this e-mail address"},
+        {"E\u0301lodie@example.org", "correct horse", ""}, // the accent typed as a combining mark
+        {"Élodie@Example.org", "Correct horse", "The e-mail address or the password is invalid"},
+        {"Élodie@Example.org", "", "The e-mail address or the password is invalid"},
+        {"nobody@example.org", "correct horse", "The e-mail address or the password is invalid"},
         {"not an address", "correct horse", "The e-mail address is badly formatted"},
         {"", "correct horse", "The e-mail address is badly formatted"},
+        {"Élodie <élodie@example.org>", "correct horse", "The e-mail address is badly formatted"},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.email + std::string(" / ") + item.password);
@@ -168,6 +174,11 @@ TEST_F(Accounts, AnAddressIsTakenOnceWhateverItsCase)
               "The e-mail address is already in use by another account");
     EXPECT_EQ(FaultOf(auth->CreateUserWithEmail("new@example.org", "short")),
               "The password must be at least 6 characters long");
+    // The same address with its accent decomposed, or behind a display name, takes nothing either.
+    EXPECT_EQ(FaultOf(auth->CreateUserWithEmail("E\u0301LODIE@example.org", "something else")),
+              "The e-mail address is already in use by another account");
+    EXPECT_EQ(FaultOf(auth->CreateUserWithEmail("Eve <eve@example.org>", "something else")),
+              "The e-mail address is badly formatted");
     EXPECT_EQ(QueryStore(DatabasePath(), "SELECT count(*) FROM accounts"), "1");
 }
 
@@ -257,7 +268,8 @@ TEST_F(Accounts, AResetCodeWorksOnceAndChangesThePassword)
     EXPECT_EQ(FaultOf(auth->ResetPassword(code, "third password")), "The password reset code is invalid or has expired");
     EXPECT_EQ(FaultOf(auth->ResetPassword("0123", "third password")), "The password reset code is invalid or has expired");
 
-    EXPECT_EQ(FaultOf(auth->SignInWithEmail("ada@example.org", "old password")), "The password is invalid");
+    EXPECT_EQ(FaultOf(auth->SignInWithEmail("ada@example.org", "old password")),
+              "The e-mail address or the password is invalid");
     Task<User> signIn = auth->SignInWithEmail("ada@example.org", "new password");
     ASSERT_TRUE(WaitFor(signIn));
     EXPECT_TRUE(signIn.IsCompleted()) << signIn.Error();
@@ -294,10 +306,120 @@ TEST_F(Accounts, DeletingTheAccountSignsOutEverywhere)
     EXPECT_FALSE(auth->CurrentUser().has_value());
     EXPECT_EQ(FaultOf(auth->DeleteUser()), "No user is signed in");
     EXPECT_EQ(FaultOf(auth->SignInWithEmail("ada@example.org", "correct horse")),
-              "There is no account with this e-mail address");
+              "The e-mail address or the password is invalid");
 
     EXPECT_EQ(FaultOf(other->ReloadUser()), "The account no longer exists");
     EXPECT_FALSE(other->CurrentUser().has_value());
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(QueryStore(DatabasePath(), "SELECT count(*) FROM sessions"), "0");
+}
+
+TEST_F(Accounts, AResetSignsOutEveryOtherSessionAndVoidsEveryOtherCode)
+{
+    SignUp(*auth, "ada@example.org", "old password"); // signed in here...
+    auto elsewhere = MakeAuth();                       // ...and, with the same stored session, there
+    ASSERT_TRUE(DrainUntil([&] { return elsewhere->CurrentUser().has_value(); }));
+    settings.SessionFolder = folder.File("thief");
+    auto thief = MakeAuth(); // someone who knew the old password
+    ASSERT_TRUE(WaitFor(thief->SignInWithEmail("ada@example.org", "old password")));
+    ASSERT_TRUE(thief->CurrentUser().has_value());
+    EXPECT_EQ(QueryStore(DatabasePath(), "SELECT count(*) FROM sessions"), "2");
+
+    Complete(auth->SendPasswordResetEmail("ada@example.org"));
+    const std::string first = ResetCodeFromMail();
+    Complete(auth->SendPasswordResetEmail("ada@example.org"));
+    const std::string second = ResetCodeFromMail();
+    ASSERT_NE(first, second);
+
+    Complete(auth->ResetPassword(second, "new password"));
+    EXPECT_EQ(FaultOf(auth->ResetPassword(first, "third password")), "The password reset code is invalid or has expired");
+    // Only the session of the device that reset the password is left.
+    EXPECT_EQ(QueryStore(DatabasePath(), "SELECT count(*) FROM sessions"), "1");
+    thief = MakeAuth();
+    int calls = 0;
+    Engine::Subscription subscription = thief->SubscribeStateChanged([&] { ++calls; });
+    ASSERT_TRUE(DrainUntil([&] { return calls == 1; }));
+    EXPECT_FALSE(thief->CurrentUser().has_value());
+    EXPECT_TRUE(auth->CurrentUser().has_value());
+}
+
+TEST_F(Accounts, SigningUpCreatesTheAccountAndItsSessionOrNeither)
+{
+    SignUp(*auth, "ada@example.org", "correct horse");
+    // The store refuses new sessions from now on.
+    QueryStore(DatabasePath(), "CREATE TRIGGER no_sessions BEFORE INSERT ON sessions BEGIN"
+                               " SELECT RAISE(ABORT, 'sessions are closed'); END");
+    const std::string error = FaultOf(auth->CreateUserWithEmail("bob@example.org", "another one"));
+    EXPECT_NE(error.find("sessions are closed"), std::string::npos) << error;
+    EXPECT_EQ(QueryStore(DatabasePath(), "SELECT count(*) FROM accounts"), "1");
+    EXPECT_EQ(QueryStore(DatabasePath(), "SELECT count(*) FROM accounts WHERE email_key = 'bob@example.org'"), "0");
+}
+
+TEST_F(Accounts, WrongPasswordsInARowAreAnsweredSlowerAndSlower)
+{
+    SignUp(*auth, "ada@example.org", "correct horse");
+    auth->SignOut();
+    settings.FailedSignInDelay = std::chrono::milliseconds(40);
+    settings.FailedSignInDelayLimit = std::chrono::milliseconds(160);
+    auth = MakeAuth();
+    // Waits of 40, 80, 160 and 160 ms: each guess of the fourth answer comes no sooner.
+    const auto start = std::chrono::steady_clock::now();
+    for (const char* address : {"ada@example.org", "ADA@example.org", "ada@example.org", "ada@example.org"})
+        EXPECT_EQ(FaultOf(auth->SignInWithEmail(address, "guess")), "The e-mail address or the password is invalid");
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(440));
+    // An address without an account is slowed down the same way.
+    const auto absent = std::chrono::steady_clock::now();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(FaultOf(auth->SignInWithEmail("nobody@example.org", "guess")),
+                  "The e-mail address or the password is invalid");
+    EXPECT_GE(std::chrono::steady_clock::now() - absent, std::chrono::milliseconds(280));
+    Task<User> signIn = auth->SignInWithEmail("ada@example.org", "correct horse");
+    ASSERT_TRUE(WaitFor(signIn));
+    EXPECT_TRUE(signIn.IsCompleted()) << signIn.Error();
+}
+
+TEST_F(Accounts, TheSessionFileIsReadAndWrittenOnlyAsAPlainFileOfItsOwn)
+{
+    SignUp(*auth, "ada@example.org", "correct horse");
+    const std::filesystem::path session = std::filesystem::path(settings.SessionFolder) / "session";
+    const std::string token = ReadFile(session);
+    auth.reset();
+
+    CloudTest::PlantedLinks planted;
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"a link to a file holding the token", [&] {
+             std::filesystem::remove(session);
+             planted.LinkToFile(session, token);
+         }},
+        {"a named pipe", [&] {
+             std::filesystem::remove(session);
+             CloudTest::PlantedLinks::Pipe(session);
+         }},
+        {"an endless device", [&] {
+             std::filesystem::remove(session);
+             std::filesystem::create_symlink("/dev/zero", session);
+         }},
+        {"a big file", [&] { std::ofstream(session, std::ios::binary) << token << std::string(1 << 20, ' '); }},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        item.plant();
+        auth = MakeAuth();
+        int calls = 0;
+        Engine::Subscription subscription = auth->SubscribeStateChanged([&] { ++calls; });
+        ASSERT_TRUE(DrainUntil([&] { return calls == 1; })) << "the start waited on the session file";
+        EXPECT_FALSE(auth->CurrentUser().has_value());
+        // Signing in again puts a plain file in its place and writes nothing through a link.
+        Task<User> signIn = auth->SignInWithEmail("ada@example.org", "correct horse");
+        ASSERT_TRUE(WaitFor(signIn));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(session)));
+        EXPECT_EQ(ReadFile(session).size(), 64u);
+        auth.reset();
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(planted.Outside()))
+        EXPECT_EQ(ReadFile(entry.path()), token) << "written through the link: " << entry.path();
 }

@@ -101,6 +101,8 @@ TEST_F(Mailing, AddressesAndSubjectsThatCouldAddHeadersOrCommandsAreRefused)
         {"ada@example.org>\r\nRCPT TO:<eve@example.org", "Hello", "body"},
         {"ada example.org", "Hello", "body"},
         {"", "Hello", "body"},
+        {"Ann <ann@example.org>", "Hello", "body"}, // a recipient is one bare address
+        {"Eve <eve@example.org>, ada@example.org", "Hello", "body"},
         {"ada@example.org", "Hello\r\nBcc: eve@example.org", "body"},
     };
     for (const MailMessage& message : refused) {
