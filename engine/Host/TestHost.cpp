@@ -95,6 +95,17 @@ void TestHost::TapAt(Vector2 canvasPoint)
     Step();
 }
 
+void TestHost::ScrollAt(Vector2 canvasPoint, Vector2 delta, bool continuous)
+{
+    PointerInput input;
+    input.phase = PointerInput::Phase::Scroll;
+    input.position = canvasPoint;
+    input.scrollDelta = delta;
+    input.scrollContinuous = continuous;
+    EventSystem::Queue(input);
+    Step();
+}
+
 void TestHost::PressAt(Vector2 canvasPoint, int pointerId)
 {
     Pointer(PointerInput::Phase::Down, canvasPoint, pointerId);

@@ -44,6 +44,10 @@ public:
     // Presses at from, moves to to in steps (one frame each) and releases.
     void Drag(Vector2 from, Vector2 to, int steps = 10, int pointerId = 0);
     Vector2 CenterOf(const SceneObject& object) const;
+    // Turns the mouse wheel (or, continuous, moves two fingers on a touchpad) with the pointer at
+    // canvasPoint: delta is how far the content is asked to move, in canvas units, y up. Then
+    // steps one frame.
+    void ScrollAt(Vector2 canvasPoint, Vector2 delta, bool continuous = false);
 
     // Types the text, one character after the other, then steps one frame.
     void Type(const std::string& text);

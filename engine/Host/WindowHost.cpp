@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRasterWindow>
+#include <QStyleHints>
 #include <QTimer>
 #include <QTouchEvent>
 #include <QWheelEvent>
@@ -77,6 +78,9 @@ Qt::InputMethodHints KeyboardHints()
 
 class HostWindow final : public QRasterWindow {
 public:
+    // The height of a line of text that one step of a wheel notch scrolls, in logical pixels.
+    static constexpr qreal LinePixels = 20;
+
     HostWindow(Canvas& canvas, Renderer& renderer) : _canvas(&canvas), _renderer(renderer) {}
 
 protected:
@@ -148,12 +152,25 @@ protected:
 
     void wheelEvent(QWheelEvent* event) override
     {
+        // Qt's deltas say how the content should move on the screen (y down); a touchpad gives
+        // the fingers' travel in pixels, a wheel gives eighths of a degree, 120 to a notch, which
+        // scroll the system's number of lines.
+        QPointF pixels = event->pixelDelta();
+        const bool continuous = !pixels.isNull();
+        if (!continuous) {
+            const qreal notchPixels = LinePixels * QGuiApplication::styleHints()->wheelScrollLines();
+            pixels = QPointF(event->angleDelta()) / 120.0 * notchPixels;
+        }
+        const Vector2 from = ToCanvas(event->position());
+        const Vector2 to = ToCanvas(event->position() + pixels);
         PointerInput input;
         input.phase = PointerInput::Phase::Scroll;
-        input.position = ToCanvas(event->position());
-        input.scrollDelta = {static_cast<float>(event->angleDelta().x()) / 8.0f,
-                             static_cast<float>(event->angleDelta().y()) / 8.0f};
-        EventSystem::Queue(input);
+        input.position = from;
+        input.scrollDelta = to - from;
+        input.scrollContinuous = continuous;
+        if (input.scrollDelta != Vector2{})
+            EventSystem::Queue(input);
+        event->accept();
     }
 
     void touchEvent(QTouchEvent* event) override

@@ -277,6 +277,7 @@ void EventSystem::Process(const PointerInput& input)
     }
     case PointerInput::Phase::Scroll:
         data.scrollDelta = input.scrollDelta;
+        data.scrollContinuous = input.scrollContinuous;
         ExecuteEvents::ExecuteHierarchy<ScrollHandler>(hit, [&](ScrollHandler& h) { h.OnScroll(data); });
         break;
     }

@@ -16,7 +16,11 @@ struct PointerInput {
     int pointerId = 0;
     Phase phase = Phase::Down;
     Vector2 position;
+    // For Scroll: how far the wheel or the fingers ask the content under the pointer to move, in
+    // canvas units (y up: positive shows what lies further down).
     Vector2 scrollDelta;
+    // For Scroll: the device follows the fingers (a touchpad) rather than turning in notches.
+    bool scrollContinuous = false;
 };
 
 // Delivers pointer and keyboard input to the user interface: hit testing over every canvas

@@ -13,7 +13,10 @@ struct PointerEventData {
     Vector2 position;
     Vector2 pressPosition;
     Vector2 delta;
+    // The latest scroll: content movement in canvas units, and whether it follows fingers (a
+    // touchpad) rather than wheel notches.
     Vector2 scrollDelta;
+    bool scrollContinuous = false;
     // The object under the pointer when the event was raised (the graphic hit).
     Handle<SceneObject> pointerCurrentRaycast;
     // The object that received the press (the nearest press or click handler above the hit).

@@ -170,8 +170,9 @@ void ScrollRect::SetNormalizedPosition(Vector2 position)
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& data)
 {
-    // A finger on the content catches it.
+    // A finger on the content catches it, and ends a wheel scroll.
     _velocity = {};
+    _wheelScrolling = false;
     if (_routesCrossAxisDrags) {
         ExecuteEvents::ExecuteHierarchy<InitializePotentialDragHandler>(
             Parent(), [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
@@ -205,10 +206,17 @@ void ScrollRect::OnDrag(PointerEventData& data)
         ExecuteEvents::ExecuteHierarchy<DragHandler>(Parent(), [&](DragHandler& h) { h.OnDrag(data); });
         return;
     }
-    SceneObject* content = _content.Get();
-    if (!_dragging || !content)
+    if (!_dragging || !_content)
         return;
-    Vector2 position = _contentStart + (LocalCursor(data.position) - _pointerStart);
+    HoldContentAt(_contentStart + (LocalCursor(data.position) - _pointerStart));
+}
+
+void ScrollRect::HoldContentAt(Vector2 unstretched)
+{
+    SceneObject* content = _content.Get();
+    if (!content)
+        return;
+    Vector2 position = unstretched;
     const Vector2 offset = CalculateOffset(position - content->Rect().AnchoredPosition());
     position += offset;
     if (_movementType == MovementType::Elastic) {
@@ -219,6 +227,36 @@ void ScrollRect::OnDrag(PointerEventData& data)
             position.y -= RubberDelta(offset.y, viewSize.y);
     }
     SetContentAnchoredPosition(position);
+}
+
+void ScrollRect::OnScroll(PointerEventData& data)
+{
+    SceneObject* content = _content.Get();
+    // A finger or the mouse button already holds the content.
+    if (!content || _dragging)
+        return;
+    Vector2 delta = data.scrollDelta;
+    const bool mostlyHorizontal = std::fabs(delta.x) > std::fabs(delta.y);
+    const bool across = (!_horizontal && mostlyHorizontal) || (!_vertical && !mostlyHorizontal);
+    if (across && _routesCrossAxisDrags && ExecuteEvents::GetEventHandler<ScrollHandler>(Parent())) {
+        ExecuteEvents::ExecuteHierarchy<ScrollHandler>(Parent(), [&](ScrollHandler& h) { h.OnScroll(data); });
+        return;
+    }
+    if (across && !_vertical) {
+        // A mouse has only a vertical wheel: turning it down shows what lies further right.
+        delta = {-delta.y, 0};
+    }
+    if (!_wheelScrolling) {
+        _wheelScrolling = true;
+        _wheelFlick = true;
+        _wheelPosition = content->Rect().AnchoredPosition();
+        _velocity = {};
+    }
+    // One notch in a gesture is enough to make it a series of steps rather than a flick.
+    _wheelFlick = _wheelFlick && data.scrollContinuous;
+    _wheelIdle = 0;
+    _wheelPosition += delta;
+    HoldContentAt(_wheelPosition);
 }
 
 void ScrollRect::OnEndDrag(PointerEventData& data)
@@ -236,6 +274,7 @@ void ScrollRect::OnDisable()
     // A drag cut short by the view going away never tells its end.
     _dragging = false;
     _routing = false;
+    _wheelScrolling = false;
     _velocity = {};
 }
 
@@ -245,9 +284,19 @@ void ScrollRect::LateUpdate()
     const float deltaTime = Time::DeltaTime();
     if (!content || deltaTime <= 0)
         return;
+    if (_wheelScrolling) {
+        _wheelIdle += deltaTime;
+        if (_wheelIdle >= WheelGestureEnd) {
+            _wheelScrolling = false;
+            // Wheel notches are steps: only a touchpad flick coasts on.
+            if (!_wheelFlick)
+                _velocity = {};
+        }
+    }
+    const bool held = _dragging || _wheelScrolling;
     const Vector2 current = content->Rect().AnchoredPosition();
     const Vector2 offset = CalculateOffset({});
-    if (!_dragging && (offset != Vector2{} || _velocity != Vector2{})) {
+    if (!held && (offset != Vector2{} || _velocity != Vector2{})) {
         Vector2 position = current;
         for (int axis = 0; axis < 2; ++axis) {
             float& speed = On(_velocity, axis);
@@ -269,7 +318,7 @@ void ScrollRect::LateUpdate()
             position += CalculateOffset(position - current);
         SetContentAnchoredPosition(position);
     }
-    if (_dragging && _inertia) {
+    if (held && _inertia) {
         const Vector2 measured = (content->Rect().AnchoredPosition() - _previousPosition) / deltaTime;
         _velocity = Vector2::Lerp(_velocity, measured, std::min(1.0f, deltaTime * 10));
     }

@@ -14,10 +14,17 @@ namespace Engine {
 // With cross-axis routing, a drag mostly along an axis the view does not scroll goes to the
 // nearest ancestor that handles drags instead (a horizontal list inside a vertical page: a
 // vertical drag on the list scrolls the page).
+//
+// The mouse wheel and a touchpad's two-finger scroll move the content as a drag would, a scroll
+// gesture lasting until no scroll has come for WheelGestureEnd seconds: pulled past an end it
+// stretches and then springs back; a touchpad flick coasts on with inertia, a wheel notch is a
+// step and does not. Across the view's axis a scroll goes to the enclosing scroll view when drags
+// are routed, else a horizontal-only view turns with the wheel.
 class ScrollRect : public Component, public InitializePotentialDragHandler, public BeginDragHandler,
-                   public DragHandler, public EndDragHandler {
+                   public DragHandler, public EndDragHandler, public ScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
+    static constexpr float WheelGestureEnd = 0.1f;
 
     SceneObject* Content() const { return _content.Get(); }
     void SetContent(SceneObject* content) { _content = content; }
@@ -47,6 +54,8 @@ public:
     // Stops the coasting and the spring where the content is now.
     void StopMovement() { _velocity = {}; }
     bool IsDragging() const { return _dragging; }
+    // Whether a wheel or touchpad scroll is moving the content.
+    bool IsWheelScrolling() const { return _wheelScrolling; }
     // Whether the drag in progress went to an ancestor.
     bool IsRoutingDrag() const { return _routing; }
 
@@ -62,6 +71,7 @@ public:
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    void OnScroll(PointerEventData& data) override;
 
 protected:
     void OnDisable() override;
@@ -82,6 +92,9 @@ private:
     float NormalizedOnAxis(int axis) const;
     void SetNormalizedOnAxis(float value, int axis);
     void SetContentAnchoredPosition(Vector2 position);
+    // Puts the content where a pointer holding it would: unstretched is where it would be with no
+    // ends, which stretch it with resistance (elastic) or stop it (clamped).
+    void HoldContentAt(Vector2 unstretched);
     Vector2 LocalCursor(Vector2 canvasPoint) const;
     SceneObject* Parent() const;
 
@@ -98,6 +111,10 @@ private:
     Vector2 _velocity;
     bool _dragging = false;
     bool _routing = false;
+    bool _wheelScrolling = false;
+    bool _wheelFlick = false;
+    float _wheelIdle = 0;
+    Vector2 _wheelPosition;
     Vector2 _pointerStart;
     Vector2 _contentStart;
     Vector2 _previousPosition;

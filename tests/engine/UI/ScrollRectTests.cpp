@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
@@ -34,6 +35,17 @@ protected:
         scroll->SetHorizontal(horizontal);
         scroll->SetVertical(vertical);
         return scroll;
+    }
+    // A vertical page with a horizontal row of cards in it, laid out.
+    std::pair<ScrollRect*, ScrollRect*> MakePageWithRow(bool rowRoutesCrossAxis)
+    {
+        ScrollRect* page = MakeView("Page", nullptr, {1000, 1600}, {1000, 5000}, false, true);
+        ScrollRect* row = MakeView("Row", page->Content(), {1000, 300}, {4000, 300}, true, false);
+        row->Object().Rect().SetAnchors({0.5f, 1}, {0.5f, 1});
+        row->Object().Rect().SetAnchoredPosition({500, -800});
+        row->SetRoutesCrossAxisDrags(rowRoutesCrossAxis);
+        host->Step();
+        return {page, row};
     }
     static Vector2 Position(const ScrollRect* scroll) { return scroll->Content()->Rect().AnchoredPosition(); }
 
@@ -112,12 +124,7 @@ TEST_F(ScrollRectTest, ADragAcrossTheAxisOfAnInnerViewScrollsTheNearestViewThatS
         {"no routing: the row keeps the vertical drag", false, {-60, 300}, {0, 0}, {-60, 0}},
     };
     for (const Case& c : cases) {
-        ScrollRect* page = MakeView("Page", nullptr, {1000, 1600}, {1000, 5000}, false, true);
-        ScrollRect* row = MakeView("Row", page->Content(), {1000, 300}, {4000, 300}, true, false);
-        row->Object().Rect().SetAnchors({0.5f, 1}, {0.5f, 1});
-        row->Object().Rect().SetAnchoredPosition({500, -800});
-        row->SetRoutesCrossAxisDrags(c.routes);
-        host->Step();
+        auto [page, row] = MakePageWithRow(c.routes);
         const Vector2 start = host->CenterOf(row->Object());
         // Just past the threshold in the drag's direction, where the drag begins, then the drag.
         const Vector2 begin = start + c.drag * (21.0f / c.drag.Length());
@@ -169,6 +176,92 @@ TEST_F(ScrollRectTest, AButtonInTheContentIsClickedByATapButNotByADrag)
     host->Drag(host->CenterOf(*item), host->CenterOf(*item) + Vector2{0, 150}, 3);
     EXPECT_EQ(clicks, 1);
     EXPECT_GT(Position(scroll).y, 100);
+}
+
+TEST_F(ScrollRectTest, TheWheelStepsTheContentAndATouchpadFlickCoastsOn)
+{
+    host->SetFrameSeconds(1.0f / 60);
+    struct Case {
+        const char* name;
+        bool continuous;
+        bool coasts;
+    };
+    for (const Case& c : {Case{"wheel notches", false, false}, Case{"touchpad fingers", true, true}}) {
+        ScrollRect* scroll = MakeView("List", nullptr, {600, 800}, {600, 4000}, false, true);
+        for (int i = 0; i < 3; ++i)
+            host->ScrollAt(center, {0, 100}, c.continuous);
+        EXPECT_FLOAT_EQ(Position(scroll).y, 300) << c.name << ": the content moves as asked";
+        EXPECT_TRUE(scroll->IsWheelScrolling()) << c.name;
+        host->StepSeconds(ScrollRect::WheelGestureEnd + 0.05f);
+        EXPECT_FALSE(scroll->IsWheelScrolling()) << c.name;
+        const float ended = Position(scroll).y;
+        host->Step(5);
+        EXPECT_EQ(Position(scroll).y > ended + 5, c.coasts) << c.name;
+        ASSERT_TRUE(host->StepUntil([&] { return scroll->Velocity() == Vector2{}; })) << c.name;
+        scene->DestroyImmediate(&scroll->Object());
+    }
+}
+
+TEST_F(ScrollRectTest, AWheelPastTheEndStretchesThenSpringsBackOrStops)
+{
+    host->SetFrameSeconds(1.0f / 60);
+    struct Case {
+        ScrollRect::MovementType type;
+        bool stretches;
+    };
+    for (const Case& c : {Case{ScrollRect::MovementType::Elastic, true}, Case{ScrollRect::MovementType::Clamped, false}}) {
+        ScrollRect* scroll = MakeView("List", nullptr, {600, 800}, {600, 4000}, false, true);
+        scroll->SetMovementType(c.type);
+        // Up at the top: 400 units asked past the end.
+        for (int i = 0; i < 4; ++i)
+            host->ScrollAt(center, {0, -100});
+        const float pulled = -Position(scroll).y;
+        if (c.stretches) {
+            EXPECT_GT(pulled, 50);
+            EXPECT_LT(pulled, 400) << "with resistance";
+        } else {
+            EXPECT_FLOAT_EQ(pulled, 0);
+        }
+        host->Step(2);
+        EXPECT_FLOAT_EQ(-Position(scroll).y, pulled) << "no spring back while the wheel turns";
+        host->StepSeconds(1);
+        EXPECT_NEAR(Position(scroll).y, 0, 0.5f);
+        scene->DestroyImmediate(&scroll->Object());
+    }
+}
+
+TEST_F(ScrollRectTest, AWheelReachesTheViewUnderThePointerAndAcrossItsAxisTheViewAroundIt)
+{
+    struct Case {
+        const char* name;
+        bool routes;
+        Vector2 delta;
+        float pageMoved;
+        float rowMoved;
+    };
+    const Case cases[] = {
+        {"vertical wheel over a routing row: the page", true, {0, 150}, 150, 0},
+        {"horizontal scroll over the row: the row", true, {-150, 0}, 0, -150},
+        {"vertical wheel over a row that keeps it: the row turns", false, {0, 150}, 0, -150},
+    };
+    for (const Case& c : cases) {
+        auto [page, row] = MakePageWithRow(c.routes);
+        host->ScrollAt(host->CenterOf(row->Object()), c.delta);
+        EXPECT_NEAR(Position(page).y, c.pageMoved, 0.01f) << c.name;
+        EXPECT_NEAR(Position(row).x, c.rowMoved, 0.01f) << c.name;
+        scene->DestroyImmediate(&page->Object());
+    }
+}
+
+TEST_F(ScrollRectTest, AWheelLeavesADraggedViewToTheFinger)
+{
+    ScrollRect* scroll = MakeView("List", nullptr, {600, 800}, {600, 4000}, false, true);
+    host->PressAt(center);
+    host->MoveTo(center + Vector2{0, 30});
+    host->MoveTo(center + Vector2{0, 130});
+    host->ScrollAt(center + Vector2{0, 130}, {0, 500});
+    EXPECT_FLOAT_EQ(Position(scroll).y, 100);
+    host->ReleaseAt(center + Vector2{0, 130});
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleHints>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <memory>
@@ -14,7 +16,9 @@
 #include "engine/Host/WindowHost.h"
 #include "engine/Input/InputAction.h"
 #include "engine/UI/InputField.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
+#include "engine/UI/ScrollRect.h"
 #include "tests/support/SceneTest.h"
 
 namespace {
@@ -90,6 +94,40 @@ TEST_F(WindowHostInputTest, TheMouseDrivesTheInputActionsInScreenPixels)
     host->Step();
     const float ratio = static_cast<float>(target->devicePixelRatio());
     EXPECT_EQ(events, (std::vector<std::string>{Engine::Vector2(100 * ratio, 200 * ratio).ToString(), "pressed", "released"}));
+}
+
+TEST_F(WindowHostInputTest, TheWheelAndTwoFingersScrollTheViewUnderThePointer)
+{
+    ASSERT_NE(target, nullptr);
+    Engine::SceneObject* view = Create("List");
+    view->Rect().SetSizeDelta({1080, 1920});
+    view->AddComponent<Engine::Image>();
+    Engine::SceneObject* content = Create("Content", view);
+    content->Rect().SetAnchors({0, 1}, {0, 1});
+    content->Rect().SetPivot({0, 1});
+    content->Rect().SetSizeDelta({1080, 20000});
+    auto* scroll = view->AddComponent<Engine::ScrollRect>();
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    host->Step();
+
+    const float ratio = static_cast<float>(target->devicePixelRatio());
+    const float unitsPerPixel = ratio / canvas->ScaleFactor();
+    const QPointF point(100, 200);
+    auto wheel = [&](QPoint pixels, QPoint angle) {
+        QWheelEvent event(point, target->mapToGlobal(point), pixels, angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(target, &event);
+        host->Step();
+        return content->Rect().AnchoredPosition().y;
+    };
+    // Fingers moving up 40 pixels take the content with them; a notch towards the user scrolls
+    // the system's lines down the page.
+    EXPECT_NEAR(wheel({0, -40}, {0, -40}), 40 * unitsPerPixel, 0.01f);
+    host->StepSeconds(1);
+    const float before = content->Rect().AnchoredPosition().y;
+    const float lines = static_cast<float>(QGuiApplication::styleHints()->wheelScrollLines());
+    EXPECT_NEAR(wheel({}, {0, -120}) - before, lines * 20 * unitsPerPixel, 0.01f);
 }
 
 } // namespace

@@ -135,7 +135,17 @@ void SproutVerticalPicker::Update()
         OnItemSelected.Raise(Value());
 }
 
-void SproutVerticalPicker::OnBeginDrag(Engine::PointerEventData&)
+void SproutVerticalPicker::OnBeginDrag(Engine::PointerEventData&) { CancelSnap(); }
+
+void SproutVerticalPicker::OnEndDrag(Engine::PointerEventData&) { ScheduleSnap(); }
+
+void SproutVerticalPicker::OnScroll(Engine::PointerEventData&)
+{
+    CancelSnap();
+    ScheduleSnap();
+}
+
+void SproutVerticalPicker::CancelSnap()
 {
     if (_snap)
         _snap->Kill();
@@ -144,7 +154,7 @@ void SproutVerticalPicker::OnBeginDrag(Engine::PointerEventData&)
         _scheduledSnap->Kill();
 }
 
-void SproutVerticalPicker::OnEndDrag(Engine::PointerEventData&)
+void SproutVerticalPicker::ScheduleSnap()
 {
     Engine::Handle<SproutVerticalPicker> self(this);
     _scheduledSnap = Engine::Tweens::DelayedCall(SnapDelay, [self] {

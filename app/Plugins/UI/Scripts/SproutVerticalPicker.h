@@ -22,7 +22,8 @@ namespace Sprout {
 class PickerItem;
 
 // A wheel of text rows that settles on the row at its centre.
-class SproutVerticalPicker : public Engine::Component, public Engine::BeginDragHandler, public Engine::EndDragHandler {
+class SproutVerticalPicker : public Engine::Component, public Engine::BeginDragHandler, public Engine::EndDragHandler,
+                             public Engine::ScrollHandler {
 public:
     static constexpr float RowSpacing = 85;
     static constexpr float RowHeight = 75;
@@ -52,6 +53,8 @@ public:
 
     void OnBeginDrag(Engine::PointerEventData& data) override;
     void OnEndDrag(Engine::PointerEventData& data) override;
+    // The wheel turns the rows like a drag; they settle once it has rested for the snap delay.
+    void OnScroll(Engine::PointerEventData& data) override;
 
 protected:
     void OnEnable() override;
@@ -59,6 +62,8 @@ protected:
 
 private:
     void Snap();
+    void CancelSnap();
+    void ScheduleSnap();
 
     float _lastContentPosition = 0;
     std::vector<std::string> _values;

@@ -108,6 +108,23 @@ TEST_F(InteractiveWidgetTest, PickerCentresItsFirstRowAndSnapsAfterADrag)
     EXPECT_EQ(selected.back(), "three");
 }
 
+TEST_F(InteractiveWidgetTest, PickerTurnsWithTheWheelAndSnapsOnceItRests)
+{
+    SproutVerticalPicker* picker = WidgetTemplates::VerticalPicker(app->Scene(), root);
+    picker->Initialize({"one", "two", "three", "four", "five"});
+    host->Step(2);
+    const Engine::Vector2 centre = picker->Object().Rect().WorldRect().Center();
+    // Two notches of 100 units each, the second before the first's snap is due.
+    host->ScrollAt(centre, {0, 100});
+    host->StepSeconds(SproutVerticalPicker::SnapDelay / 2);
+    host->ScrollAt(centre, {0, 100});
+    host->StepSeconds(SproutVerticalPicker::SnapDelay * 0.8f);
+    EXPECT_FLOAT_EQ(picker->_content->AnchoredPosition().y, 200) << "no snap while the wheel turns";
+    host->StepSeconds(SproutVerticalPicker::SnapTime + 0.3f);
+    EXPECT_FLOAT_EQ(picker->_content->AnchoredPosition().y, 170);
+    EXPECT_EQ(picker->Value(), "three");
+}
+
 TEST_F(InteractiveWidgetTest, AScheduledSnapDoesNotFireDuringALaterDrag)
 {
     SproutVerticalPicker* picker = WidgetTemplates::VerticalPicker(app->Scene(), root);
