@@ -17,8 +17,13 @@ int main(int argc, char** argv)
         return options.help ? 0 : 2;
     }
 
+    const char* advice = "Run it with --headless (and --screenshot FILE for a picture), or from a desktop session.";
+    if (!options.headless && !Engine::Application::HasDisplay()) {
+        std::fprintf(stderr, "No display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set). %s\n", advice);
+        return 1;
+    }
     int platformArgc = 1;
-    Engine::Application application(platformArgc, argv, options.headless);
+    Engine::Application application(platformArgc, argv, options.headless, advice);
     if (!options.dataDir.empty())
         Engine::DataFolder::SetPath(options.dataDir);
 

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include "tests/support/TemporaryDataFolder.h"
+
+namespace {
+
+// The application program run as a user runs it, in its own process.
+struct ProgramRun {
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+ProgramRun RunProgram(const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QString::fromUtf8(SPROUT_PROGRAM), arguments);
+    ProgramRun run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.status = process.exitStatus();
+    run.code = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QProcessEnvironment WithoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromUtf8(name));
+    return environment;
+}
+
+TEST(SproutProgram, WithoutADisplayItSaysSoInOneLineAndExits)
+{
+    Testing::TemporaryDataFolder data;
+    struct Case {
+        const char* name;
+        const char* display;
+    };
+    for (const Case& c : {Case{"no display named", nullptr}, Case{"a display nobody serves", ":73"}}) {
+        QProcessEnvironment environment = WithoutDisplay();
+        if (c.display)
+            environment.insert("DISPLAY", QString::fromUtf8(c.display));
+        const ProgramRun run = RunProgram({"--data-dir", QString::fromStdString(data.Path())}, environment);
+        EXPECT_EQ(run.status, QProcess::NormalExit) << c.name << ": no abort";
+        EXPECT_EQ(run.code, 1) << c.name;
+        const QStringList lines = run.err.trimmed().split('\n');
+        ASSERT_EQ(lines.size(), 1) << c.name << ": " << run.err.toStdString();
+        EXPECT_TRUE(lines.front().contains("--headless")) << c.name << ": " << run.err.toStdString();
+    }
+}
+
+TEST(SproutProgram, HeadlessItNeedsNoDisplay)
+{
+    Testing::TemporaryDataFolder data;
+    const ProgramRun run = RunProgram({"--headless", "--frames", "2", "--data-dir", QString::fromStdString(data.Path())},
+                               WithoutDisplay());
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+}
+
+} // namespace
