@@ -1,5 +1,6 @@
 #include "app/Scripts/ScreenTemplate.h"
 
+#include "app/Plugins/UI/Scripts/WidgetTemplates.h"
 #include "app/Scripts/UIStyle.h"
 
 namespace Sprout {
@@ -18,13 +19,10 @@ void ScreenTemplate::Title(Engine::Scene& scene, Engine::SceneObject& root, cons
     Engine::SceneObject* title = scene.CreateObject("ScreenName", &root);
     title->Rect().SetAnchors({0, 0.5f}, {1, 0.5f});
     title->Rect().SetSizeDelta({-2 * UIStyle::SideMargin, 200});
-    auto* label = title->AddComponent<Engine::Label>();
-    label->SetText(name);
-    label->SetFontSize(UIStyle::ScreenTitleSize);
-    label->SetBold(true);
-    label->SetAlignment(Engine::Alignment::MiddleCenter);
-    label->SetColor(UIStyle::SecondaryText());
-    label->SetRaycastTarget(false);
+    WidgetTemplates::AddText(*title,
+                             {.size = UIStyle::ScreenTitleSize, .bold = true, .color = UIStyle::SecondaryText(),
+                              .alignment = Engine::Alignment::MiddleCenter},
+                             name);
 }
 
 } // namespace Sprout

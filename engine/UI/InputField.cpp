@@ -1,6 +1,5 @@
 #include "engine/UI/InputField.h"
 
-#include <QFont>
 #include <QFontMetricsF>
 #include <QString>
 
@@ -17,6 +16,7 @@
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/InputFieldCaret.h"
 #include "engine/UI/Label.h"
+#include "engine/UI/LabelFontImpl.h"
 
 namespace Engine {
 
@@ -388,7 +388,7 @@ const InputField::Metrics& InputField::Measure() const
     const Label* label = _textComponent.Get();
     const std::u32string shown =
         _contentType == ContentType::Password ? std::u32string(_chars.size(), MaskCharacter) : _chars;
-    const std::string family = label->FontFamily().empty() ? Label::DefaultFontFamily() : label->FontFamily();
+    const std::string family = LabelFontFamily(label->FontFamily());
     const float size = label->FittedFontSize();
     if (!m.advances.empty() && m.shown == shown && m.family == family && m.size == size && m.bold == label->Bold())
         return m;
@@ -396,12 +396,7 @@ const InputField::Metrics& InputField::Measure() const
     m.family = family;
     m.size = size;
     m.bold = label->Bold();
-    // The same font the label draws with.
-    QFont font(QString::fromStdString(family));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
-    font.setWeight(m.bold ? QFont::Bold : QFont::Medium);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF metrics(LabelFont(family, size, m.bold));
     const QString text = QString::fromStdU32String(shown);
     m.advances.assign(1, 0);
     qsizetype unit = 0;

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "engine/Render/PainterImpl.h"
+#include "engine/UI/LabelFontImpl.h"
 #include "engine/UI/LayoutRebuilder.h"
 #include "engine/UI/RichText.h"
 
@@ -48,10 +49,7 @@ struct Settings {
 
 void Configure(QTextDocument& document, const Settings& settings, float fontSize, float width)
 {
-    QFont font(QString::fromStdString(settings.family));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(fontSize))));
-    font.setWeight(settings.bold ? QFont::Bold : QFont::Medium);
-    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFont font = LabelFont(settings.family, fontSize, settings.bold);
     document.setDefaultFont(font);
     document.setDocumentMargin(0);
     QTextOption option(settings.horizontal);
@@ -203,7 +201,7 @@ const Label::Layout& Label::Current() const
     if (!_layout)
         _layout = std::make_unique<Layout>();
     Layout& layout = *_layout;
-    const Settings settings{_text, _fontFamily.empty() ? DefaultFamily() : _fontFamily, _bold, _wrapping, _lineSpacing,
+    const Settings settings{_text, LabelFontFamily(_fontFamily), _bold, _wrapping, _lineSpacing,
                             HorizontalAlignment(_alignment)};
     const Vector2 size = Rect().Size();
     if (layout.settings == settings && layout.fontSize == _fontSize && layout.autoSize == _autoSize &&

@@ -2,6 +2,7 @@
 
 #include "app/Plugins/Localization/Scripts/Localization.h"
 #include "app/Plugins/NavigationBar/Scripts/NavigationButton.h"
+#include "app/Plugins/UI/Scripts/WidgetTemplates.h"
 #include "app/Scripts/UIStyle.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Core/Scene.h"
@@ -64,13 +65,9 @@ NavigationBar* NavigationBar::Build(Engine::Scene& scene, Engine::SceneObject* p
     titleObject->Rect().Stretch();
     titleObject->Rect().SetOffsetMin({ButtonMargin * 2 + ButtonSize, 0});
     titleObject->Rect().SetOffsetMax({-(ButtonMargin * 2 + ButtonSize), 0});
-    auto* title = titleObject->AddComponent<Engine::Label>();
-    title->SetBold(true);
-    title->SetColor(UIStyle::Text());
-    title->SetAlignment(Engine::Alignment::MiddleCenter);
-    title->SetAutoSize(true);
-    title->SetFontSizeRange(UIStyle::CaptionSize, UIStyle::ScreenTitleSize);
-    title->SetRaycastTarget(false);
+    Engine::Label* title = Sprout::WidgetTemplates::AddText(
+        *titleObject, {.size = UIStyle::ScreenTitleSize, .fitDownTo = UIStyle::CaptionSize, .bold = true,
+                       .alignment = Engine::Alignment::MiddleCenter});
 
     auto* bar = object->AddComponent<NavigationBar>();
     bar->_title = title;

@@ -82,12 +82,8 @@ Engine::Label* PopupText(Engine::Scene& scene, Engine::SceneObject* parent, cons
 {
     Engine::Scene::BuildScope build(scene);
     Engine::SceneObject* object = scene.CreateObject(name, parent);
-    auto* label = object->AddComponent<Engine::Label>();
-    label->SetFontSize(size);
-    label->SetBold(bold);
-    label->SetColor(UIStyle::Text());
-    label->SetAlignment(Engine::Alignment::MiddleCenter);
-    label->SetRaycastTarget(false);
+    Engine::Label* label =
+        WidgetTemplates::AddText(*object, {.size = size, .bold = bold, .alignment = Engine::Alignment::MiddleCenter});
     FillWidth(*object);
     return label;
 }
@@ -185,14 +181,10 @@ Engine::Template ButtonTemplate()
                 background->SetRaycastTarget(false);
 
                 Engine::SceneObject* textObject = scene.CreateObject("Text", object);
-                auto* text = textObject->AddComponent<Engine::Label>();
-                text->SetBold(true);
-                text->SetColor(UIStyle::OnPrimary());
-                text->SetAlignment(Engine::Alignment::MiddleCenter);
-                text->SetWrapping(false);
-                text->SetAutoSize(true);
-                text->SetFontSizeRange(UIStyle::CaptionSize, UIStyle::ButtonSize);
-                text->SetRaycastTarget(false);
+                Engine::Label* text = WidgetTemplates::AddText(
+                    *textObject, {.size = UIStyle::ButtonSize, .fitDownTo = UIStyle::CaptionSize, .bold = true,
+                                  .color = UIStyle::OnPrimary(), .alignment = Engine::Alignment::MiddleCenter,
+                                  .wrapping = false});
 
                 auto* button = object->AddComponent<SproutButton>();
                 button->Background = background;

@@ -32,15 +32,10 @@ Engine::Label* Caption(Engine::Scene& scene, Engine::SceneObject* parent, const 
     object->Rect().Stretch();
     object->Rect().SetOffsetMin({30, 10});
     object->Rect().SetOffsetMax({-30, -10});
-    auto* label = object->AddComponent<Engine::Label>();
-    label->SetText(text);
-    label->SetBold(true);
-    label->SetColor(color);
-    label->SetAlignment(Engine::Alignment::MiddleCenter);
-    label->SetAutoSize(true);
-    label->SetFontSizeRange(UIStyle::CaptionSize, UIStyle::ButtonSize);
-    label->SetRaycastTarget(false);
-    return label;
+    return WidgetTemplates::AddText(*object,
+                                    {.size = UIStyle::ButtonSize, .fitDownTo = UIStyle::CaptionSize, .bold = true,
+                                     .color = color, .alignment = Engine::Alignment::MiddleCenter},
+                                    text);
 }
 
 // Pressed controls darken a little; a disabled one shows its own grey, untinted.
@@ -176,13 +171,8 @@ Engine::Label* FieldText(Engine::Scene& scene, Engine::SceneObject* parent, cons
 {
     Engine::SceneObject* object = scene.CreateObject(name, parent);
     object->Rect().Stretch();
-    auto* label = object->AddComponent<Engine::Label>();
-    label->SetFontSize(UIStyle::BodySize);
-    label->SetColor(color);
-    label->SetAlignment(Engine::Alignment::MiddleLeft);
-    label->SetWrapping(false);
-    label->SetRaycastTarget(false);
-    return label;
+    return WidgetTemplates::AddText(*object,
+                                    {.color = color, .alignment = Engine::Alignment::MiddleLeft, .wrapping = false});
 }
 
 Engine::Template PickerRow()
@@ -319,11 +309,8 @@ SproutVerticalPicker* WidgetTemplates::VerticalPicker(Engine::Scene& scene, Engi
     description->Rect().SetAnchors({0, 0}, {1, 0});
     description->Rect().SetPivot({0.5f, 1});
     description->Rect().SetSizeDelta({0, 60});
-    auto* descriptionLabel = description->AddComponent<Engine::Label>();
-    descriptionLabel->SetFontSize(UIStyle::CaptionSize);
-    descriptionLabel->SetColor(UIStyle::SecondaryText());
-    descriptionLabel->SetAlignment(Engine::Alignment::MiddleCenter);
-    descriptionLabel->SetRaycastTarget(false);
+    Engine::Label* descriptionLabel = AddText(*description, {.size = UIStyle::CaptionSize, .color = UIStyle::SecondaryText(),
+                                                             .alignment = Engine::Alignment::MiddleCenter});
     description->SetActive(false);
 
     auto* picker = object->AddComponent<SproutVerticalPicker>();
@@ -353,11 +340,23 @@ Engine::Label* WidgetTemplates::Text(Engine::Scene& scene, Engine::SceneObject* 
 {
     Engine::SceneObject* object = scene.CreateObject("Text", parent);
     object->Rect().SetSizeDelta({800, size * 1.5f});
-    auto* label = object->AddComponent<Engine::Label>();
+    return AddText(*object, {.size = size, .bold = bold}, text);
+}
+
+Engine::Label* WidgetTemplates::AddText(Engine::SceneObject& object, const TextStyle& style, const std::string& text)
+{
+    auto* label = object.AddComponent<Engine::Label>();
     label->SetText(text);
-    label->SetFontSize(size);
-    label->SetBold(bold);
-    label->SetColor(UIStyle::Text());
+    if (style.fitDownTo) {
+        label->SetAutoSize(true);
+        label->SetFontSizeRange(*style.fitDownTo, style.size);
+    } else {
+        label->SetFontSize(style.size);
+    }
+    label->SetBold(style.bold);
+    label->SetColor(style.color);
+    label->SetAlignment(style.alignment);
+    label->SetWrapping(style.wrapping);
     label->SetRaycastTarget(false);
     return label;
 }

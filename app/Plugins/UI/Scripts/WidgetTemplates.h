@@ -1,6 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "app/Scripts/UIStyle.h"
+#include "engine/Core/Color.h"
+#include "engine/UI/Layout.h"
 
 namespace Engine {
 class Label;
@@ -18,6 +23,17 @@ class SproutInputField;
 class SproutSegmentedControl;
 class SproutVerticalPicker;
 
+// How a text looks. Every label of the application is set up from one, through AddText.
+struct TextStyle {
+    float size = UIStyle::BodySize;
+    // When set, the text shrinks to fit its rectangle, from size down to this.
+    std::optional<float> fitDownTo{};
+    bool bold = false;
+    Engine::Color color = UIStyle::Text();
+    Engine::Alignment alignment = Engine::Alignment::UpperLeft;
+    bool wrapping = true;
+};
+
 // The authored look of the widget kit: each builder makes one widget, wired and styled, under a
 // parent. Builders run their creation steps once the widget is complete.
 class WidgetTemplates {
@@ -34,9 +50,11 @@ public:
     // A masked, vertically scrolling view whose content (named "Content") grows with what it holds.
     static Engine::SceneObject* ScrollView(Engine::Scene& scene, Engine::SceneObject* parent, float height);
     static ImageAnimator* Animator(Engine::Scene& scene, Engine::SceneObject* parent, float size);
+    // The label of that style on the object, showing the text; labels never take touches.
+    static Engine::Label* AddText(Engine::SceneObject& object, const TextStyle& style, const std::string& text = {});
     // A text in the house style: body size unless told, dark, wrapping.
     static Engine::Label* Text(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& text,
-                               float size = 44, bool bold = false);
+                               float size = UIStyle::BodySize, bool bold = false);
 };
 
 } // namespace Sprout

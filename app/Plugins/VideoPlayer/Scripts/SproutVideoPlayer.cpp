@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/Plugins/UI/Scripts/WidgetTemplates.h"
 #include "app/Plugins/VideoPlayer/Scripts/CaptionController.h"
 #include "app/Plugins/VideoPlayer/Scripts/ControlsController.h"
 #include "app/Plugins/VideoPlayer/Scripts/PlayPauseController.h"
@@ -143,14 +144,10 @@ SproutVideoPlayer* SproutVideoPlayer::Build(Engine::Scene& scene, Engine::SceneO
 
     Engine::SceneObject* bar = Bar(scene, controls, look);
     Engine::SceneObject* timeObject = scene.CreateObject("Time", bar);
-    auto* timeText = timeObject->AddComponent<Engine::Label>();
-    timeText->SetText(Video::SliderController::TimeText(0, 0));
-    timeText->SetFontSize(UIStyle::CaptionSize);
-    timeText->SetBold(true);
-    timeText->SetColor(UIStyle::OnPrimary());
-    timeText->SetWrapping(false);
-    timeText->SetAlignment(Engine::Alignment::MiddleLeft);
-    timeText->SetRaycastTarget(false);
+    Engine::Label* timeText = WidgetTemplates::AddText(*timeObject,
+                                                       {.size = UIStyle::CaptionSize, .bold = true, .color = UIStyle::OnPrimary(),
+                                                        .alignment = Engine::Alignment::MiddleLeft, .wrapping = false},
+                                                       Video::SliderController::TimeText(0, 0));
     Video::VideoSlider* slider = Video::VideoSlider::Build(scene, bar);
     Engine::Image* captionsImage = nullptr;
     Engine::Button* captionsButton = IconButton(scene, bar, "Captions", captionsImage, Icon("captions"));

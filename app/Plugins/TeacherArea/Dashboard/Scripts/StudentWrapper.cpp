@@ -1,5 +1,6 @@
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/StudentWrapper.h"
 
+#include "app/Plugins/UI/Scripts/WidgetTemplates.h"
 #include "app/Scripts/UIStyle.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
@@ -102,13 +103,8 @@ StudentWrapper* StudentWrapper::Build(Engine::Scene& scene, Engine::SceneObject*
     icon->SetRaycastTarget(false);
 
     Engine::SceneObject* nameObject = scene.CreateObject("Name", object);
-    auto* name = nameObject->AddComponent<Engine::Label>();
-    name->SetFontSize(UIStyle::BodySize);
-    name->SetBold(true);
-    name->SetColor(UIStyle::Text());
-    name->SetAlignment(Engine::Alignment::MiddleLeft);
-    name->SetWrapping(false);
-    name->SetRaycastTarget(false);
+    Engine::Label* name =
+        WidgetTemplates::AddText(*nameObject, {.bold = true, .alignment = Engine::Alignment::MiddleLeft, .wrapping = false});
     auto* nameElement = nameObject->AddComponent<Engine::LayoutElement>();
     nameElement->SetFlexibleWidth(1);
     nameElement->SetPreferredHeight(CellHeight - 24);
