@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/Plugins/Database/Scripts/CloudAppData.h"
+#include "app/Plugins/Database/Scripts/CloudClassroomData.h"
+#include "app/Plugins/Database/Scripts/CloudStudentData.h"
+#include "app/Plugins/Database/Scripts/CloudTeacherData.h"
+
+namespace Sprout {
+
+// The records of one load, handed to the game manager: each member holds the latest record of its
+// kind, null when none is loaded.
+struct CloudData {
+    std::shared_ptr<Sprout::CloudTeacherData> CloudTeacherData;
+    std::shared_ptr<Sprout::CloudClassroomData> CloudClassroomData;
+    std::shared_ptr<Sprout::CloudStudentData> CloudStudentData;
+    // Every classroom and every teacher; the back-office tools load them.
+    std::vector<std::shared_ptr<Sprout::CloudClassroomData>> CloudClassroomDataList;
+    // The running platform's application data; null when its document does not exist.
+    std::shared_ptr<Sprout::CloudAppData> CloudAppData;
+    std::vector<std::shared_ptr<Sprout::CloudTeacherData>> CloudTeacherDataList;
+};
+
+} // namespace Sprout

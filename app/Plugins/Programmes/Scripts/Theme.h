@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Sprout {
+
+class Module;
+class Programme;
+class Student;
+class ThemeData;
+
+// A theme of one student's programme (or of a template programme).
+class Theme {
+public:
+    std::shared_ptr<ThemeData> Data;
+    std::vector<std::shared_ptr<Module>> Modules;
+
+    std::shared_ptr<Sprout::Programme> Programme() const { return _programme.lock(); }
+    void SetProgramme(const std::shared_ptr<Sprout::Programme>& programme) { _programme = programme; }
+    std::shared_ptr<Sprout::Student> Student() const;
+
+    std::string NameKey() const;
+    std::string Name() const;
+
+private:
+    std::weak_ptr<Sprout::Programme> _programme;
+};
+
+} // namespace Sprout

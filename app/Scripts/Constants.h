@@ -1,0 +1,41 @@
+#pragma once
+
+namespace Sprout {
+
+// The shared text constants of the application.
+struct Constants {
+    // Collection and field names of the cloud database, as every device reads and writes them.
+    struct Database {
+        static constexpr const char* APP_DATA_REF = "appData";
+        static constexpr const char* TEACHERS_REF = "teachers";
+        static constexpr const char* CLASSROOMS_REF = "classrooms";
+        static constexpr const char* STUDENTS_REF = "students";
+        static constexpr const char* PROGRAMMES_REF = "programmes";
+        static constexpr const char* THEMES_REF = "themes";
+        static constexpr const char* MODULES_REF = "modules";
+
+        static constexpr const char* ID = "id";
+        static constexpr const char* TEACHER_ID = "teacher_id";
+        static constexpr const char* CLASSROOMS_IDS = "classroomsIDs";
+        static constexpr const char* EMAIL = "email";
+        static constexpr const char* IS_FIRST_TIME = "is_first_time";
+        static constexpr const char* CREATION_DATE = "creation_date";
+        static constexpr const char* NAME = "name";
+        static constexpr const char* SURNAME = "surname";
+        static constexpr const char* GRAMMATICAL_GENDER = "grammatical_gender";
+        static constexpr const char* MASCULINE = "masculine";
+        static constexpr const char* FEMININE = "feminine";
+        static constexpr const char* POINTS = "points";
+        static constexpr const char* IS_UNLOCKED = "is_unlocked";
+        static constexpr const char* IS_IN_PROGRESS = "is_in_progress";
+        static constexpr const char* PROGRESSION = "progression";
+        static constexpr const char* COMPLETION_COUNT = "completion_count";
+        static constexpr const char* COMPLETION_DATE = "completion_date";
+        static constexpr const char* TEACHER_SCORE = "teacher_score";
+        // A classroom's class level; the answer fields of module documents also begin with it.
+        static constexpr const char* LEVEL = "level";
+        static constexpr const char* IS_AVATAR_CREATED = "is_avatar_created";
+    };
+};
+
+} // namespace Sprout
