@@ -21,6 +21,8 @@ void RunFirst(std::deque<ActionMaker::Action>& queue)
         action();
     } catch (const std::exception& error) {
         Engine::Log::Error(std::string("A deferred action failed: ") + error.what());
+    } catch (...) {
+        Engine::Log::Error("A deferred action failed with something other than a standard exception");
     }
 }
 

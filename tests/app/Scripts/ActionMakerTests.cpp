@@ -61,10 +61,13 @@ TEST_F(ActionMakerTest, EmptyAndFailingActionsDoNotStopTheQueue)
 {
     ActionMaker::ActionsForEndOfFrame.push_back(nullptr);
     ActionMaker::ActionsForEndOfFrame.push_back([] { throw std::runtime_error("broken"); });
+    // Not a standard exception: the queue's routine must live through it too.
+    ActionMaker::ActionsForEndOfFrame.push_back([] { throw 42; });
     ActionMaker::ActionsForEndOfFrame.push_back(Record("after"));
-    host->Step(3);
+    host->Step(4);
     ASSERT_EQ(ran.size(), 1u);
     EXPECT_EQ(CountLog("Error: A deferred action failed: broken"), 1);
+    EXPECT_EQ(CountLog("Error: A deferred action failed with something other than a standard exception"), 1);
 }
 
 } // namespace
