@@ -1,11 +1,15 @@
 #include "app/Plugins/Popup/Scripts/ModularPopup.h"
 
+#include <algorithm>
+
 #include "app/Events/Scripts/PopupEventChannel.h"
 #include "app/Plugins/Popup/Scripts/Blocks/PopupBaseBlock.h"
 #include "app/Plugins/Popup/Scripts/Blocks/PopupButtonBlock.h"
 #include "app/Plugins/Popup/Scripts/Blocks/PopupScrollStartBlock.h"
 #include "app/Plugins/Popup/Scripts/PopupRequestor.h"
+#include "app/Plugins/UI/Scripts/CanvasController.h"
 #include "app/Scripts/ActionMaker.h"
+#include "app/Scripts/UIStyle.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
 #include "engine/Tween/Tweens.h"
@@ -27,7 +31,7 @@ void ModularPopup::CreateModularPopup(const std::shared_ptr<PopupRequestor>& bui
     if (_contentLayout)
         _contentLayout->SetSpacing(builder->Spacing);
     if (_contentLayoutElement)
-        _contentLayoutElement->SetPreferredWidth(builder->Width);
+        _contentLayoutElement->SetPreferredWidth(std::min(builder->Width, MaxContentWidth(CanvasController::CanvasWidth)));
 
     for (const auto& block : builder->Blocks) {
         _blockSubscriptions.push_back(block->OnRequestFadeOut.Subscribe([this](float time) { OnRequestFadeOut(time); }));
@@ -43,6 +47,11 @@ void ModularPopup::CreateModularPopup(const std::shared_ptr<PopupRequestor>& bui
             panel->_canvasGroup->SetBlocksRaycasts(true);
         }
     });
+}
+
+float ModularPopup::MaxContentWidth(float canvasWidth)
+{
+    return std::max(0.0f, canvasWidth - 2 * (UIStyle::SideMargin + UIStyle::PanelPadding));
 }
 
 void ModularPopup::Reset()

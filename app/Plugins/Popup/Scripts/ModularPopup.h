@@ -25,6 +25,10 @@ public:
     // How long a popup waits before its self-closing fade-out begins.
     static constexpr float FadeOutDelay = 0.25f;
 
+    // The widest the rows may be on a canvas of that width: the card, a panel margin wider on
+    // each side, keeps the screen's side margins free.
+    static float MaxContentWidth(float canvasWidth);
+
     PopupEventChannel* _popupEventChannel = nullptr;
     // The whole panel: its alpha, interactable and blocks-raycasts flags.
     Engine::CanvasGroup* _canvasGroup = nullptr;

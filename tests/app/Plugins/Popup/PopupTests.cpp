@@ -6,7 +6,9 @@
 
 #include "app/Events/Scripts/EventChannels.h"
 #include "app/Plugins/Popup/Scripts/A.h"
+#include "app/Plugins/UI/Scripts/CanvasController.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
+#include "app/Scripts/UIStyle.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/UI/LayoutElement.h"
 #include "engine/UI/VerticalLayoutGroup.h"
@@ -126,15 +128,24 @@ TEST_F(PopupTest, PlainButtonsLeaveThePopupOpenAndDismissButtonsCloseIt)
 
 TEST_F(PopupTest, WidthAndSpacingApplyToTheWholePopupWhereverTheyStand)
 {
-    A::Popup()->WithTitle("Wide").WithWidth(1000).WithDescription("Text").WithSpacing(25).Request();
+    A::Popup()->WithTitle("Wide").WithWidth(800).WithDescription("Text").WithSpacing(25).Request();
     EXPECT_FLOAT_EQ(controller->_modularPopup->_contentLayout->Spacing(), 25);
-    EXPECT_FLOAT_EQ(controller->_modularPopup->_contentLayoutElement->PreferredWidth(), 1000);
+    EXPECT_FLOAT_EQ(controller->_modularPopup->_contentLayoutElement->PreferredWidth(), 800);
     host->Step();
-    EXPECT_FLOAT_EQ(Content().Rect().Width(), 1000);
+    EXPECT_FLOAT_EQ(Content().Rect().Width(), 800);
 
     A::Popup()->WithTitle("Plain").Request();
     EXPECT_FLOAT_EQ(controller->_modularPopup->_contentLayout->Spacing(), 15);
     EXPECT_FLOAT_EQ(controller->_modularPopup->_contentLayoutElement->PreferredWidth(), 600);
+}
+
+TEST_F(PopupTest, APopupWiderThanTheCanvasKeepsItsCardInsideTheSideMargins)
+{
+    A::Popup()->WithTitle("Too wide").WithWidth(1500).WithDescription("Every word stays on the screen").Request();
+    host->Step();
+    const Engine::Rect card = Content().FindChild("Background")->Rect().WorldRect();
+    EXPECT_NEAR(card.x, UIStyle::SideMargin, 0.5f);
+    EXPECT_NEAR(card.x + card.width, CanvasController::CanvasWidth - UIStyle::SideMargin, 0.5f);
 }
 
 TEST_F(PopupTest, AbsentPicturesAndEmptyBuildersShowNothingButThePanel)
