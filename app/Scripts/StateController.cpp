@@ -1,6 +1,7 @@
 #include "app/Scripts/StateController.h"
 
 #include <typeinfo>
+#include <utility>
 
 #include "app/Events/Scripts/StateEventChannel.h"
 #include "app/Plugins/UI/Scripts/CanvasController.h"
@@ -36,7 +37,7 @@ Engine::TweenPtr Slide(Engine::RectTransform& rect, float to)
 
 void StateController::Awake()
 {
-    _staticEventSystem = _eventSystem;
+    _instance = this;
     if (Engine::Guard::Refuses(!_stateEventChannel, *this, "no state channel"))
         return;
     Listen(_stateEventChannel->OnSetStateRequested, [this](State* state, Animation animation) { SetState(state, animation); });
@@ -56,8 +57,8 @@ void StateController::Awake()
 
 void StateController::OnDestroy()
 {
-    if (_staticEventSystem.Get() == _eventSystem)
-        _staticEventSystem.Reset();
+    if (_instance.Get() == this)
+        _instance.Reset();
 }
 
 void StateController::ClearStatePool()
@@ -114,10 +115,42 @@ void StateController::FinishPendingSlides()
     // Complete the slide-in first: a screen's did-appear comes before the old one's did-disappear.
     auto slideIn = std::move(_slideIn);
     auto slideOut = std::move(_slideOut);
+    auto snapshots = std::exchange(_snapshotSlides, {});
     if (slideIn)
         slideIn->Complete();
     if (slideOut)
         slideOut->Complete();
+    for (const Engine::TweenPtr& slide : snapshots) {
+        if (slide->IsActive())
+            slide->Complete();
+    }
+}
+
+StateController::TouchHold StateController::HoldTouches()
+{
+    if (_touchHolds++ == 0)
+        SetTouchesEnabled(false);
+    class Hold {
+    public:
+        explicit Hold(StateController* controller) : _controller(controller) {}
+        ~Hold()
+        {
+            if (StateController* live = _controller.Get())
+                live->ReleaseTouches();
+        }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        Engine::Handle<StateController> _controller;
+    };
+    return std::make_shared<Hold>(this);
+}
+
+void StateController::ReleaseTouches()
+{
+    if (_touchHolds > 0 && --_touchHolds == 0)
+        SetTouchesEnabled(true);
 }
 
 void StateController::SetTouchesEnabled(bool enabled)
@@ -137,7 +170,7 @@ void StateController::TransitionStates(State* newState, State* oldState, Animati
         oldState->ViewDidDisappear();
         return;
     }
-    SetTouchesEnabled(false);
+    TouchHold hold = HoldTouches();
     const float width = CanvasController::CanvasWidth;
     Engine::Handle<State> incoming(newState);
     Engine::Handle<State> outgoing(oldState);
@@ -153,7 +186,6 @@ void StateController::TransitionStates(State* newState, State* oldState, Animati
             oldState->ViewDidDisappear();
             _statesPool->Add(oldState);
         }
-        SetTouchesEnabled(true);
         return;
     }
 
@@ -170,27 +202,26 @@ void StateController::TransitionStates(State* newState, State* oldState, Animati
     SetPosition(*newState, start);
     if (animation == Animation::Previous)
         newState->Object().SetAsFirstSibling();
+    // With no screen leaving, the slide-in gives touches back; else the slide-out does.
+    TouchHold inHold = oldState ? nullptr : hold;
     _slideIn = Slide(newState->RectTransform(), 0);
-    _slideIn->OnComplete([incoming, outgoing, self] {
+    _slideIn->OnComplete([incoming, inHold]() mutable {
         if (State* state = incoming.Get())
             state->ViewDidAppear();
-        // With no screen leaving there is no slide-out to give touches back.
-        if (!outgoing && self)
-            self->SetTouchesEnabled(true);
+        inHold.reset();
     });
     if (!oldState)
         return;
     oldState->ViewWillDisappear();
     _slideOut = Slide(oldState->RectTransform(), end);
-    _slideOut->OnComplete([outgoing, self] {
+    _slideOut->OnComplete([outgoing, self, hold]() mutable {
         StateController* controller = self.Get();
         State* state = outgoing.Get();
         if (state)
             state->ViewDidDisappear();
         if (controller && state)
             controller->_statesPool->Add(state);
-        if (controller)
-            controller->SetTouchesEnabled(true);
+        hold.reset();
     });
 }
 
@@ -208,6 +239,10 @@ void StateController::SimulateSlide(State* state, bool backwards, std::function<
 {
     if (Engine::Guard::Refuses(!state, "StateController", "no screen to slide in"))
         return;
+    StateController* controller = _instance.Get();
+    // Like a switch, a snapshot slide first finishes the slides still running: one tween per screen.
+    if (controller)
+        controller->FinishPendingSlides();
     Engine::SceneObject& screen = state->Object();
     Engine::Canvas* canvas = screen.GetComponentInParent<Engine::Canvas>();
     const float width = CanvasController::CanvasWidth;
@@ -228,20 +263,24 @@ void StateController::SimulateSlide(State* state, bool backwards, std::function<
     copy->SetSiblingIndex(backwards ? index + 1 : index);
 
     SetPosition(*state, backwards ? -0.25f * width : width);
-    if (Engine::EventSystem* system = _staticEventSystem.Get())
-        system->SetEnabled(false);
+    TouchHold hold = controller ? controller->HoldTouches() : nullptr;
     if (onStart)
         onStart();
-    Slide(state->RectTransform(), 0);
+    Engine::TweenPtr screenSlide = Slide(state->RectTransform(), 0);
     Engine::Handle<Engine::SceneObject> copyHandle(copy);
-    Slide(copy->Rect(), backwards ? width : -0.25f * width)->OnComplete([copyHandle, onComplete] {
+    Engine::TweenPtr copySlide = Slide(copy->Rect(), backwards ? width : -0.25f * width);
+    copySlide->OnComplete([copyHandle, onComplete, hold]() mutable {
         if (Engine::SceneObject* live = copyHandle.Get())
             live->GetScene().Destroy(live);
         if (onComplete)
             onComplete();
-        if (Engine::EventSystem* system = _staticEventSystem.Get())
-            system->SetEnabled(true);
+        hold.reset();
     });
+    if (controller) {
+        std::erase_if(controller->_snapshotSlides, [](const Engine::TweenPtr& slide) { return !slide->IsActive(); });
+        controller->_snapshotSlides.push_back(screenSlide);
+        controller->_snapshotSlides.push_back(copySlide);
+    }
 }
 
 } // namespace Sprout

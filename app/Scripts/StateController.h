@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <vector>
 #include <typeindex>
 
 #include "app/Scripts/Animation.h"
@@ -43,6 +45,8 @@ public:
     // Slides a screen in against a still picture of itself (forward, or back with the Previous
     // movement); onStart runs once the picture is in place, so the caller can change the screen
     // under it. Neither changes the screen on show nor calls its appear or disappear operations.
+    // Slides still running are finished first, as a switch finishes them, and a switch during a
+    // snapshot slide finishes it; touches come back when the last slide ends.
     static void SimulateTransition(State* state, std::function<void()> onStart, std::function<void()> onComplete);
     static void SimulatePreviousTransition(State* state, std::function<void()> onStart, std::function<void()> onComplete);
 
@@ -53,10 +57,18 @@ protected:
 private:
     static void SimulateSlide(State* state, bool backwards, std::function<void()> onStart, std::function<void()> onComplete);
     void ClearStatePool();
+    // Touches stay off while any hold lives: every slide, ordinary or snapshot, holds one and lets
+    // go when it ends (or when its tween dies with its screen), so the last to end gives them back.
+    using TouchHold = std::shared_ptr<void>;
+    TouchHold HoldTouches();
+    void ReleaseTouches();
     void FinishPendingSlides();
     void SetTouchesEnabled(bool enabled);
 
-    static inline Engine::Handle<Engine::EventSystem> _staticEventSystem;
+    // The controller that snapshot slides, made without one, block touches and register with.
+    static inline Engine::Handle<StateController> _instance;
+    int _touchHolds = 0;
+    std::vector<Engine::TweenPtr> _snapshotSlides;
     Engine::Handle<State> _previousState;
     Engine::Handle<State> _activeState;
     Engine::TweenPtr _slideIn;

@@ -1,5 +1,7 @@
 #include "app/Events/Scripts/StateEventChannel.h"
 
+#include <utility>
+
 namespace Sprout {
 
 void StateEventChannel::SetState(State* state, Animation animation)
@@ -16,8 +18,8 @@ void StateEventChannel::SetStateFound(State* state)
 
 void StateEventChannel::GetStateFound(State* state)
 {
-    // A copy: the callback clears the field while it runs.
-    const auto callback = OnGetStateFound;
+    // Taken out first: a switch the callback makes must not find it again.
+    const auto callback = std::exchange(OnGetStateFound, nullptr);
     if (callback)
         callback(state);
 }

@@ -35,15 +35,16 @@ public:
 
     // Asks for the screen of exactly type T. When a state controller listens, onStateFound has run
     // with that screen before this returns, so the caller may prepare the screen and switch to it
-    // inside the callback.
+    // inside the callback. The callback answers this request only: it is taken out before it runs
+    // (a switch it makes finds no callback) and dropped when the request is refused.
     template <class T>
     void GetState(std::function<void(T*)> onStateFound)
     {
-        OnGetStateFound = [this, onStateFound = std::move(onStateFound)](State* state) {
+        OnGetStateFound = [onStateFound = std::move(onStateFound)](State* state) {
             if (onStateFound)
                 onStateFound(IsExactly<T>(state) ? static_cast<T*>(state) : nullptr);
-            OnGetStateFound = nullptr;
         };
+        const PendingGetState pending(*this);
         if (OnGetStateRequested.HasSubscribers())
             OnGetStateRequested.Raise(std::type_index(typeid(T)));
     }
@@ -53,6 +54,18 @@ public:
     void ClearPool();
 
 private:
+    // Ends a typed request, however it ends (answered, unanswered, thrown): its callback goes.
+    class PendingGetState {
+    public:
+        explicit PendingGetState(StateEventChannel& channel) : _channel(channel) {}
+        ~PendingGetState() { _channel.OnGetStateFound = nullptr; }
+        PendingGetState(const PendingGetState&) = delete;
+        PendingGetState& operator=(const PendingGetState&) = delete;
+
+    private:
+        StateEventChannel& _channel;
+    };
+
     template <class T>
     static bool IsExactly(State* state);
 };

@@ -111,12 +111,12 @@ TEST_F(EventChannelsTest, GetStateAnswersOnceBeforeReturningWithTheExactType)
     EXPECT_EQ(controller.requests, 3);
 }
 
-TEST_F(EventChannelsTest, GetStateWithoutControllerKeepsTheCallbackUntilReplaced)
+TEST_F(EventChannelsTest, GetStateWithoutControllerDropsTheCallback)
 {
     bool called = false;
     channels.StateEventChannel.GetState<FirstScreen>([&](FirstScreen*) { called = true; });
     EXPECT_FALSE(called);
-    EXPECT_TRUE(channels.StateEventChannel.OnGetStateFound);
+    EXPECT_FALSE(channels.StateEventChannel.OnGetStateFound) << "an unanswered request leaves nothing to answer a later one";
 }
 
 TEST_F(EventChannelsTest, EachVolumeChangeReachesOnlyItsOwnHandler)

@@ -119,6 +119,34 @@ TEST_F(StateControllerTest, TypeWithoutTemplateThrowsAndAddsNothing)
     EXPECT_TRUE(app->Scene().Find("Canvas/StatesPool")->Children().empty());
 }
 
+TEST_F(StateControllerTest, AGetCallbackAnswersItsOwnRequestOnly)
+{
+    // It switches by type to the screen it was given: once, not again from inside the switch.
+    int calls = 0;
+    Channel().GetState<ScreenA>([&](ScreenA* a) {
+        ++calls;
+        ASSERT_NE(a, nullptr);
+        Channel().SetState<ScreenA>(Animation::None);
+    });
+    EXPECT_EQ(calls, 1);
+
+    // It switches by type to another screen: it is not called again, with no screen.
+    std::vector<bool> given;
+    Channel().GetState<ScreenA>([&](ScreenA* a) {
+        given.push_back(a != nullptr);
+        Channel().SetState<ScreenB>(Animation::None);
+    });
+    EXPECT_EQ(given, (std::vector<bool>{true}));
+    EXPECT_EQ(typeid(*Controller().ActiveState()), typeid(ScreenB));
+
+    // A refused request leaves nothing behind to answer the next switch.
+    int stale = 0;
+    EXPECT_THROW(Channel().GetState<Unlisted>([&](Unlisted*) { ++stale; }), std::runtime_error);
+    EXPECT_FALSE(Channel().OnGetStateFound);
+    Channel().SetState<ScreenC>(Animation::None);
+    EXPECT_EQ(stale, 0);
+}
+
 TEST_F(StateControllerTest, NullSwitchLogsAndChangesNothing)
 {
     ScreenA* a = Show<ScreenA>(Animation::None);
@@ -303,6 +331,39 @@ TEST_F(StateControllerTest, SnapshotSlidesShowAStillCopyWhileTheScreenChanges)
     EXPECT_GT(copy->Rect().AnchoredPosition().x, 0);
     host->StepSeconds(0.4f);
     EXPECT_EQ(Controller().ActiveState(), a);
+}
+
+TEST_F(StateControllerTest, ASwitchDuringASnapshotSlideFinishesItAndTouchesComeBackOnlyAfterTheLastSlide)
+{
+    ScreenA* a = Show<ScreenA>(Animation::None);
+    host->Step();
+    bool completed = false;
+    StateController::SimulateTransition(a, nullptr, [&] { completed = true; });
+    host->Step(2);
+    ScreenB* b = Show<ScreenB>(Animation::Classic);
+    EXPECT_TRUE(completed) << "the snapshot slide is finished first";
+    EXPECT_FALSE(TouchesEnabled()) << "the new slide still runs";
+    host->Step(3);
+    EXPECT_FALSE(TouchesEnabled());
+    EXPECT_GT(X(b), 0) << "one tween on each screen, the new one";
+    host->StepSeconds(0.4f);
+    EXPECT_FLOAT_EQ(X(b), 0);
+    EXPECT_TRUE(TouchesEnabled());
+
+    EXPECT_EQ(app->Scene().Find("ScreenA (snapshot)"), nullptr);
+
+    // A snapshot slide started while an ordinary slide runs finishes that one first, and keeps
+    // touches off until its own end.
+    journal.clear();
+    a = Show<ScreenA>(Animation::Classic);
+    host->Step(2);
+    StateController::SimulateTransition(a, nullptr, nullptr);
+    EXPECT_EQ(journal.back(), "B did disappear");
+    host->StepSeconds(0.2f);
+    EXPECT_FALSE(TouchesEnabled());
+    host->StepSeconds(0.25f);
+    EXPECT_TRUE(TouchesEnabled());
+    EXPECT_FLOAT_EQ(X(a), 0);
 }
 
 TEST_F(StateControllerTest, TouchesDuringASlideReachNothing)
