@@ -36,6 +36,35 @@ struct Constants {
         static constexpr const char* LEVEL = "level";
         static constexpr const char* IS_AVATAR_CREATED = "is_avatar_created";
     };
+
+    // The student document's avatar fields and the keys of its "avatar_choices" map, in the order
+    // the map is written. Two keys are spelt unlike the others ("barrettes", "head_accessoryColor");
+    // stored documents use them as they are.
+    struct AvatarChoices {
+        static constexpr const char* IS_AVATAR_CREATED = "is_avatar_created";
+        static constexpr const char* AVATAR_CHOICES = "avatar_choices";
+
+        static constexpr const char* SKIN_COLOR = "skin_color";
+        static constexpr const char* HAIR = "hair";
+        static constexpr const char* HAIR_COLOR = "hair_color";
+        static constexpr const char* MOUTH = "mouth";
+        static constexpr const char* MOUTH_COLOR = "mouth_color";
+        static constexpr const char* EYEBROWS = "eyebrows";
+        static constexpr const char* EYEBROWS_COLOR = "eyebrows_color";
+        static constexpr const char* FACE_DETAILS = "face_details";
+        static constexpr const char* EYES_COLOR = "eyes_color";
+        static constexpr const char* TSHIRT = "tshirt";
+        static constexpr const char* TSHIRT_COLOR = "tshirt_color";
+        static constexpr const char* TSHIRT_DESIGN = "tshirt_design";
+        static constexpr const char* NECKLACE = "necklace";
+        static constexpr const char* CAPE = "cape";
+        static constexpr const char* CAPE_COLOR = "cape_color";
+        static constexpr const char* BARRETES = "barrettes";
+        static constexpr const char* HEAD_ACCESSORY = "head_accessory";
+        static constexpr const char* HEAD_ACCESSORY_COLOR = "head_accessoryColor";
+        static constexpr const char* GLASSES = "glasses";
+        static constexpr const char* GLASSES_COLOR = "glasses_color";
+    };
 };
 
 } // namespace Sprout

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/Plugins/Avatar/Scripts/Data/ChoiceData.h"
+
+namespace Sprout::Avatar {
+
+// The avatar part for the necklace's picture, never tinted.
+class NecklaceData final : public ChoiceData {
+public:
+    void UpdateChoice(AvatarChoices& choices, int index) const override;
+};
+
+} // namespace Sprout::Avatar

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Plugins/Avatar/Scripts/AvatarChoices.h"
+#include "app/Plugins/Avatar/Scripts/Data/ChildAvatarReader.h"
+#include "app/Plugins/Avatar/Scripts/Data/ChoiceData.h"
+#include "app/Plugins/Avatar/Scripts/Data/HairData.h"
+#include "engine/Assets/Sprite.h"
+#include "engine/UI/Image.h"
+#include "tests/support/SceneTest.h"
+
+namespace {
+
+using namespace Sprout::Avatar;
+
+// Stacks the avatar's pictures the way a drawing of the whole child would, to look at the
+// authored parts together: cape behind, body and clothes, then the face and what sits on the head.
+class AvatarPictureTest : public Testing::SceneTest {
+protected:
+    void Draw(const AvatarChoices& choices, Engine::Vector2 position, float size)
+    {
+        Engine::SceneObject* root = Create("Avatar");
+        root->Rect().SetAnchors({0, 1}, {0, 1});
+        root->Rect().SetPivot({0, 1});
+        root->Rect().SetAnchoredPosition(position);
+        root->Rect().SetSizeDelta({size, size});
+        const auto layer = [&](const std::shared_ptr<Engine::Sprite>& picture, Engine::Color32 tint) {
+            Engine::SceneObject* object = Create("Layer", root);
+            object->Rect().Stretch();
+            auto* image = object->AddComponent<Engine::Image>();
+            image->SetSprite(picture);
+            image->SetColor(tint.ToColor());
+        };
+        const Engine::Color32 white;
+        layer(choices.GetCape(), choices.GetCapeColor());
+        layer(Engine::Sprite::Load("Pictures/Avatar/Body.svg"), choices.GetSkinColor());
+        layer(choices.GetTShirt(), choices.GetTShirtColor());
+        layer(choices.GetTShirtDesign(), white);
+        layer(choices.GetNecklace(), white);
+        layer(choices.GetCape(), choices.GetCapeColor());
+        layer(Engine::Sprite::Load("Pictures/Avatar/Nose.svg"), choices.GetMouthColor());
+        layer(choices.GetMouth(), choices.GetMouthColor());
+        layer(Engine::Sprite::Load("Pictures/Avatar/Eyes.svg"), choices.GetEyesColor());
+        layer(choices.GetFaceDetails(), white);
+        layer(choices.GetHair(), choices.GetHairColor());
+        layer(choices.GetEyebrows(), choices.GetEyebrowsColor());
+        layer(choices.GetBarretes(), white);
+        layer(choices.GetHeadAccessory(), choices.GetHeadAccessoryColor());
+        layer(choices.GetGlasses(), choices.GetGlassesColor());
+    }
+};
+
+TEST_F(AvatarPictureTest, TheAuthoredPartsComposeIntoChildren)
+{
+    const auto boy = ChildAvatarReader::Load("Avatar/BoyAvatar.json");
+    const auto girl = ChildAvatarReader::Load("Avatar/GirlAvatar.json");
+    ASSERT_NE(boy, nullptr);
+    ASSERT_NE(girl, nullptr);
+
+    // Defaults first, then children that use every picture and several colours of each part.
+    std::vector<std::unique_ptr<AvatarChoices>> children;
+    const auto child = [&](const std::shared_ptr<const ChildAvatar>& avatar, const std::function<void(AvatarChoices&)>& choose) {
+        children.push_back(std::make_unique<AvatarChoices>(avatar));
+        choose(*children.back());
+    };
+    child(boy, [](AvatarChoices&) {});
+    child(girl, [](AvatarChoices&) {});
+    for (int i = 0; i < 5; ++i) {
+        child(i % 2 ? girl : boy, [i](AvatarChoices& c) {
+            c.SetSkinColor(i);
+            c.SetHair(i % 4);
+            c.SetHairColor(i + 1);
+            c.SetMouth(i % 4);
+            c.SetMouthColor(i);
+            c.SetEyebrows(i % 4);
+            c.SetEyebrowsColor(i);
+            c.SetFaceDetails(1 + i % 3);
+            c.SetEyesColor(i);
+            c.SetTShirt(i % 4);
+            c.SetTShirtColor(i + 1);
+            c.SetTShirtDesign(1 + i % 4);
+            c.SetNecklace(1 + i % 3);
+            c.SetCape(i < 3 ? 1 + i : 0);
+            c.SetCapeColor(i);
+            c.SetBarretes(i % 4);
+            c.SetHeadAccessory(i % 5);
+            c.SetHeadAccessoryColor(i);
+            c.SetGlasses((i + 1) % 4);
+            c.SetGlassesColor(i);
+        });
+    }
+    child(girl, [](AvatarChoices& c) { c.SetHair(4); c.SetHeadAccessory(4); c.SetTShirt(3); c.SetSkinColor(5); });
+    for (std::size_t i = 0; i < children.size(); ++i)
+        Draw(*children[i], {20.0f + static_cast<float>(i % 2) * 530, -20.0f - static_cast<float>(i / 2) * 470}, 500);
+    host->Step(1);
+    const std::string path = (std::filesystem::temp_directory_path() / "sprout-avatars.png").string();
+    ASSERT_TRUE(host->Screenshot(path));
+    EXPECT_TRUE(std::none_of(LogLines().begin(), LogLines().end(), [](const std::string& line) { return line.starts_with("Error"); }));
+}
+
+// The designer's buttons show the preview pictures; every part's previews in one picture.
+TEST_F(AvatarPictureTest, EveryPreviewPicture)
+{
+    const auto girl = ChildAvatarReader::Load("Avatar/GirlAvatar.json");
+    const auto boy = ChildAvatarReader::Load("Avatar/BoyAvatar.json");
+    ASSERT_NE(girl, nullptr);
+    ASSERT_NE(boy, nullptr);
+    std::vector<std::shared_ptr<const ChoiceData>> parts = girl->ChoicesData();
+    parts.push_back(boy->HairData());
+    float y = -10;
+    for (const auto& part : parts) {
+        float x = 10;
+        for (const ZoomedSpriteData& sprite : part->SpritesData) {
+            Engine::SceneObject* object = Create("Preview");
+            object->Rect().SetAnchors({0, 1}, {0, 1});
+            object->Rect().SetPivot({0, 1});
+            object->Rect().SetAnchoredPosition({x, y});
+            object->Rect().SetSizeDelta({140, 140});
+            auto* image = object->AddComponent<Engine::Image>();
+            image->SetSprite(sprite.PreviewSprite);
+            if (sprite.CanBeTinted && !part->Colors.empty())
+                image->SetColor(part->Colors.front().Color.ToColor());
+            x += 150;
+        }
+        if (!part->SpritesData.empty())
+            y -= 150;
+    }
+    host->Step(1);
+    ASSERT_TRUE(host->Screenshot((std::filesystem::temp_directory_path() / "sprout-avatar-previews.png").string()));
+}
+
+} // namespace
