@@ -13,7 +13,7 @@
 #include "app/Plugins/Avatar/Scripts/Data/SkinData.h"
 #include "app/Plugins/Avatar/Scripts/Data/TShirtDesignData.h"
 #include "engine/Assets/Sprite.h"
-#include "tests/app/Plugins/Avatar/AvatarContentFolder.h"
+#include "tests/support/AvatarContentFolder.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "app/Plugins/Avatar/Scripts/Data/HairData.h"
 #include "app/Plugins/Avatar/Scripts/Data/SkinData.h"
 #include "engine/Assets/Sprite.h"
-#include "tests/app/Plugins/Avatar/AvatarContentFolder.h"
+#include "tests/support/AvatarContentFolder.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
