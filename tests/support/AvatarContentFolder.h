@@ -2,13 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdlib.h>
+#include <system_error>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Assets/ContentFolder.h"
 #include "engine/Assets/Texture.h"
-#include "tests/support/TemporaryDataFolder.h"
 
 namespace Testing {
 
@@ -30,7 +31,9 @@ public:
 
     AvatarContentFolder()
     {
-        Engine::ContentFolder::SetPath(_folder.Path());
+        std::string pattern = (std::filesystem::temp_directory_path() / "sprout-avatar-XXXXXX").string();
+        _folder = mkdtemp(pattern.data()) ? pattern : std::string();
+        Engine::ContentFolder::SetPath(_folder);
         for (const char* field : DefaultPictures)
             WritePicture(std::string(field) + ".svg");
         for (const char* part : Parts) {
@@ -54,6 +57,8 @@ public:
     {
         Engine::ContentFolder::SetPath("");
         Engine::Texture::ClearCache();
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
     }
     AvatarContentFolder(const AvatarContentFolder&) = delete;
     AvatarContentFolder& operator=(const AvatarContentFolder&) = delete;
@@ -78,7 +83,7 @@ public:
 
     void Write(const std::string& name, const std::string& text) const
     {
-        std::ofstream(std::filesystem::path(_folder.Path()) / name) << text;
+        std::ofstream(std::filesystem::path(_folder) / name) << text;
     }
     void Write(const std::string& name, const nlohmann::json& json) const { Write(name, json.dump(2)); }
 
@@ -88,7 +93,7 @@ private:
         Write(name, std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)"));
     }
 
-    TemporaryDataFolder _folder;
+    std::string _folder;
 };
 
 } // namespace Testing
