@@ -435,13 +435,10 @@ Task<void> Auth::SendPasswordResetEmail(const std::string& email)
                             "Hello,\n\nSomeone asked to reset the password of the Sprout account of this address.\n\n"
                             "Your reset code: " + token + "\n\nIt works once, within " + std::to_string(minutes) +
                             " minutes. If you did not ask for it, you can ignore this message.\n"};
-        Engine::MainThread::Post([mail = _mail, message, source] {
-            mail->Send(message).ContinueWith([source](const Task<>& sent) {
-                if (sent.IsCompleted())
-                    return source.SetResult();
-                source.SetError(sent.Error());
-            });
-        });
+        // The asker hears the same whether or not the address has an account, so the mail's fate is
+        // not theirs to wait for: the mail service logs its problems and tries again.
+        Engine::MainThread::Post([mail = _mail, message] { mail->Send(message); });
+        source.SetResult();
     });
     return source.GetTask();
 }

@@ -62,7 +62,8 @@ public:
     // Creates the account and signs it in.
     Task<User> CreateUserWithEmail(const std::string& email, const std::string& password);
     // Mails a single-use reset token that expires after the settings' lifetime. An address without
-    // an account completes the same way and receives nothing.
+    // an account completes the same way and receives nothing. Completes once the mail is given to
+    // the mail service, which delivers it (retrying when the server cannot take it now).
     Task<void> SendPasswordResetEmail(const std::string& email);
     // Sets a new password with a token from a reset mail; the token is spent even if it fails
     // because it had expired.

@@ -6,7 +6,10 @@
 
 namespace Cloud {
 
-// Turns a message into the text of an e-mail (RFC 5322 headers, CRLF lines, UTF-8 body).
+// Turns a message into the text of an e-mail that any server and reader takes as it is: RFC 5322
+// headers folded within 78 characters, non-ASCII or long header text as RFC 2047 encoded words,
+// display names quoted or encoded so that they read as one name, CRLF lines, and a body that stays
+// 7-bit (quoted-printable when it has non-ASCII text or a line too long for SMTP).
 class MailComposer {
 public:
     // Why the address cannot be used in a header or an SMTP command; empty when it can.

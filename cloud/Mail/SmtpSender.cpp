@@ -1,9 +1,10 @@
 #include "cloud/Mail/SmtpSender.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <cstring>
+#include <memory>
 
-#include <QByteArray>
-#include <QSslSocket>
+#include <curl/curl.h>
 
 #include "cloud/Mail/MailComposer.h"
 
@@ -11,136 +12,122 @@ namespace Cloud {
 
 namespace {
 
-class Conversation {
-public:
-    explicit Conversation(const MailSettings& settings) : _settings(settings) {}
-
-    Outcome<void> Run(const std::string& recipient, const std::string& text)
-    {
-        const int timeout = static_cast<int>(_settings.Timeout.count());
-        const QString host = QString::fromStdString(_settings.SmtpHost);
-        const auto port = static_cast<quint16>(_settings.SmtpPort);
-        const bool tls = _settings.Security != SmtpSecurity::None;
-        if (tls && !QSslSocket::supportsSsl())
-            return Failure("TLS is not available on this system");
-
-        if (_settings.Security == SmtpSecurity::Tls) {
-            _socket.connectToHostEncrypted(host, port);
-            if (!_socket.waitForEncrypted(timeout))
-                return Failure("Cannot open an encrypted connection: " + _socket.errorString().toStdString());
-        } else {
-            _socket.connectToHost(host, port);
-            if (!_socket.waitForConnected(timeout))
-                return Failure("Cannot connect: " + _socket.errorString().toStdString());
-        }
-        if (!Expect(220) || !Command("EHLO localhost", 250))
-            return Failure(_error);
-        if (_settings.Security == SmtpSecurity::StartTls) {
-            if (!Command("STARTTLS", 220))
-                return Failure(_error);
-            _socket.startClientEncryption();
-            if (!_socket.waitForEncrypted(timeout))
-                return Failure("Cannot encrypt the connection: " + _socket.errorString().toStdString());
-            if (!Command("EHLO localhost", 250))
-                return Failure(_error);
-        }
-        if (!_settings.SmtpUser.empty()) {
-            const QByteArray credentials = QByteArray("\0", 1) + QByteArray::fromStdString(_settings.SmtpUser) +
-                                           QByteArray("\0", 1) + QByteArray::fromStdString(_settings.SmtpPassword);
-            // The reply, not the command, goes into any error: the command holds the password.
-            if (!Command("AUTH PLAIN " + credentials.toBase64().toStdString(), 235, "AUTH PLAIN"))
-                return Failure(_error);
-        }
-        if (!Command("MAIL FROM:<" + MailComposer::BareAddress(_settings.From) + ">", 250) ||
-            !Command("RCPT TO:<" + MailComposer::BareAddress(recipient) + ">", 250, {}, 251) || !Command("DATA", 354))
-            return Failure(_error);
-        if (!Write(DotStuffed(text) + ".\r\n") || !Expect(250))
-            return Failure(_error);
-        Command("QUIT", 221);
-        _socket.disconnectFromHost();
-        return Outcome<void>::Success();
-    }
-
-private:
-    Outcome<void> Failure(const std::string& error)
-    {
-        _socket.abort();
-        return Outcome<void>::Failure("The mail server " + _settings.SmtpHost + " refused the message: " + error);
-    }
-
-    // A line starting with a dot would end the message early: SMTP doubles it.
-    static std::string DotStuffed(const std::string& text)
-    {
-        std::string out;
-        out.reserve(text.size() + 16);
-        bool lineStart = true;
-        for (char c : text) {
-            if (lineStart && c == '.')
-                out += '.';
-            out += c;
-            lineStart = c == '\n';
-        }
-        return out;
-    }
-
-    bool Write(const std::string& data)
-    {
-        _socket.write(data.data(), static_cast<qint64>(data.size()));
-        while (_socket.bytesToWrite() > 0) {
-            if (!_socket.waitForBytesWritten(static_cast<int>(_settings.Timeout.count()))) {
-                _error = "Cannot write: " + _socket.errorString().toStdString();
-                return false;
-            }
-        }
-        return true;
-    }
-
-    // Reads one reply (possibly of several lines) and checks its code.
-    bool Expect(int code, int alternative = 0)
-    {
-        for (;;) {
-            while (!_socket.canReadLine()) {
-                if (!_socket.waitForReadyRead(static_cast<int>(_settings.Timeout.count()))) {
-                    _error = "No answer: " + _socket.errorString().toStdString();
-                    return false;
-                }
-            }
-            const std::string line = _socket.readLine().trimmed().toStdString();
-            if (line.size() < 3) {
-                _error = "An unreadable answer";
-                return false;
-            }
-            if (line.size() > 3 && line[3] == '-')
-                continue;
-            const int answer = std::atoi(line.substr(0, 3).c_str());
-            if (answer != code && (alternative == 0 || answer != alternative)) {
-                _error = line;
-                return false;
-            }
-            return true;
-        }
-    }
-
-    bool Command(const std::string& command, int code, const std::string& shownAs = {}, int alternative = 0)
-    {
-        if (!Write(command + "\r\n") || !Expect(code, alternative)) {
-            _error = (shownAs.empty() ? command : shownAs) + ": " + _error;
-            return false;
-        }
-        return true;
-    }
-
-    const MailSettings& _settings;
-    QSslSocket _socket;
-    std::string _error;
+// What the exchange needs and learns while libcurl runs it.
+struct Exchange {
+    const std::string& text;
+    std::size_t sent = 0;
+    // Whether the last command sent was about this message (MAIL, RCPT or DATA) rather than the
+    // session. Only that is kept of the commands: the lines of a sign-in carry the password.
+    bool aboutMessage = false;
+    std::string refusal{}; // the server's last 4xx or 5xx reply
+    bool refusalAboutMessage = false;
 };
+
+std::size_t ReadMessage(char* buffer, std::size_t size, std::size_t count, void* user)
+{
+    auto* exchange = static_cast<Exchange*>(user);
+    const std::size_t length = std::min(size * count, exchange->text.size() - exchange->sent);
+    std::memcpy(buffer, exchange->text.data() + exchange->sent, length);
+    exchange->sent += length;
+    return length;
+}
+
+int WatchExchange(CURL*, curl_infotype type, char* data, std::size_t size, void* user)
+{
+    auto* exchange = static_cast<Exchange*>(user);
+    if (type == CURLINFO_HEADER_OUT) {
+        const std::string verb(data, std::min<std::size_t>(size, 4));
+        exchange->aboutMessage = verb == "MAIL" || verb == "RCPT" || verb == "DATA";
+    } else if (type == CURLINFO_HEADER_IN && size > 0 && (data[0] == '4' || data[0] == '5')) {
+        std::string line(data, size);
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+            line.pop_back();
+        exchange->refusal = line;
+        exchange->refusalAboutMessage = exchange->aboutMessage;
+    }
+    return 0;
+}
+
+bool CurlReady()
+{
+    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return ready;
+}
+
+std::string ServerUrl(const MailSettings& settings)
+{
+    const bool literalIpv6 = settings.SmtpHost.find(':') != std::string::npos && settings.SmtpHost.front() != '[';
+    const std::string host = literalIpv6 ? "[" + settings.SmtpHost + "]" : settings.SmtpHost;
+    return std::string(settings.Security == SmtpSecurity::Tls ? "smtps://" : "smtp://") + host + ":" +
+           std::to_string(settings.SmtpPort);
+}
 
 } // namespace
 
-Outcome<void> SmtpSender::Send(const MailSettings& settings, const std::string& recipient, const std::string& text)
+SmtpResult SmtpSender::Send(const MailSettings& settings, const std::string& recipient, const std::string& text)
 {
-    Conversation conversation(settings);
-    return conversation.Run(recipient, text);
+    const std::string failure = "The mail server " + settings.SmtpHost + " did not take the message: ";
+    // Checked here too: mail kept from before may be retried under settings changed since.
+    if (std::string unsafe = CheckSettings(settings); !unsafe.empty())
+        return {SmtpVerdict::TryLater, failure + unsafe};
+    if (!CurlReady())
+        return {SmtpVerdict::TryLater, failure + "libcurl could not start"};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> recipients(
+        curl_slist_append(nullptr, ("<" + MailComposer::BareAddress(recipient) + ">").c_str()), curl_slist_free_all);
+    if (!curl || !recipients)
+        return {SmtpVerdict::TryLater, failure + "libcurl could not start"};
+
+    Exchange exchange{text};
+    char error[CURL_ERROR_SIZE] = {};
+    CURL* handle = curl.get();
+    const std::string url = ServerUrl(settings);
+    const std::string from = "<" + MailComposer::BareAddress(settings.From) + ">";
+    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl_easy_setopt(handle, CURLOPT_MAIL_FROM, from.c_str());
+    curl_easy_setopt(handle, CURLOPT_MAIL_RCPT, recipients.get());
+    curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(handle, CURLOPT_READFUNCTION, ReadMessage);
+    curl_easy_setopt(handle, CURLOPT_READDATA, &exchange);
+    curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(text.size()));
+    // STARTTLS is required, not tried: a server (or anyone between) that does not offer it gets
+    // nothing.
+    curl_easy_setopt(handle, CURLOPT_USE_SSL,
+                     static_cast<long>(settings.Security == SmtpSecurity::None ? CURLUSESSL_NONE : CURLUSESSL_ALL));
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!settings.CaFile.empty())
+        curl_easy_setopt(handle, CURLOPT_CAINFO, settings.CaFile.c_str());
+    if (!settings.SmtpUser.empty()) {
+        curl_easy_setopt(handle, CURLOPT_USERNAME, settings.SmtpUser.c_str());
+        curl_easy_setopt(handle, CURLOPT_PASSWORD, settings.SmtpPassword.c_str());
+    }
+    const long timeout = static_cast<long>(std::max<long long>(1, settings.Timeout.count()));
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, timeout);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, timeout);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error);
+    // The exchange is watched only to learn the server's refusals; nothing is printed.
+    curl_easy_setopt(handle, CURLOPT_DEBUGFUNCTION, WatchExchange);
+    curl_easy_setopt(handle, CURLOPT_DEBUGDATA, &exchange);
+    curl_easy_setopt(handle, CURLOPT_VERBOSE, 1L);
+
+    const CURLcode code = curl_easy_perform(handle);
+    if (code == CURLE_OK)
+        return {SmtpVerdict::Delivered, {}};
+    std::string reason = error[0] != '\0' ? error : curl_easy_strerror(code);
+    if (!exchange.refusal.empty())
+        reason += " (the server said \"" + exchange.refusal + "\")";
+    const bool forGood = exchange.refusalAboutMessage && exchange.refusal.front() == '5';
+    return {forGood ? SmtpVerdict::Refused : SmtpVerdict::TryLater, failure + reason};
+}
+
+std::string SmtpSender::CheckSettings(const MailSettings& settings)
+{
+    if (settings.Security == SmtpSecurity::None && !settings.SmtpUser.empty())
+        return "Refusing to send the mail server password over an unencrypted connection: set a secure connection";
+    return {};
 }
 
 } // namespace Cloud

@@ -13,6 +13,7 @@
 #include "cloud/Database/Sqlite/SqliteBackend.h"
 #include "cloud/Mail/Mail.h"
 #include "tests/cloud/CloudTestSupport.h"
+#include "tests/cloud/Mail/TestMailServer.h"
 #include "tests/cloud/PlantedLinks.h"
 
 using namespace Cloud;
@@ -87,19 +88,23 @@ protected:
         EXPECT_TRUE(WaitFor(task));
         EXPECT_TRUE(task.IsCompleted()) << task.Error();
     }
+    // The mail waiting in the outbox, oldest first.
     std::vector<std::filesystem::path> Outbox() const
     {
         std::vector<std::filesystem::path> files;
         if (std::filesystem::exists(folder.Path() / "outbox"))
             for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "outbox"))
-                files.push_back(entry.path());
+                if (entry.path().extension() == ".eml")
+                    files.push_back(entry.path());
         std::sort(files.begin(), files.end()); // by the time of writing, which their names begin with
         return files;
     }
-    // The reset code of the last mail in the outbox.
-    std::string ResetCodeFromMail() const
+    // The reset code of the last mail in the outbox, once the mail service has written the
+    // outbox's `mails`th there.
+    std::string ResetCodeFromMail(std::size_t mails = 1) const
     {
         std::smatch match;
+        EXPECT_TRUE(DrainUntil([&] { return Outbox().size() >= mails; }));
         const std::string text = Outbox().empty() ? std::string() : ReadFile(Outbox().back());
         return std::regex_search(text, match, std::regex("reset code: ([0-9a-f]+)")) ? match[1].str() : "";
     }
@@ -256,10 +261,10 @@ TEST_F(Accounts, AResetCodeWorksOnceAndChangesThePassword)
     SignUp(*auth, "ada@example.org", "old password");
     auth->SignOut();
     Complete(auth->SendPasswordResetEmail("ADA@example.org"));
+    const std::string code = ResetCodeFromMail();
     ASSERT_EQ(Outbox().size(), 1u);
     const std::string mailText = ReadFile(Outbox()[0]);
     EXPECT_NE(mailText.find("To: ada@example.org"), std::string::npos);
-    const std::string code = ResetCodeFromMail();
     ASSERT_EQ(code.size(), 64u);
     EXPECT_EQ(QueryStore(DatabasePath(), "SELECT count(*) FROM password_resets WHERE token_hash = '" + code + "'"), "0");
 
@@ -289,6 +294,18 @@ TEST_F(Accounts, AResetCodeExpiresAndUnknownAddressesGetNoMail)
     const std::string code = ResetCodeFromMail();
     ASSERT_FALSE(code.empty());
     EXPECT_EQ(FaultOf(expiring->ResetPassword(code, "new password")), "The password reset code is invalid or has expired");
+}
+
+TEST_F(Accounts, AResetAnswersTheSameWhenItsMailCannotGoOut)
+{
+    SignUp(*auth, "ada@example.org", "old password");
+    // Nothing listens at the server's port and there is no outbox to keep the mail in.
+    auto unsent = std::make_shared<Mail>(MailSettings{.SmtpHost = "127.0.0.1",
+                                                      .SmtpPort = CloudTest::TestMailServer::UnusedPort(),
+                                                      .Security = SmtpSecurity::None});
+    Auth resetting(backend, unsent, settings);
+    Complete(resetting.SendPasswordResetEmail("ada@example.org"));
+    Complete(resetting.SendPasswordResetEmail("nobody@example.org"));
 }
 
 TEST_F(Accounts, DeletingTheAccountSignsOutEverywhere)
@@ -328,7 +345,7 @@ TEST_F(Accounts, AResetSignsOutEveryOtherSessionAndVoidsEveryOtherCode)
     Complete(auth->SendPasswordResetEmail("ada@example.org"));
     const std::string first = ResetCodeFromMail();
     Complete(auth->SendPasswordResetEmail("ada@example.org"));
-    const std::string second = ResetCodeFromMail();
+    const std::string second = ResetCodeFromMail(2);
     ASSERT_NE(first, second);
 
     Complete(auth->ResetPassword(second, "new password"));

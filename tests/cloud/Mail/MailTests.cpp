@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
+
+#include <nlohmann/json.hpp>
 
 #include "cloud/Mail/Mail.h"
 #include "tests/cloud/CloudTestSupport.h"
-#include "tests/cloud/FakeServer.h"
+#include "tests/cloud/Mail/TestMailServer.h"
 
 using namespace Cloud;
+using CloudTest::TestMailServer;
+using CloudTest::TestMailServerOptions;
 using CloudTest::WaitFor;
 
 namespace {
@@ -19,40 +23,23 @@ std::string ReadFile(const std::filesystem::path& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// A mail server that takes one message, keeping the commands and the message it received.
-struct FakeSmtp {
-    std::mutex mutex;
-    std::vector<std::string> commands;
-    std::string data;
-    std::string rcptReply = "250 OK";
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder, const std::string& extension)
+{
+    std::vector<std::filesystem::path> files;
+    if (std::filesystem::exists(folder))
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == extension)
+                files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
 
-    void Serve(CloudTest::FakeConnection& connection)
-    {
-        connection.Write("220 fake.test ESMTP\r\n");
-        while (auto line = connection.ReadLine()) {
-            std::lock_guard lock(mutex);
-            commands.push_back(*line);
-            if (line->rfind("EHLO", 0) == 0) {
-                connection.Write("250-fake.test\r\n250 8BITMIME\r\n");
-            } else if (line->rfind("RCPT", 0) == 0) {
-                connection.Write(rcptReply + "\r\n");
-            } else if (*line == "DATA") {
-                connection.Write("354 go on\r\n");
-                while (auto body = connection.ReadLine()) {
-                    if (*body == ".")
-                        break;
-                    data += *body + "\n";
-                }
-                connection.Write("250 queued\r\n");
-            } else if (*line == "QUIT") {
-                connection.Write("221 bye\r\n");
-                return;
-            } else {
-                connection.Write("250 OK\r\n");
-            }
-        }
-    }
-};
+nlohmann::json ReadState(const std::filesystem::path& messageFile)
+{
+    return nlohmann::json::parse(ReadFile(std::filesystem::path(messageFile).replace_extension(".json")));
+}
+
+const char* const Password = "pa55-word";
 
 } // namespace
 
@@ -60,15 +47,27 @@ class Mailing : public ::testing::Test {
 protected:
     ~Mailing() override { CloudTest::DrainFrames(); }
 
-    std::vector<std::filesystem::path> Outbox() const
+    // The messages waiting in the outbox, and those kept as refused.
+    std::vector<std::filesystem::path> Waiting() const { return FilesIn(outbox, ".eml"); }
+    std::vector<std::filesystem::path> Refused() const { return FilesIn(outbox / "refused", ".eml"); }
+
+    std::unique_ptr<TestMailServer> StartServer(TestMailServerOptions options)
     {
-        std::vector<std::filesystem::path> files;
-        if (std::filesystem::exists(outbox))
-            for (const auto& entry : std::filesystem::directory_iterator(outbox))
-                files.push_back(entry.path());
-        return files;
+        return std::make_unique<TestMailServer>(folder.Path() / ("server" + std::to_string(++servers)), options);
     }
-    Task<> SendAndWait(Mail& mail, MailMessage message)
+    // Settings for a test server, trusting its authority; no outbox unless a test sets one.
+    static MailSettings SettingsFor(const TestMailServer& server, SmtpSecurity security)
+    {
+        return MailSettings{.SmtpHost = "127.0.0.1",
+                            .SmtpPort = server.Port(),
+                            .Security = security,
+                            .SmtpUser = security == SmtpSecurity::None ? "" : "sprout",
+                            .SmtpPassword = security == SmtpSecurity::None ? "" : Password,
+                            .CaFile = server.CaFile(),
+                            .From = "Sprout <no-reply@sprout.test>",
+                            .Timeout = std::chrono::seconds(4)};
+    }
+    static Task<> SendAndWait(Mail& mail, MailMessage message)
     {
         Task<> task = mail.Send(std::move(message));
         EXPECT_TRUE(WaitFor(task));
@@ -77,20 +76,23 @@ protected:
 
     CloudTest::TemporaryFolder folder;
     std::filesystem::path outbox = folder.Path() / "outbox";
+    int servers = 0;
 };
 
-TEST_F(Mailing, WithoutAServerAMessageIsWrittenToTheOutbox)
+TEST_F(Mailing, WithoutAServerAMessageIsKeptInTheOutbox)
 {
     Mail mail(MailSettings{.OutboxFolder = outbox.string(), .From = "Sprout <no-reply@sprout.test>"});
     Task<> sent = SendAndWait(mail, {"ada@example.org", "Réinitialiser", "Line one\nLine two\n"});
     ASSERT_TRUE(sent.IsCompleted()) << sent.Error();
-    ASSERT_EQ(Outbox().size(), 1u);
-    EXPECT_EQ(Outbox()[0].extension(), ".eml");
-    const std::string text = ReadFile(Outbox()[0]);
+    ASSERT_EQ(Waiting().size(), 1u);
+    const std::string text = ReadFile(Waiting()[0]);
     EXPECT_EQ(text.rfind("From: Sprout <no-reply@sprout.test>\r\nTo: ada@example.org\r\n", 0), 0u) << text;
     EXPECT_NE(text.find("Subject: =?UTF-8?B?UsOpaW5pdGlhbGlzZXI=?=\r\n"), std::string::npos);
     EXPECT_NE(text.find("Content-Type: text/plain; charset=UTF-8\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\n\r\nLine one\r\nLine two\r\n"), std::string::npos);
+    const nlohmann::json state = ReadState(Waiting()[0]);
+    EXPECT_EQ(state["to"], "ada@example.org");
+    EXPECT_EQ(state["attempts"], 0);
 }
 
 TEST_F(Mailing, AddressesAndSubjectsThatCouldAddHeadersOrCommandsAreRefused)
@@ -109,47 +111,232 @@ TEST_F(Mailing, AddressesAndSubjectsThatCouldAddHeadersOrCommandsAreRefused)
         SCOPED_TRACE(message.To + " / " + message.Subject);
         EXPECT_TRUE(SendAndWait(mail, message).IsFaulted());
     }
-    EXPECT_TRUE(Outbox().empty());
+    EXPECT_TRUE(Waiting().empty());
 }
 
-TEST_F(Mailing, AConfiguredServerReceivesTheMessageOverSmtp)
+TEST_F(Mailing, EachKindOfConnectionDeliversToARealServer)
 {
-    FakeSmtp smtp;
-    CloudTest::FakeServer server([&](CloudTest::FakeConnection& connection) { smtp.Serve(connection); });
-    Mail mail(MailSettings{.OutboxFolder = outbox.string(),
-                           .SmtpHost = "127.0.0.1",
-                           .SmtpPort = server.Port(),
-                           .Security = SmtpSecurity::None,
-                           .From = "Sprout <no-reply@sprout.test>"});
-    Task<> sent = SendAndWait(mail, {"ada@example.org", "Code", "Your code: 42\n.hidden line\n"});
-    ASSERT_TRUE(sent.IsCompleted()) << sent.Error();
-    std::lock_guard lock(smtp.mutex);
-    const std::vector<std::string> expected = {"EHLO localhost", "MAIL FROM:<no-reply@sprout.test>",
-                                               "RCPT TO:<ada@example.org>", "DATA", "QUIT"};
-    EXPECT_EQ(smtp.commands, expected);
-    EXPECT_NE(smtp.data.find("Subject: Code\n"), std::string::npos);
-    // A body line starting with a dot is doubled on the wire, so the message does not end early.
-    EXPECT_NE(smtp.data.find("Your code: 42\n..hidden line\n"), std::string::npos);
-    EXPECT_TRUE(Outbox().empty());
+    struct Case {
+        const char* serverSecurity;
+        const char* mechanisms; // offered by the server
+        SmtpSecurity security;
+        bool encrypted;
+        const char* mechanism; // used to sign in
+    };
+    const Case cases[] = {
+        {"plain", "", SmtpSecurity::None, false, nullptr},
+        {"starttls", "", SmtpSecurity::StartTls, true, "PLAIN"},
+        {"starttls", "LOGIN", SmtpSecurity::StartTls, true, "LOGIN"},
+        {"tls", "", SmtpSecurity::Tls, true, "PLAIN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.serverSecurity) + " " + c.mechanisms);
+        const bool signIn = c.security != SmtpSecurity::None;
+        auto server = StartServer({.Security = c.serverSecurity,
+                                   .User = signIn ? "sprout" : "",
+                                   .Password = signIn ? Password : "",
+                                   .Mechanisms = c.mechanisms});
+        MailSettings settings = SettingsFor(*server, c.security);
+        settings.OutboxFolder = outbox.string();
+        Mail mail(settings);
+        Task<> sent = SendAndWait(mail, {"ada@example.org", "Code", "Your code: 42\n.hidden line\n"});
+        ASSERT_TRUE(sent.IsCompleted()) << sent.Error();
+        const auto received = server->Received();
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_EQ(received[0]["mail_from"], "no-reply@sprout.test");
+        EXPECT_EQ(received[0]["rcpt_tos"], nlohmann::json::array({"ada@example.org"}));
+        EXPECT_EQ(received[0]["tls"], c.encrypted);
+        EXPECT_EQ(received[0]["mechanism"], c.mechanism ? nlohmann::json(c.mechanism) : nlohmann::json());
+        // A line starting with a dot arrives whole, not as the end of the message.
+        EXPECT_EQ(received[0]["body"], "Your code: 42\n.hidden line\n");
+        EXPECT_TRUE(Waiting().empty());
+    }
 }
 
-TEST_F(Mailing, ServerRefusalsAndUnsafeSettingsFailTheMessage)
+TEST_F(Mailing, WithoutASecureConnectionToTheRightServerNothingIsSent)
 {
-    FakeSmtp smtp;
-    smtp.rcptReply = "550 No such user";
-    CloudTest::FakeServer server([&](CloudTest::FakeConnection& connection) { smtp.Serve(connection); });
-    MailSettings settings{.SmtpHost = "127.0.0.1", .SmtpPort = server.Port(), .Security = SmtpSecurity::None};
-    Mail refusing(settings);
-    Task<> refused = SendAndWait(refusing, {"ada@example.org", "Code", "body"});
-    EXPECT_NE(refused.Error().find("550 No such user"), std::string::npos) << refused.Error();
+    struct Case {
+        const char* name;
+        TestMailServerOptions server;
+        SmtpSecurity security;
+        bool trustAuthority;
+    };
+    const Case cases[] = {
+        {"unknown authority", {.Security = "starttls", .Certificate = "untrusted"}, SmtpSecurity::StartTls, true},
+        {"another server's name", {.Security = "tls", .Certificate = "wrong-name"}, SmtpSecurity::Tls, true},
+        {"authority not set", {.Security = "tls"}, SmtpSecurity::Tls, false},
+        {"no STARTTLS offered", {.Security = "plain"}, SmtpSecurity::StartTls, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestMailServerOptions options = c.server;
+        options.User = "sprout";
+        options.Password = Password;
+        auto server = StartServer(options);
+        MailSettings settings = SettingsFor(*server, c.security);
+        if (!c.trustAuthority)
+            settings.CaFile.clear();
+        Mail mail(settings);
+        Task<> sent = SendAndWait(mail, {"ada@example.org", "Code", "body"});
+        EXPECT_TRUE(sent.IsFaulted());
+        EXPECT_EQ(sent.Error().find(Password), std::string::npos) << sent.Error();
+        EXPECT_EQ(server->RecipientCommands(), 0);
+        EXPECT_TRUE(server->Received().empty());
+    }
+}
 
-    // A password never travels over an unencrypted connection: nothing is even sent.
+TEST_F(Mailing, APasswordIsNeverSentOverAPlainConnection)
+{
+    auto server = StartServer({});
+    MailSettings settings = SettingsFor(*server, SmtpSecurity::None);
     settings.SmtpUser = "sprout";
-    settings.SmtpPassword = "secret";
-    Mail unsafe(settings);
-    const int connections = server.Connections();
-    Task<> blocked = SendAndWait(unsafe, {"ada@example.org", "Code", "body"});
+    settings.SmtpPassword = Password;
+    Mail mail(settings);
+    Task<> blocked = SendAndWait(mail, {"ada@example.org", "Code", "body"});
     EXPECT_NE(blocked.Error().find("unencrypted"), std::string::npos) << blocked.Error();
-    EXPECT_EQ(blocked.Error().find("secret"), std::string::npos);
-    EXPECT_EQ(server.Connections(), connections);
+    EXPECT_EQ(blocked.Error().find(Password), std::string::npos);
+    EXPECT_EQ(server->Connections(), 0);
+}
+
+TEST_F(Mailing, RepliesSlippedInBeforeTheTlsHandshakeAreNotBelieved)
+{
+    // The real server refuses the recipient; replies sent in the clear before the handshake claim
+    // that everything went through.
+    auto server = StartServer({.Security = "starttls", .Behaviour = "inject", .User = "sprout", .Password = Password});
+    Mail mail(SettingsFor(*server, SmtpSecurity::StartTls));
+    Task<> sent = SendAndWait(mail, {"ada@example.org", "Code", "body"});
+    EXPECT_TRUE(sent.IsFaulted());
+    EXPECT_EQ(server->RecipientCommands(), 0);
+    EXPECT_TRUE(server->Received().empty());
+}
+
+TEST_F(Mailing, ATemporaryRefusalIsRetriedFromTheOutboxAndDeliveredOnce)
+{
+    auto server = StartServer({.Behaviour = "tempfail"});
+    MailSettings settings = SettingsFor(*server, SmtpSecurity::None);
+    settings.OutboxFolder = outbox.string();
+    settings.RetryDelay = std::chrono::milliseconds(50);
+    Mail mail(settings);
+    Task<> sent = SendAndWait(mail, {"ada@example.org", "Code", "Your code: 42\n"});
+    EXPECT_TRUE(sent.IsCompleted()) << sent.Error();
+    EXPECT_TRUE(CloudTest::DrainUntil([&] { return Waiting().empty(); }));
+    const auto received = server->Received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0]["body"], "Your code: 42\n");
+    EXPECT_EQ(server->RecipientCommands(), 2);
+    EXPECT_TRUE(Refused().empty());
+}
+
+TEST_F(Mailing, MailThatCannotGoOutWaitsWithItsAttemptCountAndGoesOnceTheServerIsBack)
+{
+    MailSettings settings{.OutboxFolder = outbox.string(),
+                          .SmtpHost = "127.0.0.1",
+                          .SmtpPort = TestMailServer::UnusedPort(),
+                          .Security = SmtpSecurity::None,
+                          .RetryDelay = std::chrono::hours(1)};
+    {
+        Mail mail(settings);
+        Task<> sent = SendAndWait(mail, {"ada@example.org", "Code", "Your code: 42\n"});
+        EXPECT_TRUE(sent.IsCompleted()) << sent.Error();
+    }
+    ASSERT_EQ(Waiting().size(), 1u);
+    const nlohmann::json state = ReadState(Waiting()[0]);
+    EXPECT_EQ(state["to"], "ada@example.org");
+    EXPECT_EQ(state["attempts"], 1);
+    EXPECT_NE(state["last_error"].get<std::string>().find("127.0.0.1"), std::string::npos) << state.dump();
+
+    // The next start tries it at once, without waiting out the hour.
+    auto server = StartServer({});
+    settings.SmtpPort = server->Port();
+    Mail restarted(settings);
+    EXPECT_TRUE(CloudTest::DrainUntil([&] { return Waiting().empty(); }));
+    const auto received = server->Received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0]["rcpt_tos"], nlohmann::json::array({"ada@example.org"}));
+}
+
+TEST_F(Mailing, APermanentRefusalIsReportedAndKeptForAPersonToRead)
+{
+    auto server = StartServer({.Behaviour = "reject"});
+    MailSettings settings = SettingsFor(*server, SmtpSecurity::None);
+    settings.OutboxFolder = outbox.string();
+    settings.RetryDelay = std::chrono::milliseconds(20);
+    Mail mail(settings);
+    Task<> refused = SendAndWait(mail, {"nobody@example.org", "Code", "Your code: 42\n"});
+    ASSERT_TRUE(refused.IsFaulted());
+    EXPECT_NE(refused.Error().find("550 5.1.1 No such user here"), std::string::npos) << refused.Error();
+    EXPECT_TRUE(Waiting().empty());
+    ASSERT_EQ(Refused().size(), 1u);
+    EXPECT_NE(ReadFile(Refused()[0]).find("Your code: 42"), std::string::npos);
+    const nlohmann::json state = ReadState(Refused()[0]);
+    EXPECT_EQ(state["attempts"], 1);
+    EXPECT_NE(state["last_error"].get<std::string>().find("550 5.1.1"), std::string::npos) << state.dump();
+    EXPECT_EQ(server->RecipientCommands(), 1);
+}
+
+TEST_F(Mailing, AServerThatNeverFinishesIsCutOffByTheTimeOut)
+{
+    auto server = StartServer({.Behaviour = "drip"});
+    MailSettings settings = SettingsFor(*server, SmtpSecurity::None);
+    settings.Timeout = std::chrono::milliseconds(300);
+    Mail mail(settings);
+    // The second message is not held up behind the first for ever either.
+    Task<> first = mail.Send({"ada@example.org", "One", "body"});
+    Task<> second = mail.Send({"bob@example.org", "Two", "body"});
+    ASSERT_TRUE(WaitFor(first));
+    ASSERT_TRUE(WaitFor(second));
+    EXPECT_TRUE(first.IsFaulted());
+    EXPECT_TRUE(second.IsFaulted());
+    EXPECT_NE(second.Error().find("timed out"), std::string::npos) << second.Error();
+    EXPECT_EQ(server->Connections(), 2);
+}
+
+TEST_F(Mailing, LongLinesAndNamesOfEveryKindReadCleanlyInAStandardParser)
+{
+    // The sender's display name is a setting; a recipient is always one bare address.
+    struct Case {
+        std::string from, fromName, subject, body;
+    };
+    const std::string frenchSubject = "Réinitialisation du mot de passe de votre compte Sprout, pour la classe de "
+                                      "Mme Lefèvre — école élémentaire Jean-Jaurès";
+    std::string longFrenchLine;
+    while (longFrenchLine.size() < 3000)
+        longFrenchLine += "Élève très appliqué, ";
+    const std::string longAsciiLine(1500, 'x');
+    const Case cases[] = {
+        {"Élodie Dupré <no-reply@sprout.test>", "Élodie Dupré", frenchSubject,
+         "Bonjour,\n" + longFrenchLine + "\n.ligne avec un point\n"},
+        {"Sprout, École Jean-Jaurès <no-reply@sprout.test>", "Sprout, École Jean-Jaurès",
+         "A rather long subject in plain English that goes on well past the length of one header line",
+         "Hello,\n" + longAsciiLine + "\nTrailing spaces   \n.\n"},
+        {"\"Doe, Jane\" <no-reply@sprout.test>", "Doe, Jane", "=?not an encoded word?=", "Short and plain.\n"},
+        {"O'Brien \"Bob\" <no-reply@sprout.test>", "O'Brien \"Bob\"", "Hi", "Hi\n"},
+        {"no-reply@sprout.test", "", "", ""},
+    };
+    auto server = StartServer({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        MailSettings settings = SettingsFor(*server, SmtpSecurity::None);
+        settings.From = c.from;
+        Mail mail(settings);
+        Task<> sent = SendAndWait(mail, {"ada@example.org", c.subject, c.body});
+        ASSERT_TRUE(sent.IsCompleted()) << sent.Error();
+    }
+    const auto received = server->Received();
+    ASSERT_EQ(received.size(), std::size(cases));
+    for (std::size_t i = 0; i < received.size(); ++i) {
+        const Case& c = cases[i];
+        const nlohmann::json& message = received[i];
+        SCOPED_TRACE(message.dump(1));
+        EXPECT_EQ(message["defects"], nlohmann::json::array());
+        EXPECT_LE(message["longest_line"].get<int>(), 78);
+        EXPECT_FALSE(message["eight_bit"].get<bool>());
+        EXPECT_FALSE(message["bare_line_feed"].get<bool>());
+        EXPECT_TRUE(message["has_date"].get<bool>());
+        EXPECT_NE(message["message_id"].get<std::string>().find("@sprout.test>"), std::string::npos);
+        EXPECT_EQ(message["subject"], c.subject);
+        EXPECT_EQ(message["from"], nlohmann::json::array({{c.fromName, "no-reply@sprout.test"}}));
+        EXPECT_EQ(message["to"], nlohmann::json::array({{"", "ada@example.org"}}));
+        EXPECT_EQ(message["body"], c.body.empty() ? "\n" : c.body);
+    }
 }
