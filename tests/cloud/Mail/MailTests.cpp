@@ -8,11 +8,11 @@
 
 #include "cloud/Mail/Mail.h"
 #include "tests/cloud/CloudTestSupport.h"
-#include "tests/cloud/Mail/TestMailServer.h"
+#include "tests/support/TestMailServer.h"
 
 using namespace Cloud;
-using CloudTest::TestMailServer;
-using CloudTest::TestMailServerOptions;
+using Testing::TestMailServer;
+using Testing::TestMailServerOptions;
 using CloudTest::WaitFor;
 
 namespace {

@@ -9,7 +9,7 @@
 
 class QProcess;
 
-namespace CloudTest {
+namespace Testing {
 
 struct TestMailServerOptions {
     std::string Security = "plain";     // "plain", "starttls" or "tls"
@@ -54,4 +54,4 @@ private:
     int _port = 0;
 };
 
-} // namespace CloudTest
+} // namespace Testing
