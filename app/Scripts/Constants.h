@@ -65,6 +65,13 @@ struct Constants {
         static constexpr const char* GLASSES = "glasses";
         static constexpr const char* GLASSES_COLOR = "glasses_color";
     };
+
+    // Keys of the device's stored settings.
+    struct StoredSettings {
+        // The classroom and student of the student signed in on this device.
+        static constexpr const char* CLASSROOM_ID = "classroom_id";
+        static constexpr const char* STUDENT_ID = "student_id";
+    };
 };
 
 } // namespace Sprout

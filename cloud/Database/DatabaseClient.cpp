@@ -133,10 +133,9 @@ Task<void> DatabaseClient::Set(const std::string& path, Map fields, bool mustBeA
 Task<void> DatabaseClient::Update(const std::string& path, const std::string& field, Value value)
 {
     const std::string what = "Updating " + path;
-    // The field is checked as it will sit in the document, so Set and Update share one limit.
-    std::string error = ValueCodec::CheckName(field);
+    std::string error = field.empty() ? "A field name may not be empty" : std::string();
     if (error.empty() && !value.IsFieldDelete())
-        error = ValueCodec::CheckStorable(Map{{field, value}});
+        error = ValueCodec::CheckStorable(value);
     if (!error.empty()) {
         Engine::Log::Warning(what + " failed: " + error);
         return FaultedTask<void>(error);

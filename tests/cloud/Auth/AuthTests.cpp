@@ -13,7 +13,7 @@
 #include "cloud/Database/Sqlite/SqliteBackend.h"
 #include "cloud/Mail/Mail.h"
 #include "tests/cloud/CloudTestSupport.h"
-#include "tests/support/TestMailServer.h"
+#include "tests/cloud/Mail/TestMailServer.h"
 #include "tests/cloud/PlantedLinks.h"
 
 using namespace Cloud;
@@ -301,7 +301,7 @@ TEST_F(Accounts, AResetAnswersTheSameWhenItsMailCannotGoOut)
     SignUp(*auth, "ada@example.org", "old password");
     // Nothing listens at the server's port and there is no outbox to keep the mail in.
     auto unsent = std::make_shared<Mail>(MailSettings{.SmtpHost = "127.0.0.1",
-                                                      .SmtpPort = Testing::TestMailServer::UnusedPort(),
+                                                      .SmtpPort = CloudTest::TestMailServer::UnusedPort(),
                                                       .Security = SmtpSecurity::None});
     Auth resetting(backend, unsent, settings);
     Complete(resetting.SendPasswordResetEmail("ada@example.org"));

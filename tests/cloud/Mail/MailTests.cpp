@@ -8,11 +8,11 @@
 
 #include "cloud/Mail/Mail.h"
 #include "tests/cloud/CloudTestSupport.h"
-#include "tests/support/TestMailServer.h"
+#include "tests/cloud/Mail/TestMailServer.h"
 
 using namespace Cloud;
-using Testing::TestMailServer;
-using Testing::TestMailServerOptions;
+using CloudTest::TestMailServer;
+using CloudTest::TestMailServerOptions;
 using CloudTest::WaitFor;
 
 namespace {

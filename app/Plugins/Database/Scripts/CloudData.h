@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/Plugins/Database/Scripts/CloudAppData.h"
@@ -21,6 +22,10 @@ struct CloudData {
     // The running platform's application data; null when its document does not exist.
     std::shared_ptr<Sprout::CloudAppData> CloudAppData;
     std::vector<std::shared_ptr<Sprout::CloudTeacherData>> CloudTeacherDataList;
+    // Why the load that this bundle ends could not complete (a read faulted or the connection
+    // dropped), in the store's words; empty when nothing failed. The records then hold what the
+    // loader had before that load.
+    std::string LoadError;
 };
 
 } // namespace Sprout

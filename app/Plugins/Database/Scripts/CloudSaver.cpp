@@ -2,6 +2,8 @@
 
 #include "app/Plugins/Database/Scripts/CloudBaseData.h"
 #include "app/Plugins/Database/Scripts/CloudClients.h"
+#include "app/Plugins/Database/Scripts/CloudTeacherData.h"
+#include "app/Plugins/Database/Scripts/StudentDeletion.h"
 #include "app/Plugins/Programmes/Scripts/Classroom.h"
 #include "app/Plugins/Programmes/Scripts/Module.h"
 #include "app/Plugins/Programmes/Scripts/ModuleData.h"
@@ -49,6 +51,11 @@ void CloudSaver::AddBaseDataIfAbsent(const CloudBaseData& record)
     record.CloudReference().Create(record.Data);
 }
 
+void CloudSaver::AddUser(const CloudTeacherData& record)
+{
+    TopLevelDocument(Fields::TEACHERS_REF, record.ID).Set(record.Data);
+}
+
 void CloudSaver::Update(const Cloud::DocumentReference& reference, const std::string& field, Cloud::Value value)
 {
     if (!reference.IsValid()) {
@@ -76,6 +83,12 @@ void CloudSaver::SaveToModuleDocument(const Module& module, const std::string& f
 void CloudSaver::RemoveFromModuleDocument(const Module& module, const std::string& field)
 {
     Update(ModuleReference(module), field, Cloud::Value::FieldDelete());
+}
+
+void CloudSaver::DeleteStudent(const Student& student, std::function<void()> onDeleted,
+                               std::function<void(const std::string& message)> onFailed)
+{
+    StudentDeletion::Start(student, std::move(onDeleted), std::move(onFailed));
 }
 
 Cloud::DocumentReference CloudSaver::TeacherReference(const Teacher& teacher)

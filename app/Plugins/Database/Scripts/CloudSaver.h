@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "cloud/Database/DocumentReference.h"
@@ -9,6 +10,7 @@ namespace Sprout {
 
 class Classroom;
 class CloudBaseData;
+class CloudTeacherData;
 class Module;
 class Programme;
 class Student;
@@ -25,12 +27,19 @@ public:
     // Creates the document only when it does not exist yet, so that a document another device
     // created meanwhile is never replaced by an empty one.
     static void AddBaseDataIfAbsent(const CloudBaseData& record);
+    // Sets the whole document "teachers"/{record ID} to the record's fields.
+    static void AddUser(const CloudTeacherData& record);
     // Single-field updates of the owner's document.
     static void SaveToTeacherDocument(const Teacher& teacher, const std::string& field, Cloud::Value value);
     static void SaveToStudentDocument(const Student& student, const std::string& field, Cloud::Value value);
     static void SaveToModuleDocument(const Module& module, const std::string& field, Cloud::Value value);
     // Removes one field of the module's document; a missing field leaves the document as it is.
     static void RemoveFromModuleDocument(const Module& module, const std::string& field);
+    // Deletes every module, theme and programme document of the student (children before their
+    // parents), then the student's document; see StudentDeletion. Exactly one of the callbacks
+    // runs, in a later frame.
+    static void DeleteStudent(const Student& student, std::function<void()> onDeleted = {},
+                              std::function<void(const std::string& message)> onFailed = {});
 
     // Document references built from the model each time; not valid for a template (without a
     // student) or when no database is installed.

@@ -9,7 +9,7 @@
 #include "app/Plugins/Avatar/Scripts/Data/ChildAvatarReader.h"
 #include "app/Plugins/Database/Scripts/DatabaseConverter.h"
 #include "engine/Assets/Sprite.h"
-#include "tests/app/Plugins/Database/CloudDataFixture.h"
+#include "tests/support/CloudDataFixture.h"
 #include "tests/support/AvatarContentFolder.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/Plugins/Database/Scripts/ClassroomCode.h"
-#include "tests/app/Plugins/Database/CloudDataFixture.h"
+#include "tests/support/CloudDataFixture.h"
 
 using Sprout::ClassroomCode;
 

@@ -5,7 +5,7 @@
 
 #include "app/Plugins/Database/Scripts/CloudClients.h"
 #include "app/Plugins/Database/Scripts/CloudHelper.h"
-#include "tests/app/Plugins/Database/CloudDataFixture.h"
+#include "tests/support/CloudDataFixture.h"
 
 using Sprout::CloudHelper;
 

@@ -18,7 +18,7 @@
 #include "app/Plugins/Programmes/Scripts/Teacher.h"
 #include "app/Plugins/Programmes/Scripts/Theme.h"
 #include "app/Plugins/Programmes/Scripts/ThemeData.h"
-#include "tests/app/Plugins/Database/CloudDataFixture.h"
+#include "tests/support/CloudDataFixture.h"
 #include "tests/app/Plugins/Levels/TestLevel.h"
 
 namespace {

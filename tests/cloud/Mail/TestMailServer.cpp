@@ -1,4 +1,4 @@
-#include "tests/support/TestMailServer.h"
+#include "tests/cloud/Mail/TestMailServer.h"
 
 #include <fstream>
 
@@ -8,7 +8,7 @@
 
 #include "tests/support/TestHttpServer.h"
 
-namespace Testing {
+namespace CloudTest {
 
 TestMailServer::TestMailServer(const std::filesystem::path& folder, TestMailServerOptions options)
     : _folder(folder), _process(std::make_unique<QProcess>())
@@ -80,4 +80,4 @@ int TestMailServer::UnusedPort()
     return std::stoi(url.substr(url.rfind(':') + 1));
 }
 
-} // namespace Testing
+} // namespace CloudTest

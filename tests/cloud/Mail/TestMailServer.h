@@ -9,7 +9,7 @@
 
 class QProcess;
 
-namespace Testing {
+namespace CloudTest {
 
 struct TestMailServerOptions {
     std::string Security = "plain";     // "plain", "starttls" or "tls"
@@ -54,4 +54,4 @@ private:
     int _port = 0;
 };
 
-} // namespace Testing
+} // namespace CloudTest
