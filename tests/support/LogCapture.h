@@ -23,6 +23,10 @@ public:
         Engine::Log::SetSink([this](Engine::LogLevel level, const std::string& text) {
             std::lock_guard lock(_mutex);
             _lines.push_back({level, text});
+            const char* prefix = level == Engine::LogLevel::Warning ? "Warning: "
+                                 : level == Engine::LogLevel::Error ? "Error: "
+                                                                    : "";
+            _written.push_back(prefix + text);
         });
     }
     ~LogCapture()
@@ -46,6 +50,9 @@ public:
                 matching.push_back(line);
         return matching;
     }
+    // The lines as the console writes them: "Warning: " or "Error: " before the non-info ones. The
+    // list grows in place; read it while no other thread is logging.
+    const std::vector<std::string>& Written() const { return _written; }
     int Count(Engine::LogLevel level) const { return static_cast<int>(Lines(level).size()); }
     int Count(Engine::LogLevel level, const std::string& text) const
     {
@@ -58,11 +65,13 @@ public:
     {
         std::lock_guard lock(_mutex);
         _lines.clear();
+        _written.clear();
     }
 
 private:
     mutable std::mutex _mutex;
     std::vector<Line> _lines;
+    std::vector<std::string> _written;
 };
 
 } // namespace Testing

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/Log.h"
 #include "engine/Core/Loop.h"
 #include "engine/Core/Scene.h"
 #include "engine/Host/TestHost.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/EventSystem.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryDataFolder.h"
 
 namespace Testing {
@@ -24,9 +24,10 @@ protected:
 
     Engine::SceneObject* Create(const std::string& name, Engine::SceneObject* parent = nullptr);
     // Lines logged since the test began, with "Warning: " or "Error: " before the non-info ones.
-    const std::vector<std::string>& LogLines() const { return *_log; }
+    const std::vector<std::string>& LogLines() const { return log.Written(); }
     int CountLog(const std::string& line) const;
 
+    LogCapture log;
     std::unique_ptr<Engine::Scene> scene;
     Engine::SceneObject* canvasObject = nullptr;
     Engine::Canvas* canvas = nullptr;
@@ -36,7 +37,6 @@ protected:
 private:
     // Every test keeps its settings and files to itself.
     TemporaryDataFolder _dataFolder;
-    std::shared_ptr<std::vector<std::string>> _log;
 };
 
 } // namespace Testing
