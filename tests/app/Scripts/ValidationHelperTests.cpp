@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/Scripts/ValidationHelper.h"
-#include "tests/app/Plugins/Popup/PopupSceneTest.h"
+#include "tests/support/PopupSceneTest.h"
 
 namespace {
 

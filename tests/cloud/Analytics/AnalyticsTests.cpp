@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cloud/Analytics/Analytics.h"
-#include "tests/cloud/CloudTestSupport.h"
-#include "tests/cloud/FakeServer.h"
+#include "tests/support/CloudTestSupport.h"
+#include "tests/support/FakeServer.h"
 
 using namespace Cloud;
 using nlohmann::json;

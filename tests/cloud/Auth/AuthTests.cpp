@@ -12,9 +12,9 @@
 #include "cloud/Auth/Auth.h"
 #include "cloud/Database/Sqlite/SqliteBackend.h"
 #include "cloud/Mail/Mail.h"
-#include "tests/cloud/CloudTestSupport.h"
-#include "tests/cloud/Mail/TestMailServer.h"
-#include "tests/cloud/PlantedLinks.h"
+#include "tests/support/CloudTestSupport.h"
+#include "tests/support/TestMailServer.h"
+#include "tests/support/PlantedLinks.h"
 
 using namespace Cloud;
 using CloudTest::DrainFrames;

@@ -8,7 +8,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "tests/cloud/Database/DatabaseFixture.h"
+#include "tests/support/DatabaseFixture.h"
 
 using namespace Cloud;
 using CloudTest::DatabaseFixture;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cloud/Database/FaultInjectingBackend.h"
-#include "tests/cloud/Database/DatabaseFixture.h"
+#include "tests/support/DatabaseFixture.h"
 
 using namespace Cloud;
 using CloudTest::DatabaseFixture;

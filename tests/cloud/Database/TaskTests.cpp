@@ -4,7 +4,7 @@
 
 #include "cloud/Database/Task.h"
 #include "engine/Core/MainThread.h"
-#include "tests/cloud/CloudTestSupport.h"
+#include "tests/support/CloudTestSupport.h"
 
 using Cloud::Task;
 using Cloud::TaskSource;

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cloud/Mail/Mail.h"
-#include "tests/cloud/CloudTestSupport.h"
-#include "tests/cloud/Mail/TestMailServer.h"
+#include "tests/support/CloudTestSupport.h"
+#include "tests/support/TestMailServer.h"
 
 using namespace Cloud;
 using CloudTest::TestMailServer;

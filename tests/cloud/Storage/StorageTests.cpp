@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "cloud/Storage/Storage.h"
-#include "tests/cloud/CloudTestSupport.h"
+#include "tests/support/CloudTestSupport.h"
 
 using namespace Cloud;
 using CloudTest::WaitFor;

@@ -19,7 +19,7 @@
 #include "app/Plugins/Programmes/Scripts/Theme.h"
 #include "app/Plugins/Programmes/Scripts/ThemeData.h"
 #include "tests/support/CloudDataFixture.h"
-#include "tests/app/Plugins/Levels/TestLevel.h"
+#include "tests/support/TestLevel.h"
 
 namespace {
 

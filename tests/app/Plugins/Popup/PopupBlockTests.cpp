@@ -23,7 +23,7 @@
 #include "engine/UI/InputField.h"
 #include "engine/UI/LayoutElement.h"
 #include "engine/UI/ScrollRect.h"
-#include "tests/app/Plugins/Popup/PopupSceneTest.h"
+#include "tests/support/PopupSceneTest.h"
 
 namespace {
 

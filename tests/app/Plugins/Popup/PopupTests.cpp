@@ -12,7 +12,7 @@
 #include "engine/Assets/Sprite.h"
 #include "engine/UI/LayoutElement.h"
 #include "engine/UI/VerticalLayoutGroup.h"
-#include "tests/app/Plugins/Popup/PopupSceneTest.h"
+#include "tests/support/PopupSceneTest.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "app/Plugins/Popup/Scripts/PopupController.h"
 #include "app/Plugins/VideoPlayer/Scripts/SproutVideoPlayer.h"
 #include "engine/Media/VideoPlayer.h"
-#include "tests/app/Plugins/VideoPlayer/VideoTest.h"
+#include "tests/support/VideoTest.h"
 
 namespace {
 

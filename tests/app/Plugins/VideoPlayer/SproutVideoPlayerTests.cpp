@@ -13,7 +13,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/RawImage.h"
-#include "tests/app/Plugins/VideoPlayer/VideoTest.h"
+#include "tests/support/VideoTest.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "app/Plugins/VideoPlayer/Scripts/VideoSlider.h"
 #include "engine/Media/VideoPlayer.h"
 #include "engine/UI/RawImage.h"
-#include "tests/app/Plugins/VideoPlayer/VideoTest.h"
+#include "tests/support/VideoTest.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/cloud/CloudTestSupport.h"
+#include "tests/support/CloudTestSupport.h"
 
 #include "cloud/Database/RandomId.h"
 #include "engine/Core/MainThread.h"

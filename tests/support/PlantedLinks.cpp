@@ -1,4 +1,4 @@
-#include "tests/cloud/PlantedLinks.h"
+#include "tests/support/PlantedLinks.h"
 
 #include <algorithm>
 #include <fstream>

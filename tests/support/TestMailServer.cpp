@@ -1,4 +1,4 @@
-#include "tests/cloud/Mail/TestMailServer.h"
+#include "tests/support/TestMailServer.h"
 
 #include <fstream>
 

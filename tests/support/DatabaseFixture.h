@@ -6,7 +6,7 @@
 
 #include "cloud/Database/Database.h"
 #include "cloud/Database/Sqlite/SqliteBackend.h"
-#include "tests/cloud/CloudTestSupport.h"
+#include "tests/support/CloudTestSupport.h"
 
 namespace CloudTest {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/cloud/CloudTestSupport.h"
+#include "tests/support/CloudTestSupport.h"
 
 namespace CloudTest {
 

@@ -1,4 +1,4 @@
-#include "tests/cloud/FakeServer.h"
+#include "tests/support/FakeServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
