@@ -1,6 +1,5 @@
 #include "tests/support/AppSceneTest.h"
 
-#include "app/Plugins/Localization/Scripts/Localization.h"
 #include "app/Scripts/ActionMaker.h"
 #include "engine/Core/Loop.h"
 #include "engine/Core/Random.h"
@@ -29,16 +28,7 @@ AppSceneTest::~AppSceneTest()
     host.reset();
     app.reset();
     Engine::Loop::Reset();
-    Sprout::Localization::ResetForTests();
     Engine::Device::SetLanguageOverride(std::nullopt);
-}
-
-void AppSceneTest::UseTexts(const std::string& english, const std::string& french)
-{
-    Sprout::Localization::ResetForTests();
-    Sprout::LocalizationData en{Engine::SystemLanguage::English, Engine::TextAsset{"app", english}, {}, {}};
-    Sprout::LocalizationData fr{Engine::SystemLanguage::French, Engine::TextAsset{"app", french}, {}, {}};
-    Sprout::Localization::Initialize({en, fr});
 }
 
 } // namespace Testing

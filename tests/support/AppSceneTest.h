@@ -7,6 +7,7 @@
 
 #include "app/Scripts/PersistentScene.h"
 #include "engine/Host/TestHost.h"
+#include "tests/support/LocalizationScope.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryDataFolder.h"
 
@@ -20,9 +21,10 @@ protected:
     ~AppSceneTest() override;
 
     // Texts every test may look up: key=value lines per language.
-    static void UseTexts(const std::string& english, const std::string& french);
+    void UseTexts(const std::string& english, const std::string& french) { texts.Use(english, french); }
 
     TemporaryDataFolder dataFolder;
+    LocalizationScope texts;
     LogCapture log;
     std::unique_ptr<Sprout::PersistentScene> app;
     std::unique_ptr<Engine::TestHost> host;

@@ -16,6 +16,7 @@
 #include "cloud/Database/Sqlite/SqliteBackend.h"
 #include "cloud/Mail/Mail.h"
 #include "engine/Core/MainThread.h"
+#include "tests/support/LocalizationScope.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MainThreadWait.h"
 #include "tests/support/TemporaryDataFolder.h"
@@ -34,7 +35,6 @@ protected:
           auth(std::make_unique<Cloud::Auth>(faults, mail, FastAccounts(dataFolder.Path())))
     {
         Sprout::CloudClients::Set(database.get(), auth.get(), nullptr);
-        Sprout::Localization::ResetForTests();
         Sprout::Localization::Initialize(
             {{Engine::SystemLanguage::English, Engine::TextAsset{"app", Texts}, {}, {}}});
     }
@@ -44,7 +44,6 @@ protected:
         auth.reset();
         database.reset();
         Drain();
-        Sprout::Localization::ResetForTests();
     }
 
     static constexpr const char* Texts = "sign_in_wrong_user_password=Wrong e-mail or password\n"
@@ -110,6 +109,7 @@ protected:
 
     TemporaryDataFolder dataFolder;
     LogCapture log;
+    LocalizationScope localization;
     std::shared_ptr<Cloud::FaultInjectingBackend> faults;
     std::unique_ptr<Cloud::Database> database;
     std::shared_ptr<Cloud::Mail> mail;

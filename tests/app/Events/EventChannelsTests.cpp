@@ -10,6 +10,7 @@
 #include "app/Plugins/Popup/Scripts/PopupRequestor.h"
 #include "app/Scripts/State.h"
 #include "app/Scripts/View.h"
+#include "tests/support/LocalizationScope.h"
 #include "tests/support/SceneTest.h"
 
 namespace {
@@ -28,6 +29,7 @@ class DerivedScreen : public FirstScreen {};
 
 class EventChannelsTest : public Testing::SceneTest {
 protected:
+    Testing::LocalizationScope localization;
     EventChannels channels;
 };
 
@@ -47,7 +49,6 @@ TEST_F(EventChannelsTest, RaisesWithoutSubscribersDoNothing)
 
 TEST_F(EventChannelsTest, StudentChangedSetsTheGenderSuffixEvenWithNobodyListening)
 {
-    Localization::ResetForTests();
     Localization::Initialize({LocalizationData{10, Engine::TextAsset{"app", "hello=Hello\nhello_fem=Hello girl"}, {}, {}}});
     auto student = std::make_shared<Student>();
     student->Gender = Gender::Feminine;
@@ -60,7 +61,6 @@ TEST_F(EventChannelsTest, StudentChangedSetsTheGenderSuffixEvenWithNobodyListeni
     channels.StudentEventChannel.StudentChanged(student);
     EXPECT_EQ(heard, student);
     EXPECT_EQ(Localization::GetString("hello"), "Hello");
-    Localization::ResetForTests();
 }
 
 // Answers typed requests the way the state controller does: the screen of exactly that type.

@@ -4,6 +4,7 @@
 #include "engine/Platform/DataFolder.h"
 #include "engine/Platform/Device.h"
 #include "engine/Platform/Settings.h"
+#include "tests/support/LocalizationScope.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryDataFolder.h"
 
@@ -47,17 +48,10 @@ class LocalizationTest : public ::testing::Test {
 protected:
     Testing::LogCapture log;
     Testing::TemporaryDataFolder folder;
+    Testing::LocalizationScope localization;
 
-    void SetUp() override
-    {
-        Localization::ResetForTests();
-        Engine::Device::SetLanguageOverride(English);
-    }
-    void TearDown() override
-    {
-        Localization::ResetForTests();
-        Engine::Device::SetLanguageOverride(std::nullopt);
-    }
+    void SetUp() override { Engine::Device::SetLanguageOverride(English); }
+    void TearDown() override { Engine::Device::SetLanguageOverride(std::nullopt); }
 
     // A new start of the program on the same device.
     void Restart(int deviceLanguage = English)

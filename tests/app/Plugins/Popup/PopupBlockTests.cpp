@@ -24,6 +24,7 @@
 #include "engine/UI/LayoutElement.h"
 #include "engine/UI/ScrollRect.h"
 #include "tests/support/PopupSceneTest.h"
+#include "tests/support/ScopedRestore.h"
 
 namespace {
 
@@ -208,6 +209,7 @@ TEST_F(PopupBlockTest, StudentBadgesTakeTheirLetterAndTheColourOfTheirPlace)
         {"Inès", -5, 16, true, 11, true},   // a negative place still lands in the list
         {"The blue class", -1, 16, false, 0, false},
     };
+    const Testing::ScopedRestore keepColors(PopupStudentWrapperBlock::Colors);
     for (const BadgeCase& c : cases) {
         auto colors = std::make_shared<StudentsLettersColors>();
         for (int i = 0; i < c.colors; ++i)
@@ -231,7 +233,6 @@ TEST_F(PopupBlockTest, StudentBadgesTakeTheirLetterAndTheColourOfTheirPlace)
         host->Tap(wrapper->Object());
         EXPECT_EQ(clicks, 1) << c.name;
     }
-    PopupStudentWrapperBlock::Colors = shippedColors;
 
     A::Popup()->WithClassroom("CE1", {}).Request();
     EXPECT_FALSE(Rows()[0]->GetComponent<StudentWrapper>()->_icon->Object().ActiveSelf());

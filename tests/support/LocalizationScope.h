@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "app/Plugins/Localization/Scripts/Localization.h"
+
+namespace Testing {
+
+// Localisation as a fresh process finds it (nothing loaded, no language chosen) while this lives,
+// and again once it is gone, however the test ends.
+class LocalizationScope {
+public:
+    LocalizationScope() { Sprout::Localization::ResetForTests(); }
+    ~LocalizationScope() { Sprout::Localization::ResetForTests(); }
+    LocalizationScope(const LocalizationScope&) = delete;
+    LocalizationScope& operator=(const LocalizationScope&) = delete;
+
+    // Starts afresh on these English and French texts (key=value lines).
+    void Use(const std::string& english, const std::string& french)
+    {
+        Sprout::Localization::ResetForTests();
+        Sprout::Localization::Initialize({{Engine::SystemLanguage::English, Engine::TextAsset{"app", english}, {}, {}},
+                                          {Engine::SystemLanguage::French, Engine::TextAsset{"app", french}, {}, {}}});
+    }
+};
+
+} // namespace Testing
