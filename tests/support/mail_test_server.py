@@ -14,6 +14,7 @@ import email
 import email.policy
 import ipaddress
 import json
+import logging
 import os
 import ssl
 import sys
@@ -234,8 +235,9 @@ if __name__ == "__main__":
     parser.add_argument("--mechanisms", default="", help="the sign-in mechanisms offered, such as LOGIN")
     arguments = parser.parse_args()
     FOLDER = arguments.folder
-    # The server's set-ups here are chosen (a sign-in over a plain connection, to show that the
-    # client refuses it): aiosmtpd's warnings about them are not news.
+    # The server's set-ups here are chosen (a sign-in over a plain connection, handshakes that a
+    # client is meant to abort): aiosmtpd's warnings and tracebacks about them are not news.
     warnings.simplefilter("ignore")
+    logging.getLogger("mail.log").setLevel(logging.CRITICAL)
     threading.Thread(target=end_with_stdin, daemon=True).start()
     asyncio.run(serve(arguments))

@@ -274,6 +274,24 @@ TEST_F(Mailing, APermanentRefusalIsReportedAndKeptForAPersonToRead)
     EXPECT_EQ(server->RecipientCommands(), 1);
 }
 
+TEST_F(Mailing, MailThatNeverGetsThroughIsKeptWithTheRefusedMailAfterItsLastAttempt)
+{
+    Mail mail(MailSettings{.OutboxFolder = outbox.string(),
+                           .SmtpHost = "127.0.0.1",
+                           .SmtpPort = TestMailServer::UnusedPort(),
+                           .Security = SmtpSecurity::None,
+                           .RetryDelay = std::chrono::milliseconds(10),
+                           .MaximumAttempts = 3});
+    Task<> sent = SendAndWait(mail, {"ada@example.org", "Code", "Your code: 42\n"});
+    EXPECT_TRUE(sent.IsCompleted()) << sent.Error();
+    ASSERT_TRUE(CloudTest::DrainUntil([&] { return !Refused().empty(); }));
+    EXPECT_TRUE(Waiting().empty());
+    const nlohmann::json state = ReadState(Refused()[0]);
+    EXPECT_EQ(state["attempts"], 3);
+    EXPECT_NE(state["last_error"].get<std::string>().find("given up after 3 attempts"), std::string::npos)
+        << state.dump();
+}
+
 TEST_F(Mailing, AServerThatNeverFinishesIsCutOffByTheTimeOut)
 {
     auto server = StartServer({.Behaviour = "drip"});
