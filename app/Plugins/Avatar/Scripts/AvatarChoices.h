@@ -56,7 +56,9 @@ public:
     int GlassesColorIndex() const { return Index(Slot::GlassesColor); }
 
     // The pictures and colours to draw: the chosen entry of the part's list, or the default when
-    // the index is -1, lies outside the list or the definition lacks the part.
+    // the index is -1, lies outside the list or the definition lacks the part. GetCape also logs
+    // "sprite : " and the picture's name; GetHeadAccessoryColor is white while the chosen accessory
+    // keeps its own colours.
     Picture GetHair() const;
     Picture GetMouth() const;
     Picture GetEyebrows() const;
@@ -78,7 +80,8 @@ public:
     Engine::Color32 GetHeadAccessoryColor() const;
     Engine::Color32 GetGlassesColor() const;
 
-    // Store the index (even an unchanged one) and raise OnAvatarChanged.
+    // Store the index (even an unchanged one) and raise OnAvatarChanged; SetCape then logs
+    // "CapeIndex : " and the index.
     void SetSkinColor(int index);
     void SetHair(int index);
     void SetHairColor(int index);
