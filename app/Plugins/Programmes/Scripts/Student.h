@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Plugins/Avatar/Scripts/AvatarChoices.h"
 #include "app/Plugins/Programmes/Scripts/Gender.h"
 
 namespace Sprout {
@@ -24,6 +25,8 @@ public:
     std::vector<std::shared_ptr<Programme>> Programmes;
     Sprout::Gender Gender = Sprout::Gender::Masculine;
     bool IsAvatarCreated = false;
+    // The student's avatar, never null: read anew from their document at every build of the student.
+    std::shared_ptr<Avatar::AvatarChoices> AvatarChoices = std::make_shared<Avatar::AvatarChoices>(nullptr);
     // The total of the student's level points.
     int Points = 0;
 

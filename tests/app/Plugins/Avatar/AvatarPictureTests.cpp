@@ -71,31 +71,31 @@ TEST_F(AvatarPictureTest, TheAuthoredPartsComposeIntoChildren)
     };
     child(boy, [](AvatarChoices&) {});
     child(girl, [](AvatarChoices&) {});
-    for (int i = 0; i < 5; ++i) {
-        child(i % 2 ? girl : boy, [i](AvatarChoices& c) {
+    const int hair[] = {1, 2, 3, 0, 2, 4}; // boys: curly, afro, quiff; girls: ponytail, long, curly
+    for (int i = 0; i < 6; ++i) {
+        child(i % 2 ? girl : boy, [i, &hair](AvatarChoices& c) {
             c.SetSkinColor(i);
-            c.SetHair(i % 4);
-            c.SetHairColor(i + 1);
+            c.SetHair(hair[i]);
+            c.SetHairColor(i);
             c.SetMouth(i % 4);
-            c.SetMouthColor(i);
+            c.SetMouthColor(i % 5);
             c.SetEyebrows(i % 4);
-            c.SetEyebrowsColor(i);
-            c.SetFaceDetails(1 + i % 3);
-            c.SetEyesColor(i);
+            c.SetEyebrowsColor(i % 5);
+            c.SetFaceDetails(i % 4);
+            c.SetEyesColor(i % 5);
             c.SetTShirt(i % 4);
             c.SetTShirtColor(i + 1);
-            c.SetTShirtDesign(1 + i % 4);
-            c.SetNecklace(1 + i % 3);
-            c.SetCape(i < 3 ? 1 + i : 0);
-            c.SetCapeColor(i);
+            c.SetTShirtDesign(i % 5);
+            c.SetNecklace(i % 4);
+            c.SetCape(i % 4);
+            c.SetCapeColor(i % 5);
             c.SetBarretes(i % 4);
-            c.SetHeadAccessory(i % 5);
+            c.SetHeadAccessory(i < 4 ? 0 : i - 2);
             c.SetHeadAccessoryColor(i);
-            c.SetGlasses((i + 1) % 4);
+            c.SetGlasses(i % 4);
             c.SetGlassesColor(i);
         });
     }
-    child(girl, [](AvatarChoices& c) { c.SetHair(4); c.SetHeadAccessory(4); c.SetTShirt(3); c.SetSkinColor(5); });
     for (std::size_t i = 0; i < children.size(); ++i)
         Draw(*children[i], {20.0f + static_cast<float>(i % 2) * 530, -20.0f - static_cast<float>(i / 2) * 470}, 500);
     host->Step(1);
