@@ -1,5 +1,7 @@
 #include "engine/Net/HttpRequest.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +14,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Core/MainThread.h"
+#include "engine/Platform/Settings.h"
 
 namespace Engine {
 
@@ -31,27 +34,34 @@ struct HttpRequest::Impl {
     QPointer<QNetworkReply> reply;
     std::unique_ptr<QSaveFile> file;
     std::string fileError;
+    bool tooLarge = false;
     bool cancelled = false;
     bool finishing = false;
 };
 
-HttpRequest::HttpRequest(std::string url, std::string filePath, Callback onCompleted, Callback onProgress)
+HttpRequest::HttpRequest(std::string url, std::string filePath, Callback onCompleted, Callback onProgress,
+                         std::uint64_t maxBytes)
     : _url(std::move(url)), _filePath(std::move(filePath)), _onCompleted(std::move(onCompleted)),
       _onProgress(std::move(onProgress)), _impl(std::make_unique<Impl>())
 {
+    const int limit = Settings::GetInt(SizeLimitKey, DefaultSizeLimitBytes);
+    _maxBytes = maxBytes > 0 ? maxBytes : static_cast<std::uint64_t>(limit > 0 ? limit : DefaultSizeLimitBytes);
 }
 
 HttpRequest::~HttpRequest() = default;
 
-std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, Callback onCompleted, Callback onProgress)
+std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, Callback onCompleted, Callback onProgress,
+                                              std::uint64_t maxBytes)
 {
-    return Start(std::shared_ptr<HttpRequest>(new HttpRequest(url, {}, std::move(onCompleted), std::move(onProgress))));
+    return Start(std::shared_ptr<HttpRequest>(
+        new HttpRequest(url, {}, std::move(onCompleted), std::move(onProgress), maxBytes)));
 }
 
 std::shared_ptr<HttpRequest> HttpRequest::Download(const std::string& url, const std::string& path, Callback onCompleted,
-                                                   Callback onProgress)
+                                                   Callback onProgress, std::uint64_t maxBytes)
 {
-    return Start(std::shared_ptr<HttpRequest>(new HttpRequest(url, path, std::move(onCompleted), std::move(onProgress))));
+    return Start(std::shared_ptr<HttpRequest>(
+        new HttpRequest(url, path, std::move(onCompleted), std::move(onProgress), maxBytes)));
 }
 
 std::shared_ptr<HttpRequest> HttpRequest::Start(std::shared_ptr<HttpRequest> request)
@@ -80,8 +90,15 @@ std::shared_ptr<HttpRequest> HttpRequest::Start(std::shared_ptr<HttpRequest> req
         }
     }
 
-    QNetworkReply* reply = manager->get(QNetworkRequest(url));
+    QNetworkRequest question(url);
+    const int timeout = Settings::GetInt(TransferTimeoutKey, DefaultTransferTimeoutMs);
+    question.setTransferTimeout(timeout > 0 ? timeout : DefaultTransferTimeoutMs);
+    QNetworkReply* reply = manager->get(question);
     self._impl->reply = reply;
+    auto cutOff = [request, reply] {
+        request->_impl->tooLarge = true;
+        reply->abort();
+    };
     // The connections hold the request until its reply is gone, so a caller may drop it.
     auto postProgress = [request] {
         if (!request->_onProgress || request->_progressPosted)
@@ -93,14 +110,18 @@ std::shared_ptr<HttpRequest> HttpRequest::Start(std::shared_ptr<HttpRequest> req
                 request->_onProgress(*request);
         });
     };
-    auto receive = [request, reply] {
+    auto receive = [request, reply, cutOff] {
         // An aborted reply is closed and has nothing more to give.
         if (!reply->isOpen())
             return;
-        const QByteArray data = reply->readAll();
+        HttpRequest& r = *request;
+        // Nothing past the limit is read: the answer is refused as soon as it passes it.
+        const qint64 room = static_cast<qint64>(std::min<std::uint64_t>(r._maxBytes - r._bytesReceived + 1, 1u << 30));
+        const QByteArray data = reply->read(room);
         if (data.isEmpty())
             return;
-        HttpRequest& r = *request;
+        if (r._bytesReceived + static_cast<std::uint64_t>(data.size()) > r._maxBytes)
+            return cutOff();
         r._bytesReceived += static_cast<std::uint64_t>(data.size());
         if (r._impl->file) {
             if (r._impl->fileError.empty() && r._impl->file->write(data) != data.size()) {
@@ -115,8 +136,10 @@ std::shared_ptr<HttpRequest> HttpRequest::Start(std::shared_ptr<HttpRequest> req
         receive();
         postProgress();
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [request, postProgress](qint64, qint64 total) {
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [request, postProgress, cutOff](qint64, qint64 total) {
         request->_bytesTotal = total > 0 ? static_cast<std::uint64_t>(total) : 0;
+        if (request->_bytesTotal > request->_maxBytes && !request->_impl->tooLarge)
+            return cutOff();
         postProgress();
     });
     QObject::connect(reply, &QNetworkReply::finished, reply, [request, reply, receive] {
@@ -128,8 +151,14 @@ std::shared_ptr<HttpRequest> HttpRequest::Start(std::shared_ptr<HttpRequest> req
         reply->deleteLater();
         if (!r._impl->fileError.empty()) {
             Finish(request, HttpResult::FileError, status, r._impl->fileError);
+        } else if (r._impl->tooLarge) {
+            Finish(request, HttpResult::TooLarge, status,
+                   "the answer is longer than the " + std::to_string(r._maxBytes) + " bytes allowed");
         } else if (error == QNetworkReply::OperationCanceledError && r._impl->cancelled) {
             Finish(request, HttpResult::Cancelled, status, "cancelled");
+        } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
+            // Only the transfer time-out cancels a request that was not asked to stop.
+            Finish(request, HttpResult::ConnectionError, status, "nothing received for the transfer time-out");
         } else if (error != QNetworkReply::NoError) {
             // An error status is the server refusing; anything else (no answer, a broken or cut
             // answer) is the connection failing.
@@ -147,7 +176,7 @@ std::shared_ptr<HttpRequest> HttpRequest::Start(std::shared_ptr<HttpRequest> req
 
 void HttpRequest::Cancel()
 {
-    if (_impl->finishing || !_impl->reply)
+    if (_impl->finishing || !_impl->reply || _impl->tooLarge)
         return;
     _impl->cancelled = true;
     _impl->reply->abort();

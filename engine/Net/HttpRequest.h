@@ -17,25 +17,41 @@ enum class HttpResult {
     ProtocolError,
     // The answer arrived but the file could not be written.
     FileError,
+    // The answer was, or announced it would be, longer than the request allows: it was cut off.
+    TooLarge,
     Cancelled,
 };
 
 // One HTTP GET, into memory or into a file. Start it from the main thread; it runs on its own
 // (keeping the returned pointer is needed only to read or cancel it) and its progress and its
 // completion are delivered through the main-thread queue, never inside the call that started it.
+//
+// No request waits for ever or grows without end: one that receives nothing for the transfer
+// time-out fails with a connection error, and an answer longer than its limit is cut off at once
+// and fails as too large. Both are stored settings, read when a request starts.
 class HttpRequest {
 public:
+    static constexpr const char* TransferTimeoutKey = "http_transfer_timeout_ms";
+    static constexpr int DefaultTransferTimeoutMs = 30000;
+    // The limit of an answer whose size the caller does not know.
+    static constexpr const char* SizeLimitKey = "download_size_limit_bytes";
+    static constexpr int DefaultSizeLimitBytes = 1024 * 1024 * 1024;
+
     // Called on the main thread with the request, once when it ends (whatever the result) and, for
     // progress, at most once per frame while bytes arrive.
     using Callback = std::function<void(const HttpRequest&)>;
 
-    // Receives the whole answer into Bytes().
-    static std::shared_ptr<HttpRequest> Get(const std::string& url, Callback onCompleted, Callback onProgress = {});
+    // Receives the whole answer into Bytes(). maxBytes: the longest answer accepted; 0 for the
+    // size limit setting.
+    static std::shared_ptr<HttpRequest> Get(const std::string& url, Callback onCompleted, Callback onProgress = {},
+                                            std::uint64_t maxBytes = 0);
     // Writes the answer to path (its folder is created). The bytes go to a temporary file that takes
     // the name only once everything arrived with a success status, replacing any file of that name;
-    // on any other result no file is written and an existing one is left as it was.
+    // on any other result no file is written and an existing one is left as it was. The bytes go
+    // to the file as they arrive.
     static std::shared_ptr<HttpRequest> Download(const std::string& url, const std::string& path,
-                                                 Callback onCompleted, Callback onProgress = {});
+                                                 Callback onCompleted, Callback onProgress = {},
+                                                 std::uint64_t maxBytes = 0);
 
     ~HttpRequest();
     HttpRequest(const HttpRequest&) = delete;
@@ -63,7 +79,8 @@ public:
 
 private:
     struct Impl;
-    HttpRequest(std::string url, std::string filePath, Callback onCompleted, Callback onProgress);
+    HttpRequest(std::string url, std::string filePath, Callback onCompleted, Callback onProgress,
+                std::uint64_t maxBytes);
     static std::shared_ptr<HttpRequest> Start(std::shared_ptr<HttpRequest> request);
     static void Finish(const std::shared_ptr<HttpRequest>& request, HttpResult result, int statusCode, std::string error);
 
@@ -76,6 +93,7 @@ private:
     std::string _error;
     std::uint64_t _bytesReceived = 0;
     std::uint64_t _bytesTotal = 0;
+    std::uint64_t _maxBytes = 0;
     std::vector<std::uint8_t> _bytes;
     bool _progressPosted = false;
     std::unique_ptr<Impl> _impl;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace Testing {
@@ -92,6 +93,22 @@ void TestHttpServer::Serve(const std::string& path, std::string body, std::size_
     _answers[path] = {std::move(body), length};
 }
 
+void TestHttpServer::Misbehave(const std::string& path, Misbehaviour how, std::string body)
+{
+    std::lock_guard lock(_mutex);
+    _misbehaviours[path] = {how, std::move(body)};
+}
+
+void TestHttpServer::HoldOpen(int connection)
+{
+    char buffer[4096];
+    while (!_stopping) {
+        pollfd waiting{connection, POLLIN, 0};
+        if (poll(&waiting, 1, PollMilliseconds) > 0 && recv(connection, buffer, sizeof buffer, 0) <= 0)
+            return;
+    }
+}
+
 int TestHttpServer::Requests(const std::string& path) const
 {
     std::lock_guard lock(_mutex);
@@ -153,6 +170,7 @@ void TestHttpServer::Respond(int connection)
         target = PercentDecoded(target.substr(0, target.find('?')));
         Answer answer{"not found", 9};
         bool found = false;
+        std::optional<std::pair<Misbehaviour, std::string>> misbehaviour;
         {
             std::lock_guard lock(_mutex);
             ++_requests[target];
@@ -160,6 +178,24 @@ void TestHttpServer::Respond(int connection)
                 answer = it->second;
                 found = true;
             }
+            if (const auto it = _misbehaviours.find(target); it != _misbehaviours.end())
+                misbehaviour = it->second;
+        }
+        if (misbehaviour) {
+            const auto& [how, body] = *misbehaviour;
+            if (how == Misbehaviour::Stall)
+                SendAll(connection, "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+                                        std::to_string(body.size() + 1024) + "\r\n\r\n" + body);
+            if (how == Misbehaviour::Endless) {
+                SendAll(connection, "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n");
+                while (!_stopping && send(connection, body.data(), body.size(), MSG_NOSIGNAL) > 0) {
+                }
+            } else {
+                HoldOpen(connection);
+            }
+            shutdown(connection, SHUT_RDWR);
+            close(connection);
+            return;
         }
         const std::string& body = answer.body;
         SendAll(connection, std::string(found ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found") +

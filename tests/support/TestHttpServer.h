@@ -24,6 +24,14 @@ public:
     // path starts with '/' and is matched after percent-decoding. An announced length larger than
     // the body makes the answer stop short, as a broken connection does.
     void Serve(const std::string& path, std::string body, std::size_t announcedLength = 0);
+
+    // How a path can misbehave, as servers met on the way do.
+    enum class Misbehaviour {
+        Silent,  // takes the request and never answers
+        Stall,   // sends the headers and the body given, announces more, then nothing, never closing
+        Endless, // sends the body given over and over, announcing no length
+    };
+    void Misbehave(const std::string& path, Misbehaviour how, std::string body = {});
     int Requests(const std::string& path) const;
     int TotalRequests() const;
 
@@ -33,6 +41,8 @@ public:
 private:
     void AcceptLoop();
     void Respond(int connection);
+    // Waits until the client closes the connection or the server stops.
+    void HoldOpen(int connection);
 
     int _listener = -1;
     int _port = 0;
@@ -45,6 +55,7 @@ private:
         std::size_t announcedLength;
     };
     std::map<std::string, Answer> _answers;
+    std::map<std::string, std::pair<Misbehaviour, std::string>> _misbehaviours;
     std::map<std::string, int> _requests;
 };
 

@@ -9,6 +9,7 @@
 
 #include "engine/Net/HttpRequest.h"
 #include "engine/Platform/DataFolder.h"
+#include "engine/Platform/Settings.h"
 #include "tests/support/TemporaryDataFolder.h"
 #include "tests/support/RealTimeWait.h"
 #include "tests/support/SceneTest.h"
@@ -95,12 +96,26 @@ struct FailureCase {
     int status;
 };
 
-class HttpFailureTest : public HttpRequestTest, public ::testing::WithParamInterface<FailureCase> {};
+// Every failure, against a server that misbehaves in every way it can: short of limits of a
+// fraction of a second and a few hundred kilobytes.
+class HttpFailureTest : public HttpRequestTest, public ::testing::WithParamInterface<FailureCase> {
+protected:
+    HttpFailureTest()
+    {
+        Engine::Settings::SetInt(HttpRequest::TransferTimeoutKey, 300);
+        Engine::Settings::SetInt(HttpRequest::SizeLimitKey, 256 * 1024);
+        using Misbehaviour = Testing::TestHttpServer::Misbehaviour;
+        server.Serve("/cut.bin", Body(64 * 1024), 128 * 1024); // announces twice what it sends
+        server.Serve("/large.bin", Body(300 * 1024));
+        server.Misbehave("/silent.bin", Misbehaviour::Silent);
+        server.Misbehave("/stalled.bin", Misbehaviour::Stall, Body(1000));
+        server.Misbehave("/endless.bin", Misbehaviour::Endless, Body(16 * 1024));
+    }
+};
 
 TEST_P(HttpFailureTest, IsReportedWithItsKindAndWritesNoFile)
 {
     const FailureCase& c = GetParam();
-    server.Serve("/cut.bin", Body(64 * 1024), 128 * 1024); // announces twice what it sends
     const std::filesystem::path target = std::filesystem::path(folder.Path()) / "kept.bin";
     std::ofstream(target) << "kept";
     for (bool toFile : {false, true}) {
@@ -117,7 +132,8 @@ TEST_P(HttpFailureTest, IsReportedWithItsKindAndWritesNoFile)
         EXPECT_FALSE(request->Error().empty());
     }
     EXPECT_EQ(ReadFile(target), "kept") << "a failed download leaves the file as it was";
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        EXPECT_TRUE(entry.path() == target || entry.path().filename() == Engine::Settings::FileName) << entry.path();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,6 +143,14 @@ INSTANTIATE_TEST_SUITE_P(
                     HttpResult::ProtocolError, 404},
         FailureCase{"CutShort", [](const Testing::TestHttpServer& s) { return s.Url() + "/cut.bin"; },
                     HttpResult::ConnectionError, 200},
+        FailureCase{"SilentServer", [](const Testing::TestHttpServer& s) { return s.Url() + "/silent.bin"; },
+                    HttpResult::ConnectionError, 0},
+        FailureCase{"StalledAnswer", [](const Testing::TestHttpServer& s) { return s.Url() + "/stalled.bin"; },
+                    HttpResult::ConnectionError, 200},
+        FailureCase{"EndlessAnswer", [](const Testing::TestHttpServer& s) { return s.Url() + "/endless.bin"; },
+                    HttpResult::TooLarge, 200},
+        FailureCase{"AnnouncedTooLarge", [](const Testing::TestHttpServer& s) { return s.Url() + "/large.bin"; },
+                    HttpResult::TooLarge, 200},
         FailureCase{"NobodyListens", [](const Testing::TestHttpServer&) { return Testing::TestHttpServer::UnreachableUrl() + "/a"; },
                     HttpResult::ConnectionError, 0},
         FailureCase{"LocalFileAddress", [](const Testing::TestHttpServer&) { return std::string("file:///etc/hostname"); },
@@ -134,6 +158,23 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NotAnAddress", [](const Testing::TestHttpServer&) { return std::string("::"); },
                     HttpResult::ConnectionError, 0}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HttpRequestTest, AnAnswerLongerThanItsRequestAllowsIsCutOff)
+{
+    server.Serve("/file.bin", Body(10 * 1024));
+    const std::filesystem::path target = std::filesystem::path(folder.Path()) / "file.bin";
+    auto memory = HttpRequest::Get(server.Url() + "/file.bin", {}, {}, 10 * 1024 - 1);
+    auto file = HttpRequest::Download(server.Url() + "/file.bin", target.string(), {}, {}, 10 * 1024 - 1);
+    auto exact = HttpRequest::Get(server.Url() + "/file.bin", {}, {}, 10 * 1024);
+    ASSERT_TRUE(Finish(memory));
+    ASSERT_TRUE(Finish(file));
+    ASSERT_TRUE(Finish(exact));
+    EXPECT_EQ(memory->Result(), HttpResult::TooLarge);
+    EXPECT_LT(memory->Bytes().size(), 10u * 1024u);
+    EXPECT_EQ(file->Result(), HttpResult::TooLarge);
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_EQ(exact->Result(), HttpResult::Success);
+}
 
 TEST_F(HttpRequestTest, CancelEndsTheRequestAsCancelledAndWritesNoFile)
 {
