@@ -1,6 +1,8 @@
 #include "app/Scripts/RemoteAssetsController.h"
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <system_error>
 #include <type_traits>
 
@@ -42,10 +44,49 @@ void AddRun(std::vector<std::string>& names, const std::string& prefix, int coun
 // A cached video is there only once it arrived whole: downloads take the name at their end.
 std::string CachedVideoPath(const std::string& fileName) { return Engine::DataFolder::Path() + "/" + fileName; }
 
+// An MP4 file opens with its file-type box: its size, then "ftyp". A page of a captive portal or
+// an error answer saved under a video's name does not.
+bool IsVideoFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    char header[8] = {};
+    return file.read(header, sizeof header) && std::string(header + 4, 4) == "ftyp";
+}
+
+// A cached video that is not one (left by an older version, or damaged) is removed, to be fetched again.
 bool IsCached(const std::string& path)
 {
     std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;
+    if (IsVideoFile(path))
+        return true;
+    Engine::Log::Warning("The cached video " + path + " is not a video: it is fetched again");
+    std::filesystem::remove(path, error);
+    return false;
+}
+
+// Downloads a video beside its place in the cache and moves it there only once it is known to be
+// one; done gets the reason it failed, or the empty text.
+std::shared_ptr<Engine::HttpRequest> FetchVideo(const std::string& url, const std::string& path,
+                                                std::function<void(const std::string&)> done)
+{
+    const std::string arriving = path + ".download";
+    return Engine::HttpRequest::Download(url, arriving, [arriving, path, done = std::move(done)](const Engine::HttpRequest& request) {
+        if (!request.Succeeded())
+            return done(request.Error());
+        std::error_code error;
+        if (!IsVideoFile(arriving)) {
+            std::filesystem::remove(arriving, error);
+            return done("the answer is not a video");
+        }
+        std::filesystem::rename(arriving, path, error);
+        if (error) {
+            std::filesystem::remove(arriving, error);
+            return done("it cannot be put in the cache");
+        }
+        done({});
+    });
 }
 
 // A video name becomes a file name in the data folder and a part of an address: it must stay there.
@@ -210,11 +251,11 @@ void RemoteAssetsController::GetVideo(const std::string& videoName, std::functio
     const std::string address = baseUrl + fileName;
     Engine::Log::Info("remote url : " + address);
     const Engine::Handle<RemoteAssetsController> self(instance);
-    Engine::HttpRequest::Download(address, path, [self, videoName, path, answer = std::move(answer)](const Engine::HttpRequest& request) {
+    FetchVideo(address, path, [self, videoName, path, answer = std::move(answer)](const std::string& error) {
         if (!self)
             return;
-        if (!request.Succeeded()) {
-            Engine::Log::Warning("Video " + videoName + " could not be downloaded: " + request.Error());
+        if (!error.empty()) {
+            Engine::Log::Warning("Video " + videoName + " could not be downloaded: " + error);
             answer({});
             return;
         }
@@ -224,6 +265,11 @@ void RemoteAssetsController::GetVideo(const std::string& videoName, std::functio
 
 void RemoteAssetsController::LoadAllAssets()
 {
+    // Asked again while it runs: the running download goes on, and its figures with it.
+    if (_bulkDownloadRunning) {
+        Engine::Log::Info("The content download is already under way");
+        return;
+    }
     PercentCompleted = 0;
     DownloadedBytes = 0;
     FailedItems = 0;
@@ -233,6 +279,7 @@ void RemoteAssetsController::LoadAllAssets()
         PercentCompleted = 1;
         return;
     }
+    _bulkDownloadRunning = true;
     StartRoutine(LoadEssentialAssetsWithTag(std::move(labels), std::move(videos)));
 }
 
@@ -249,6 +296,7 @@ Engine::Routine RemoteAssetsController::LoadEssentialAssetsWithTag(std::vector<s
         FinishItem(finished, total);
     }
     PercentCompleted = 1;
+    _bulkDownloadRunning = false;
     if (FailedItems > 0)
         Engine::Log::Warning("Content download ended: " + std::to_string(FailedItems) + " of " + std::to_string(total) +
                              " items could not be had");
@@ -293,18 +341,22 @@ Engine::Routine RemoteAssetsController::DownloadVideo(std::string fileName)
     const std::string path = CachedVideoPath(fileName);
     if (IsCached(path))
         co_return;
-    const std::shared_ptr<Engine::HttpRequest> request = Engine::HttpRequest::Download(baseUrl + fileName, path, {});
+    auto verdict = std::make_shared<std::optional<std::string>>();
+    const std::shared_ptr<Engine::HttpRequest> request =
+        FetchVideo(baseUrl + fileName, path, [verdict](const std::string& error) { *verdict = error; });
     std::uint64_t previous = 0;
     for (;;) {
         DownloadedBytes = DownloadedBytes - previous + request->BytesReceived();
         previous = request->BytesReceived();
-        if (request->IsDone())
+        if (verdict->has_value())
             break;
         co_await Engine::NextFrame{};
     }
-    if (!request->Succeeded()) {
+    if (!verdict->value().empty()) {
+        // What a failed video brought (an error page, a part) is not counted as downloaded.
+        DownloadedBytes -= previous;
         ++FailedItems;
-        Engine::Log::Warning("Video " + fileName + " could not be downloaded: " + request->Error());
+        Engine::Log::Warning("Video " + fileName + " could not be downloaded: " + verdict->value());
     }
 }
 

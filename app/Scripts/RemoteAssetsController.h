@@ -58,7 +58,7 @@ public:
     // is cached, after its download otherwise, or the empty text when it cannot be had.
     static void GetVideo(const std::string& videoName, std::function<void(const std::string&)> onCompleted);
     // Starts the bulk download of the edition's packages and videos; what is cached and intact
-    // is not fetched again.
+    // is not fetched again. Asked while one runs, it lets that one go on.
     void LoadAllAssets();
 
     RemoteAssetsController();
@@ -93,6 +93,7 @@ private:
     bool _showingSpinner = false;
     bool _otherPopupOnShow = false;
     bool _raisingOwnRequest = false;
+    bool _bulkDownloadRunning = false;
 };
 
 } // namespace Sprout

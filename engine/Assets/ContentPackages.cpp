@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <vector>
@@ -60,11 +62,15 @@ std::string WriteWhole(const std::string& path, const std::string& bytes)
     return {};
 }
 
-std::string Sha256(const std::string& bytes)
+// The digest of a file, read in pieces; none when it cannot be read.
+std::optional<std::string> FileSha256(const QString& path)
 {
-    return QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())), QCryptographicHash::Sha256)
-        .toHex()
-        .toStdString();
+    QFile content(path);
+    if (!content.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&content);
+    return hash.result().toHex().toStdString();
 }
 
 std::string FileUrl(const std::string& server, const std::string& label, const std::string& name)
@@ -124,14 +130,11 @@ struct ContentPackages::State {
         const auto known = checked.find(path);
         if (known != checked.end() && known->second.size == info.size() && known->second.modified == info.lastModified())
             return known->second.sha256 == file.Sha256;
-        QFile content(info.filePath());
-        if (!content.open(QIODevice::ReadOnly))
+        const std::optional<std::string> sha256 = FileSha256(info.filePath());
+        if (!sha256)
             return false;
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        hash.addData(&content);
-        const std::string sha256 = hash.result().toHex().toStdString();
-        checked[path] = {info.size(), info.lastModified(), sha256};
-        return sha256 == file.Sha256;
+        checked[path] = {info.size(), info.lastModified(), *sha256};
+        return *sha256 == file.Sha256;
     }
 
     std::uint64_t MissingBytes(const std::string& label, const PackageCatalogue& catalogue)
@@ -168,33 +171,42 @@ struct ContentPackages::State {
     }
 
     // Fetches one file into the cache; it is kept only if its size and digest match the catalogue.
+    // It goes to a file of its own as it arrives, so a large one is never held in memory, and an
+    // answer longer than the catalogue's size is cut off at once.
     static void FetchFile(const std::shared_ptr<State>& self, const std::string& label, const PackageFile& file,
                           std::function<void(std::uint64_t received)> onProgress, FileDone done)
     {
         const std::string key = label + "/" + file.Name;
-        HttpRequest::Get(
-            FileUrl(self->server, label, file.Name),
-            [self, label, file, key, done](const HttpRequest& request) {
+        const std::string path = PathIn(CacheFolder(), label, file.Name);
+        const std::string arriving = path + ".download";
+        HttpRequest::Download(
+            FileUrl(self->server, label, file.Name), arriving,
+            [self, file, key, path, arriving, done](const HttpRequest& request) {
                 if (!request.Succeeded()) {
                     done("cannot fetch " + key + ": " + request.Error());
                     return;
                 }
-                const std::string bytes(request.Bytes().begin(), request.Bytes().end());
-                if (bytes.size() != file.Size || Sha256(bytes) != file.Sha256) {
+                const QFileInfo info(QString::fromStdString(arriving));
+                const std::optional<std::string> sha256 = FileSha256(info.filePath());
+                if (static_cast<std::uint64_t>(info.size()) != file.Size || sha256 != file.Sha256) {
+                    QFile::remove(info.filePath());
                     Log::Error("Content package file " + key + " does not match its catalogue: discarded");
                     done("downloaded " + key + " does not match its digest");
                     return;
                 }
-                const std::string path = PathIn(CacheFolder(), label, file.Name);
-                if (std::string written = WriteWhole(path, bytes); !written.empty()) {
-                    done(written);
+                std::error_code error;
+                std::filesystem::rename(arriving, path, error);
+                if (error) {
+                    QFile::remove(info.filePath());
+                    done("cannot write " + path + ": " + error.message());
                     return;
                 }
-                const QFileInfo info(QString::fromStdString(path));
-                self->checked[path] = {info.size(), info.lastModified(), file.Sha256};
+                const QFileInfo kept(QString::fromStdString(path));
+                self->checked[path] = {kept.size(), kept.lastModified(), file.Sha256};
                 done({});
             },
-            [onProgress](const HttpRequest& request) { onProgress(request.BytesReceived()); });
+            [onProgress](const HttpRequest& request) { onProgress(request.BytesReceived()); },
+            std::max<std::uint64_t>(file.Size, 1));
     }
 
     static void DownloadNext(const std::shared_ptr<State>& self, const std::shared_ptr<PackageDownload>& operation,
@@ -202,7 +214,13 @@ struct ContentPackages::State {
                              std::uint64_t doneBytes)
     {
         if (index == files->size()) {
-            operation->Complete({});
+            if (operation->_failedFiles.empty())
+                return operation->Complete({});
+            std::string names;
+            for (const std::string& name : operation->_failedFiles)
+                names += (names.empty() ? "" : ", ") + name;
+            Fail(*operation, std::to_string(operation->_failedFiles.size()) + " of " + std::to_string(files->size()) +
+                                 " files of content package " + operation->_label + " could not be had: " + names);
             return;
         }
         const PackageFile& file = (*files)[index];
@@ -210,11 +228,14 @@ struct ContentPackages::State {
             self, operation->_label, file,
             [operation, doneBytes](std::uint64_t received) { operation->_downloadedBytes = doneBytes + received; },
             [self, operation, files, index, doneBytes](std::string error) {
-                if (!error.empty()) {
-                    Fail(*operation, error);
-                    return;
+                // What a failed file brought (an error page, a damaged copy) is not counted.
+                std::uint64_t total = doneBytes;
+                if (error.empty()) {
+                    total += (*files)[index].Size;
+                } else {
+                    Log::Warning(error);
+                    operation->_failedFiles.push_back((*files)[index].Name);
                 }
-                const std::uint64_t total = doneBytes + (*files)[index].Size;
                 operation->_downloadedBytes = total;
                 DownloadNext(self, operation, files, index + 1, total);
             });

@@ -12,6 +12,9 @@
 namespace Engine {
 
 namespace {
+// The largest whole number a JSON number holds exactly; a size beyond it is no byte count.
+constexpr double MaxExactSize = 9007199254740992.0;
+
 bool IsDigest(const std::string& text)
 {
     return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
@@ -44,7 +47,7 @@ std::optional<PackageCatalogue> PackageCatalogue::Parse(const std::string& json,
         std::string problem;
         if (!IsSafeName(file.Name) || file.Name == FileName)
             problem = "its name would leave the package";
-        else if (size < 0 || size != std::floor(size))
+        else if (!(size >= 0 && size <= MaxExactSize) || size != std::floor(size))
             problem = "its size is not a byte count";
         else if (!IsDigest(file.Sha256))
             problem = "its digest is not a SHA-256";
@@ -53,6 +56,11 @@ std::optional<PackageCatalogue> PackageCatalogue::Parse(const std::string& json,
             continue;
         }
         file.Size = static_cast<std::uint64_t>(size);
+        // Two entries of one name cannot both be right: which to keep is anybody's guess.
+        if (catalogue.Find(file.Name)) {
+            Log::Error("Catalogue of content package " + label + " lists the file \"" + file.Name + "\" twice: refused");
+            return std::nullopt;
+        }
         catalogue._files.push_back(std::move(file));
     }
     return catalogue;

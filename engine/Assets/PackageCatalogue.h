@@ -28,7 +28,7 @@ public:
 
     // Reads a catalogue; the package's label is for the log. An entry whose name would leave the
     // package's folder, or whose size or digest is malformed, is logged and skipped. Empty, with
-    // an error logged, when the text is not a catalogue.
+    // an error logged, when the text is not a catalogue or names a file twice.
     static std::optional<PackageCatalogue> Parse(const std::string& json, const std::string& label);
     // A name that stays in its folder: not empty, not "." or "..", no slash, backslash or NUL.
     static bool IsSafeName(const std::string& name);

@@ -19,6 +19,7 @@
 #include "engine/Assets/Texture.h"
 #include "engine/Core/Sha256.h"
 #include "engine/Media/AudioClip.h"
+#include "engine/Net/HttpRequest.h"
 #include "engine/Platform/Settings.h"
 #include "engine/UI/Canvas.h"
 #include "tests/support/AppSceneTest.h"
@@ -45,6 +46,9 @@ std::string Catalogue(const Files& files)
     }
     return json + "] }";
 }
+
+// The bytes of an MP4 video: its file-type box, then the frames.
+std::string Mp4(const std::string& frames) { return std::string("\0\0\0\x14" "ftypisom\0\0\0\0", 16) + frames; }
 
 std::string ReadFile(const fs::path& path)
 {
@@ -155,8 +159,8 @@ TEST_F(RemoteAssetsTest, BulkDownloadFetchesTheEditionWithProgressAndNothingTwic
         total += Picture.size() + 20000;
     }
     for (const std::string& video : videos) {
-        server.Serve(Video(video), "frames of " + video);
-        total += ("frames of " + video).size();
+        server.Serve(Video(video), Mp4("frames of " + video));
+        total += Mp4("frames of " + video).size();
     }
 
     controller->_appType = AppType::Teen;
@@ -172,7 +176,7 @@ TEST_F(RemoteAssetsTest, BulkDownloadFetchesTheEditionWithProgressAndNothingTwic
     EXPECT_EQ(RemoteAssetsController::DownloadedBytes, total);
     EXPECT_EQ(RemoteAssetsController::FailedItems, 0);
     EXPECT_EQ(ReadFile(Cached("TeenProgramPerseverance", "face.svg")), Picture);
-    EXPECT_EQ(ReadFile(CachedVideo("TGM_T4_M2_VideoMCQ_08.mp4")), "frames of TGM_T4_M2_VideoMCQ_08.mp4");
+    EXPECT_EQ(ReadFile(CachedVideo("TGM_T4_M2_VideoMCQ_08.mp4")), Mp4("frames of TGM_T4_M2_VideoMCQ_08.mp4"));
 
     // Again: only the catalogues are asked for, to see whether a package changed.
     const int before = server.TotalRequests();
@@ -198,7 +202,7 @@ TEST_F(RemoteAssetsTest, FailedItemsAreCountedAsFailedAndNothingBrokenIsKept)
         if (i == 1)
             server.Serve(Video(videos[i]), "half of the frames", 4000);
         else if (i != 2)
-            server.Serve(Video(videos[i]), "frames");
+            server.Serve(Video(videos[i]), Mp4("frames"));
     }
 
     controller->_appType = AppType::Teen;
@@ -215,20 +219,22 @@ TEST_F(RemoteAssetsTest, FailedItemsAreCountedAsFailedAndNothingBrokenIsKept)
     EXPECT_TRUE(Logged("Video " + videos[1] + " could not be downloaded"));
     EXPECT_TRUE(Logged("Video " + videos[2] + " could not be downloaded"));
     EXPECT_TRUE(Logged("4 of 42 items could not be had"));
+    // Only what arrived intact counts: no error page, no part of a video, no tampered file.
+    EXPECT_EQ(RemoteAssetsController::DownloadedBytes, 3 * Picture.size() + (videos.size() - 2) * Mp4("frames").size());
 
     // The next run fetches only what failed.
-    server.Serve(Video(videos[1]), "all of the frames");
+    server.Serve(Video(videos[1]), Mp4("all of the frames"));
     const int videoRequests = server.Requests(Video(videos[0]));
     controller->LoadAllAssets();
     ASSERT_TRUE(BulkDownloadEnded());
     EXPECT_EQ(RemoteAssetsController::FailedItems, 3);
-    EXPECT_EQ(ReadFile(CachedVideo(videos[1])), "all of the frames");
+    EXPECT_EQ(ReadFile(CachedVideo(videos[1])), Mp4("all of the frames"));
     EXPECT_EQ(server.Requests(Video(videos[0])), videoRequests);
 }
 
 TEST_F(RemoteAssetsTest, AVideoIsFetchedIntoTheCacheAndThenHandedOverAtOnce)
 {
-    server.Serve(Video("PDI_Intro.mp4"), "the introduction");
+    server.Serve(Video("PDI_Intro.mp4"), Mp4("the introduction"));
     std::vector<std::string> answers;
     RemoteAssetsController::GetVideo("PDI_Intro", [&](const std::string& path) { answers.push_back(path); });
     EXPECT_TRUE(answers.empty()) << "a download answers in a later frame";
@@ -236,7 +242,7 @@ TEST_F(RemoteAssetsTest, AVideoIsFetchedIntoTheCacheAndThenHandedOverAtOnce)
     ASSERT_TRUE(Wait([&] { return !answers.empty(); }));
     const std::string cached = CachedVideo("PDI_Intro.mp4").string();
     EXPECT_EQ(answers, (std::vector<std::string>{cached}));
-    EXPECT_EQ(ReadFile(cached), "the introduction");
+    EXPECT_EQ(ReadFile(cached), Mp4("the introduction"));
 
     RemoteAssetsController::GetVideo("PDI_Intro", [&](const std::string& path) { answers.push_back(path); });
     EXPECT_EQ(answers, (std::vector<std::string>{cached, cached})) << "answered before the call returns";
@@ -247,6 +253,82 @@ TEST_F(RemoteAssetsTest, AVideoIsFetchedIntoTheCacheAndThenHandedOverAtOnce)
     EXPECT_EQ(answers[2], "") << "a failed download hands over the empty text";
     EXPECT_FALSE(fs::exists(CachedVideo("TEM_Intro.mp4")));
     EXPECT_TRUE(Logged("Video TEM_Intro could not be downloaded"));
+}
+
+TEST_F(RemoteAssetsTest, AnAnswerThatIsNotAVideoNeverEntersTheCacheAndABrokenCachedOneIsFetchedAgain)
+{
+    const std::string portal = "<html><body>Sign in to the school network</body></html>";
+    server.Serve(Video("PDI_Intro.mp4"), portal);
+    std::vector<std::string> answers;
+    RemoteAssetsController::GetVideo("PDI_Intro", [&](const std::string& path) { answers.push_back(path); });
+    ASSERT_TRUE(Wait([&] { return !answers.empty(); }));
+    EXPECT_EQ(answers, (std::vector<std::string>{""}));
+    EXPECT_FALSE(fs::exists(CachedVideo("PDI_Intro.mp4")));
+    EXPECT_FALSE(fs::exists(CachedVideo("PDI_Intro.mp4.download")));
+
+    // A page saved as the video earlier is not taken for it.
+    std::ofstream(CachedVideo("PDI_Intro.mp4"), std::ios::binary) << portal;
+    server.Serve(Video("PDI_Intro.mp4"), Mp4("the introduction"));
+    RemoteAssetsController::GetVideo("PDI_Intro", [&](const std::string& path) { answers.push_back(path); });
+    ASSERT_TRUE(Wait([&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers[1], CachedVideo("PDI_Intro.mp4").string());
+    EXPECT_EQ(ReadFile(CachedVideo("PDI_Intro.mp4")), Mp4("the introduction"));
+}
+
+TEST_F(RemoteAssetsTest, AStalledServerEndsEveryWaitAsAFailure)
+{
+    Engine::Settings::SetInt(Engine::HttpRequest::TransferTimeoutKey, 200);
+    using Misbehaviour = Testing::TestHttpServer::Misbehaviour;
+    server.Misbehave("/packages/programme01/catalogue.json", Misbehaviour::Silent);
+    server.Misbehave(Video("PDI_Intro.mp4"), Misbehaviour::Stall, Mp4("the first frames"));
+
+    std::vector<std::shared_ptr<Engine::Sprite>> sprites;
+    RemoteAssetsController::GetAsset<Engine::Sprite>(Engine::AssetReference("programme01/happy.svg"),
+                                                     [&](std::shared_ptr<Engine::Sprite> sprite) { sprites.push_back(sprite); });
+    std::vector<std::string> answers;
+    RemoteAssetsController::GetVideo("PDI_Intro", [&](const std::string& path) { answers.push_back(path); });
+    ASSERT_TRUE(Wait([&] { return sprites.size() == 1 && answers.size() == 1; }));
+    EXPECT_FALSE(sprites[0]);
+    EXPECT_EQ(answers[0], "");
+    EXPECT_EQ(journal, (std::vector<std::string>{"loading", "dismiss"})) << "the spinner does not stay";
+
+    // The bulk download reaches its end past a silent package and a stalled video.
+    const auto labels = RemoteAssetsController::Labels(AppType::Teen);
+    const auto videos = RemoteAssetsController::Videos(AppType::Teen);
+    for (const std::string& label : labels)
+        Publish(label, {{"face.svg", Picture}});
+    server.Misbehave("/packages/" + labels[1] + "/catalogue.json", Misbehaviour::Silent);
+    for (const std::string& video : videos)
+        server.Serve(Video(video), Mp4("frames"));
+    server.Misbehave(Video(videos[3]), Misbehaviour::Stall, Mp4("some frames"));
+    controller->_appType = AppType::Teen;
+    controller->LoadAllAssets();
+    ASSERT_TRUE(BulkDownloadEnded());
+    EXPECT_EQ(RemoteAssetsController::FailedItems, 2);
+    EXPECT_EQ(RemoteAssetsController::DownloadedBytes, 4 * Picture.size() + (videos.size() - 1) * Mp4("frames").size());
+}
+
+TEST_F(RemoteAssetsTest, ASecondBulkDownloadJoinsTheRunningOne)
+{
+    const auto labels = RemoteAssetsController::Labels(AppType::Teen);
+    const auto videos = RemoteAssetsController::Videos(AppType::Teen);
+    for (const std::string& label : labels)
+        Publish(label, {{"face.svg", Picture}});
+    for (const std::string& video : videos)
+        server.Serve(Video(video), Mp4("frames"));
+    controller->_appType = AppType::Teen;
+    controller->LoadAllAssets();
+    std::vector<float> progress;
+    ASSERT_TRUE(Wait([&] {
+        progress.push_back(RemoteAssetsController::PercentCompleted);
+        if (progress.size() == 3)
+            controller->LoadAllAssets(); // the loading screen asks again while it runs
+        return RemoteAssetsController::PercentCompleted >= 1;
+    }));
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end())) << "the figures were not reset under it";
+    EXPECT_EQ(RemoteAssetsController::DownloadedBytes, labels.size() * Picture.size() + videos.size() * Mp4("frames").size());
+    for (const std::string& video : videos)
+        EXPECT_EQ(server.Requests(Video(video)), 1) << video;
 }
 
 TEST_F(RemoteAssetsTest, AVideoNameThatWouldLeaveItsFolderIsRefused)

@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QImage>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -17,11 +18,14 @@
 #include "engine/Assets/AssetReference.h"
 #include "engine/Assets/ContentFolder.h"
 #include "engine/Assets/ContentPackages.h"
+#include "engine/Assets/PackageCatalogue.h"
 #include "engine/Assets/PackageDownload.h"
 #include "engine/Assets/PackageLocation.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Assets/Texture.h"
 #include "engine/Media/AudioClip.h"
+#include "engine/Net/HttpRequest.h"
+#include "engine/Platform/Settings.h"
 #include "tests/support/RealTimeWait.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/TemporaryDataFolder.h"
@@ -207,6 +211,60 @@ TEST_F(ContentPackagesTest, AFileThatDoesNotMatchItsDigestIsDiscardedReportedAnd
     ASSERT_TRUE(Finish(*retry));
     EXPECT_TRUE(retry->Succeeded()) << retry->Error();
     EXPECT_EQ(Fetches("programme02", "a.png"), 1);
+}
+
+TEST_F(ContentPackagesTest, ADownloadGoesOnPastABadFileAndCountsOnlyWhatArrivedIntact)
+{
+    const Files files{{"a-wrong.png", Png(4, 4)}, {"b-long.bin", Noise(8 * 1024)}, {"c-missing.png", Png(5, 5)},
+                      {"d-good.png", Png(6, 6)}, {"e-good.bin", Noise(32 * 1024)}};
+    std::string wrong = files.at("a-wrong.png");
+    wrong[wrong.size() / 2] ^= 0x5A;
+    // Longer than its catalogue size, then without end: cut off as soon as it passes the size.
+    server.Misbehave("/packages/programme07/b-long.bin", Testing::TestHttpServer::Misbehaviour::Endless, Noise(4096));
+    Publish("programme07", files, {{"a-wrong.png", wrong}});
+    server.Serve("/packages/programme07/c-missing.png", "");
+    server.Misbehave("/packages/programme07/c-missing.png", Testing::TestHttpServer::Misbehaviour::Silent);
+    Engine::Settings::SetInt(Engine::HttpRequest::TransferTimeoutKey, 200);
+    Engine::ContentPackages packages(ServerAddress());
+
+    auto download = packages.Download(*Located(packages, "programme07"));
+    ASSERT_TRUE(Finish(*download));
+    EXPECT_FALSE(download->Succeeded());
+    EXPECT_EQ(download->FailedFiles(), 3);
+    EXPECT_NE(download->Error().find("3 of 5"), std::string::npos) << download->Error();
+    EXPECT_TRUE(fs::exists(Cached("programme07", "d-good.png")));
+    EXPECT_TRUE(fs::exists(Cached("programme07", "e-good.bin")));
+    EXPECT_EQ(download->DownloadedBytes(), files.at("d-good.png").size() + files.at("e-good.bin").size());
+    for (const char* name : {"a-wrong.png", "b-long.bin", "c-missing.png"})
+        EXPECT_FALSE(fs::exists(Cached("programme07", name))) << name;
+    std::vector<std::string> cached;
+    for (const auto& entry : fs::directory_iterator(Cached("programme07")))
+        cached.push_back(entry.path().filename().string());
+    std::sort(cached.begin(), cached.end());
+    EXPECT_EQ(cached, (std::vector<std::string>{"catalogue.json", "d-good.png", "e-good.bin"})) << "nothing half-written";
+}
+
+TEST_F(ContentPackagesTest, CataloguesWithSizesThatAreNoByteCountsOrNamesGivenTwiceAreRefused)
+{
+    const std::string digest = Sha256("x");
+    auto entry = [&](const std::string& name, const std::string& size) {
+        return "{\"name\": \"" + name + "\", \"size\": " + size + ", \"sha256\": \"" + digest + "\"}";
+    };
+    // Each size is skipped with its entry; the entry of a good size is kept.
+    for (const std::string size : {"-1", "1.5", "1e300", "18446744073709551616", "\"12\"", "null", "true"}) {
+        SCOPED_TRACE(size);
+        const auto catalogue = Engine::PackageCatalogue::Parse(
+            "{ \"files\": [" + entry("bad.png", size) + "," + entry("good.png", "1") + "] }", "programme08");
+        ASSERT_TRUE(catalogue.has_value());
+        ASSERT_EQ(catalogue->Files().size(), 1u);
+        EXPECT_EQ(catalogue->Files()[0].Name, "good.png");
+    }
+    EXPECT_TRUE(Engine::PackageCatalogue::Parse("{ \"files\": [" + entry("a.png", "9007199254740992") + "] }", "p")
+                    .has_value());
+    EXPECT_FALSE(Engine::PackageCatalogue::Parse(
+                     "{ \"files\": [" + entry("a.png", "1") + "," + entry("b.png", "1") + "," + entry("a.png", "2") + "] }",
+                     "programme08")
+                     .has_value());
 }
 
 TEST_F(ContentPackagesTest, ACachedFileChangedOnDiskIsNoLongerIntact)
