@@ -168,6 +168,28 @@ TEST_F(CloudLoaderTest, SigningInLoadsTheTeacherAndSigningOutClearsTheTeacherCla
     EXPECT_EQ(log.Count(Engine::LogLevel::Info, "Signed out as teacher " + bundles[2]->CloudTeacherData->ID), 1);
 }
 
+TEST_F(CloudLoaderTest, ASignUpWritesTheNewTeachersDocumentAndLoadsThemAtOnce)
+{
+    Start();
+    AwaitBundles(1);
+    bool signedUp = false;
+    CloudHelper::SignUpWithEmail("new@ecole.fr", "secret1", [&] { signedUp = true; }, {});
+    AwaitBundles(2);
+    EXPECT_TRUE(signedUp);
+    const auto& teacher = bundles[1]->CloudTeacherData;
+    ASSERT_TRUE(teacher);
+    EXPECT_TRUE(teacher->CloudClassroomsData.empty());
+    // The document's fields are built in the order is_first_time, creation_date, id, email; the
+    // store keeps a document as a map by field name.
+    const Cloud::Map stored = Read("teachers/" + teacher->ID);
+    EXPECT_EQ(stored, teacher->Data);
+    ASSERT_EQ(stored.size(), 4u);
+    EXPECT_EQ(stored.at("is_first_time"), Cloud::Value(true));
+    EXPECT_NE(stored.at("creation_date").AsTimestamp(), nullptr);
+    EXPECT_EQ(stored.at("id"), Cloud::Value(teacher->ID));
+    EXPECT_EQ(stored.at("email"), Cloud::Value("new@ecole.fr"));
+}
+
 TEST_F(CloudLoaderTest, AFaultInATeachersTreeSignsOutAndEndsWithABundleThatSaysWhy)
 {
     TeacherWithTree();
