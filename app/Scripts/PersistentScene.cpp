@@ -1,6 +1,7 @@
 #include "app/Scripts/PersistentScene.h"
 
 #include "app/Events/Scripts/EventChannels.h"
+#include "app/Plugins/Analytics/Scripts/Analytics.h"
 #include "app/Plugins/Popup/Scripts/PopupTemplates.h"
 #include "app/Plugins/UI/Scripts/CanvasController.h"
 #include "app/Plugins/VideoPlayer/Scripts/VideoPlayerController.h"
@@ -40,6 +41,8 @@ PersistentScene::PersistentScene(const TemplatesMaker& makeTemplates)
 {
     Engine::Scene& scene = *_scene;
     Engine::Scene::BuildScope build(scene);
+
+    scene.CreateObject("Analytics")->AddComponent<AnalyticsPlugin::Analytics>();
 
     Engine::SceneObject* canvasObject = scene.CreateObject("Canvas");
     _canvas = canvasObject->AddComponent<Engine::Canvas>();

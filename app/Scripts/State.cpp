@@ -1,5 +1,6 @@
 #include "app/Scripts/State.h"
 
+#include "app/Plugins/Analytics/Scripts/LogEvent.h"
 #include "app/Scripts/View.h"
 #include "engine/Core/SceneObject.h"
 
@@ -16,6 +17,8 @@ void State::Initiliaze()
     }
     IsInitialized = true;
 }
+
+void State::ViewDidAppear() { AnalyticsPlugin::LogEvent::State().DidAppear(*this); }
 
 Engine::RectTransform& State::RectTransform() const { return Rect(); }
 

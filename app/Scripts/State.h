@@ -25,8 +25,9 @@ public:
     virtual Sprout::CanvasArea CanvasArea() const { return Sprout::CanvasArea::SafeArea; }
     // Just before the screen is shown.
     virtual void ViewWillAppear() {}
-    // When the screen is fully shown.
-    virtual void ViewDidAppear() {}
+    // When the screen is fully shown: sends the screen's display event. An override that keeps
+    // this calls the base.
+    virtual void ViewDidAppear();
     // When the screen starts to leave.
     virtual void ViewWillDisappear() {}
     // When the screen has left, just before it is parked.
