@@ -54,12 +54,23 @@ void ChangeWatcher::Refresh(DatabaseSession& session, const std::shared_ptr<List
         session.GetDocument(listener->DocumentPath, [this, listener](Outcome<std::optional<Map>> read) {
             if (!read.Ok())
                 return Fail(listener, read.Error());
-            if (listener->HasSnapshot && listener->LastDocument == read.Result())
+            std::lock_guard lock(listener->PendingMutex);
+            const bool waiting = static_cast<bool>(listener->Pending);
+            const std::optional<Map>& heard = waiting ? listener->PendingBaseDocument : listener->LastDocument;
+            const bool first = !listener->HasSnapshot || (waiting && listener->PendingIsFirst);
+            if (!first && heard == read.Result()) {
+                listener->Pending = nullptr; // back to what the callbacks last heard
+                listener->LastDocument = std::move(read.Result());
                 return;
+            }
+            if (!waiting) {
+                listener->PendingBaseDocument = std::move(listener->LastDocument);
+                listener->PendingIsFirst = !listener->HasSnapshot;
+            }
             listener->HasSnapshot = true;
             listener->LastDocument = read.Result();
             DocumentSnapshot snapshot(_client.Document(listener->DocumentPath), std::move(read.Result()));
-            Engine::MainThread::Post([listener, snapshot] {
+            Hand(listener, waiting, [listener, snapshot] {
                 if (listener->Active && listener->OnDocument)
                     listener->OnDocument(snapshot);
             });
@@ -75,15 +86,18 @@ void ChangeWatcher::Refresh(DatabaseSession& session, const std::shared_ptr<List
             return DocumentSnapshot(_client.Document(collection + "/" + document.Id), document.Fields);
         };
 
+        std::lock_guard lock(listener->PendingMutex);
+        const bool waiting = static_cast<bool>(listener->Pending);
+        const std::vector<StoredDocument>& heard = waiting ? listener->PendingBaseDocuments : listener->LastDocuments;
         std::unordered_map<std::string_view, const Map*> before;
-        for (const StoredDocument& document : listener->LastDocuments)
+        for (const StoredDocument& document : heard)
             before.emplace(document.Id, &document.Fields);
         std::unordered_set<std::string_view> present;
         for (const StoredDocument& document : now)
             present.insert(document.Id);
 
         std::vector<DocumentChange> changes;
-        for (const StoredDocument& document : listener->LastDocuments) {
+        for (const StoredDocument& document : heard) {
             if (!present.contains(document.Id))
                 changes.push_back({DocumentChangeType::Removed, snapshotOf(document)});
         }
@@ -97,15 +111,43 @@ void ChangeWatcher::Refresh(DatabaseSession& session, const std::shared_ptr<List
             else if (*old->second != document.Fields)
                 changes.push_back({DocumentChangeType::Modified, documents.back()});
         }
-        if (listener->HasSnapshot && changes.empty())
+        const bool first = !listener->HasSnapshot || (waiting && listener->PendingIsFirst);
+        if (!first && changes.empty()) {
+            listener->Pending = nullptr; // back to what the callbacks last heard
+            listener->LastDocuments = std::move(now);
             return;
+        }
+        if (!waiting) {
+            listener->PendingBaseDocuments = std::move(listener->LastDocuments);
+            listener->PendingIsFirst = !listener->HasSnapshot;
+        }
         listener->HasSnapshot = true;
         listener->LastDocuments = std::move(now);
         QuerySnapshot snapshot(std::move(documents), std::move(changes));
-        Engine::MainThread::Post([listener, snapshot] {
+        Hand(listener, waiting, [listener, snapshot] {
             if (listener->Active && listener->OnQuery)
                 listener->OnQuery(snapshot);
         });
+    });
+}
+
+void ChangeWatcher::Hand(const std::shared_ptr<ListenerState>& listener, bool waiting, std::function<void()> delivery)
+{
+    listener->Pending = std::move(delivery);
+    // A delivery already on its way takes the newest snapshot when it runs.
+    if (waiting)
+        return;
+    Engine::MainThread::Post([listener] {
+        std::function<void()> deliver;
+        {
+            std::lock_guard lock(listener->PendingMutex);
+            deliver = std::move(listener->Pending);
+            listener->Pending = nullptr;
+            listener->PendingBaseDocument.reset();
+            listener->PendingBaseDocuments.clear();
+        }
+        if (deliver)
+            deliver();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -39,6 +40,9 @@ public:
     static void Fail(const std::shared_ptr<ListenerState>& listener, const std::string& error);
 
 private:
+    // Makes the delivery the listener's pending one, posting it unless one is already waiting.
+    // Called with the listener's pending mutex held.
+    static void Hand(const std::shared_ptr<ListenerState>& listener, bool waiting, std::function<void()> delivery);
     void Run();
     void Poll(DatabaseSession& session);
 

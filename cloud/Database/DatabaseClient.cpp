@@ -133,9 +133,10 @@ Task<void> DatabaseClient::Set(const std::string& path, Map fields, bool mustBeA
 Task<void> DatabaseClient::Update(const std::string& path, const std::string& field, Value value)
 {
     const std::string what = "Updating " + path;
-    std::string error = field.empty() ? "A field name may not be empty" : std::string();
+    // The field is checked as it will sit in the document, so Set and Update share one limit.
+    std::string error = ValueCodec::CheckName(field);
     if (error.empty() && !value.IsFieldDelete())
-        error = ValueCodec::CheckStorable(value);
+        error = ValueCodec::CheckStorable(Map{{field, value}});
     if (!error.empty()) {
         Engine::Log::Warning(what + " failed: " + error);
         return FaultedTask<void>(error);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,15 @@ struct ListenerState {
     bool HasSnapshot = false;
     std::optional<Map> LastDocument;
     std::vector<StoredDocument> LastDocuments;
+
+    // The newest snapshot not yet delivered. A busy main thread gets only the latest: a newer one
+    // replaces it, its changes counted from what the callbacks heard last (the base, kept while a
+    // snapshot waits). Shared between the reader and the main thread under the mutex.
+    std::mutex PendingMutex;
+    std::function<void()> Pending;
+    bool PendingIsFirst = false;
+    std::optional<Map> PendingBaseDocument;
+    std::vector<StoredDocument> PendingBaseDocuments;
 };
 
 } // namespace Cloud

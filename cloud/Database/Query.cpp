@@ -32,6 +32,8 @@ Query Query::WhereEqualTo(const std::string& field, Value value) const
         return query;
     if (field.empty())
         query._error = "A query's field name may not be empty";
+    else if (!ValueCodec::IsUtf8(field))
+        query._error = "A query's field name is not valid UTF-8";
     else if (_spec.FilterField)
         query._error = "A query can filter on one field only";
     else if (std::string error = ValueCodec::CheckStorable(value); !error.empty())
@@ -48,6 +50,8 @@ Query Query::OrderBy(const std::string& field, SortDirection direction) const
         return query;
     if (field.empty())
         query._error = "A query's field name may not be empty";
+    else if (!ValueCodec::IsUtf8(field))
+        query._error = "A query's field name is not valid UTF-8";
     else if (_spec.OrderField)
         query._error = "A query can be ordered by one field only";
     query._spec.OrderField = field;

@@ -217,6 +217,8 @@ std::string CheckValue(const Value& value, int depth)
     switch (value.Type()) {
     case ValueType::FieldDelete:
         return "A field-delete marker can only be the value of a single-field update";
+    case ValueType::String:
+        return ValueCodec::IsUtf8(*value.AsString()) ? std::string() : "A text is not valid UTF-8";
     case ValueType::Array:
         for (const Value& item : *value.AsArray()) {
             if (std::string error = CheckValue(item, depth + 1); !error.empty())
@@ -227,6 +229,8 @@ std::string CheckValue(const Value& value, int depth)
         for (const auto& [key, item] : *value.AsMap()) {
             if (key.empty())
                 return "A map key may not be empty";
+            if (!ValueCodec::IsUtf8(key))
+                return "A map key is not valid UTF-8";
             if (std::string error = CheckValue(item, depth + 1); !error.empty())
                 return error;
         }
@@ -263,8 +267,8 @@ Outcome<Map> ValueCodec::DecodeFields(std::string_view bytes)
 std::string ValueCodec::CheckStorable(const Map& fields)
 {
     for (const auto& [name, value] : fields) {
-        if (name.empty())
-            return "A field name may not be empty";
+        if (std::string error = CheckName(name); !error.empty())
+            return error;
         if (std::string error = CheckValue(value, 1); !error.empty())
             return "Field \"" + name + "\": " + error;
     }
@@ -272,5 +276,65 @@ std::string ValueCodec::CheckStorable(const Map& fields)
 }
 
 std::string ValueCodec::CheckStorable(const Value& value) { return CheckValue(value, 0); }
+
+} // namespace Cloud
+
+namespace Cloud {
+
+std::string ValueCodec::CheckName(const std::string& name)
+{
+    if (name.empty())
+        return "A field name may not be empty";
+    if (!IsUtf8(name))
+        return "A field name is not valid UTF-8";
+    return {};
+}
+
+std::string ValueCodec::CheckSize(std::string_view encoded)
+{
+    if (encoded.size() <= MaxDocumentBytes)
+        return {};
+    return "The document is too large (" + std::to_string(encoded.size()) + " bytes; at most " +
+           std::to_string(MaxDocumentBytes) + ")";
+}
+
+bool ValueCodec::IsUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        std::uint32_t code = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            code = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            code = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            code = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (text.size() - i < static_cast<std::size_t>(length))
+            return false;
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+        if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+            return false;
+        i += static_cast<std::size_t>(length);
+    }
+    return true;
+}
 
 } // namespace Cloud

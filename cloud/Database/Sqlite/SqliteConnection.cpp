@@ -1,7 +1,10 @@
 #include "cloud/Database/Sqlite/SqliteConnection.h"
 
 #include <atomic>
+#include <iterator>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,6 +12,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include "engine/Core/Log.h"
 
 namespace Cloud {
 
@@ -58,108 +63,122 @@ const char* const Schema[] = {
 
 std::string Text(const QSqlError& error) { return error.text().toStdString(); }
 
-bool Exec(QSqlDatabase& database, const QString& sql, std::string& error, QVariant* firstValue = nullptr)
+// Runs a statement; its result is the first value of its first row, if any.
+Outcome<QVariant> Exec(QSqlDatabase& database, const QString& sql)
 {
     QSqlQuery query(database);
-    if (!query.exec(sql)) {
-        error = Text(query.lastError());
-        return false;
-    }
-    if (firstValue)
-        *firstValue = query.next() ? query.value(0) : QVariant();
-    return true;
+    if (!query.exec(sql))
+        return Outcome<QVariant>::Failure(Text(query.lastError()));
+    QVariant first = query.next() ? query.value(0) : QVariant();
+    if (query.lastError().isValid())
+        return Outcome<QVariant>::Failure(Text(query.lastError()));
+    return Outcome<QVariant>::Success(std::move(first));
 }
 
-// Creates the schema unless another process did it first. False with `failure` on error.
-bool Initialise(QSqlDatabase& database, const std::string& path, SqliteConnection::Failure& failure)
+using Refusal = std::optional<SqliteConnection::Failure>;
+
+// Creates the schema unless another process did it first.
+Refusal Initialise(QSqlDatabase& database, const std::string& path)
 {
-    std::string error;
-    if (!Exec(database, "BEGIN IMMEDIATE", error)) {
-        failure = {DependencyStatus::UnavailableOther, "Cannot prepare the database " + path + ": " + error};
-        return false;
+    auto cannotPrepare = [&](const std::string& error) {
+        return SqliteConnection::Failure{DependencyStatus::UnavailableOther,
+                                         "Cannot prepare the database " + path + ": " + error};
+    };
+    if (Outcome<QVariant> begun = Exec(database, "BEGIN IMMEDIATE"); !begun.Ok())
+        return cannotPrepare(begun.Error());
+    auto rollBack = [&] {
+        if (Outcome<QVariant> undone = Exec(database, "ROLLBACK"); !undone.Ok())
+            Engine::Log::Warning("Cannot roll back the preparation of " + path + ": " + undone.Error());
+    };
+    Outcome<QVariant> id = Exec(database, "PRAGMA application_id");
+    Outcome<QVariant> tables = id.Ok() ? Exec(database, "SELECT count(*) FROM sqlite_master") : id;
+    if (!tables.Ok()) {
+        rollBack();
+        return cannotPrepare(tables.Error());
     }
-    QVariant id;
-    QVariant tables;
-    bool ok = Exec(database, "PRAGMA application_id", error, &id) &&
-              Exec(database, "SELECT count(*) FROM sqlite_master", error, &tables);
-    if (ok && id.toLongLong() == ApplicationId) {
-        Exec(database, "COMMIT", error);
-        return true;
+    if (id.Result().toLongLong() == ApplicationId) {
+        if (Outcome<QVariant> committed = Exec(database, "COMMIT"); !committed.Ok())
+            return cannotPrepare(committed.Error());
+        return std::nullopt;
     }
-    if (ok && tables.toLongLong() > 0) {
-        Exec(database, "ROLLBACK", error);
-        failure = {DependencyStatus::UnavailableInvalid, "The file " + path + " is not a Sprout database"};
-        return false;
+    if (tables.Result().toLongLong() > 0) {
+        rollBack();
+        return SqliteConnection::Failure{DependencyStatus::UnavailableInvalid,
+                                         "The file " + path + " is not a Sprout database"};
     }
-    for (const char* statement : Schema) {
-        if (ok)
-            ok = Exec(database, statement, error);
+    std::vector<QString> steps(std::begin(Schema), std::end(Schema));
+    steps.push_back(QString("PRAGMA application_id = %1").arg(ApplicationId));
+    steps.push_back(QString("PRAGMA user_version = %1").arg(SchemaVersion));
+    steps.push_back("COMMIT");
+    for (const QString& step : steps) {
+        if (Outcome<QVariant> done = Exec(database, step); !done.Ok()) {
+            rollBack();
+            return cannotPrepare(done.Error());
+        }
     }
-    ok = ok && Exec(database, QString("PRAGMA application_id = %1").arg(ApplicationId), error) &&
-         Exec(database, QString("PRAGMA user_version = %1").arg(SchemaVersion), error) &&
-         Exec(database, "COMMIT", error);
-    if (!ok) {
-        std::string ignored;
-        Exec(database, "ROLLBACK", ignored);
-        failure = {DependencyStatus::UnavailableOther, "Cannot prepare the database " + path + ": " + error};
-    }
-    return ok;
+    return std::nullopt;
 }
 
 // Switching a fresh file to write-ahead logging needs a moment alone with it; another process
 // opening the same fresh file at once makes it wait.
-bool UseWriteAheadLog(QSqlDatabase& database, std::chrono::milliseconds patience, std::string& error)
+Outcome<void> UseWriteAheadLog(QSqlDatabase& database, std::chrono::milliseconds patience)
 {
     const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (!Exec(database, "PRAGMA journal_mode = WAL", error)) {
+    for (;;) {
+        Outcome<QVariant> switched = Exec(database, "PRAGMA journal_mode = WAL");
+        if (switched.Ok())
+            return Outcome<void>::Success();
         if (std::chrono::steady_clock::now() > deadline)
-            return false;
+            return Outcome<void>::Failure(switched.Error());
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return true;
 }
 
-bool Prepare(QSqlDatabase& database, const std::string& path, std::chrono::milliseconds patience,
-             SqliteConnection::Failure& failure)
+Refusal Prepare(QSqlDatabase& database, const std::string& path, std::chrono::milliseconds patience)
 {
-    std::string error;
-    auto unusable = [&] {
-        failure = {DependencyStatus::UnavailableInvalid, "The file " + path + " is not a usable database: " + error};
-        return false;
+    auto unusable = [&](const std::string& error) {
+        return SqliteConnection::Failure{DependencyStatus::UnavailableInvalid,
+                                         "The file " + path + " is not a usable database: " + error};
     };
     // The header and the tables are read in one transaction: our schema and our mark are written
     // together, so a file with tables and no mark is another program's, and is left as it is.
-    QVariant id;
-    QVariant tables;
-    QVariant version;
-    if (!Exec(database, "BEGIN", error))
-        return unusable();
-    const bool read = Exec(database, "PRAGMA application_id", error, &id) &&
-                      Exec(database, "SELECT count(*) FROM sqlite_master", error, &tables) &&
-                      Exec(database, "PRAGMA user_version", error, &version);
-    std::string ignored;
-    Exec(database, "COMMIT", ignored);
-    if (!read)
-        return unusable();
-    const bool ours = id.toLongLong() == ApplicationId;
-    if (!ours && (id.toLongLong() != 0 || tables.toLongLong() > 0)) {
-        failure = {DependencyStatus::UnavailableInvalid, "The file " + path + " is not a Sprout database"};
-        return false;
-    }
-    if (ours && version.toInt() > SchemaVersion) {
-        failure = {DependencyStatus::UnavailableInvalid,
-                   "The database " + path + " was written by a newer version of Sprout"};
-        return false;
-    }
+    if (Outcome<QVariant> begun = Exec(database, "BEGIN"); !begun.Ok())
+        return unusable(begun.Error());
+    Outcome<QVariant> id = Exec(database, "PRAGMA application_id");
+    Outcome<QVariant> tables = id.Ok() ? Exec(database, "SELECT count(*) FROM sqlite_master") : id;
+    Outcome<QVariant> version = tables.Ok() ? Exec(database, "PRAGMA user_version") : tables;
+    if (Outcome<QVariant> ended = Exec(database, "COMMIT"); !ended.Ok())
+        Engine::Log::Warning("Cannot end the first read of " + path + ": " + ended.Error());
+    if (!version.Ok())
+        return unusable(version.Error());
+    const bool ours = id.Result().toLongLong() == ApplicationId;
+    if (!ours && (id.Result().toLongLong() != 0 || tables.Result().toLongLong() > 0))
+        return SqliteConnection::Failure{DependencyStatus::UnavailableInvalid,
+                                         "The file " + path + " is not a Sprout database"};
+    if (ours && version.Result().toInt() > SchemaVersion)
+        return SqliteConnection::Failure{DependencyStatus::UnavailableInvalid,
+                                         "The database " + path + " was written by a newer version of Sprout"};
     // A teacher's whole tree is read at once: map the file rather than copy it in read calls.
-    if (!Exec(database, "PRAGMA synchronous = NORMAL", error) || !Exec(database, "PRAGMA foreign_keys = ON", error) ||
-        !Exec(database, "PRAGMA mmap_size = 268435456", error))
-        return unusable();
+    for (const char* setting : {"PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON", "PRAGMA mmap_size = 268435456"}) {
+        if (Outcome<QVariant> set = Exec(database, setting); !set.Ok())
+            return unusable(set.Error());
+    }
     if (ours)
-        return true;
-    if (!UseWriteAheadLog(database, patience, error))
-        return unusable();
-    return Initialise(database, path, failure);
+        return std::nullopt;
+    if (Outcome<void> logged = UseWriteAheadLog(database, patience); !logged.Ok())
+        return unusable(logged.Error());
+    return Initialise(database, path);
+}
+
+// SQLite needs to write beside its file (the write-ahead log and its index) even to read it: a
+// folder or a file it may not write is a matter of permissions, not of a damaged file.
+Refusal CheckWritable(const QFileInfo& file, const std::string& path)
+{
+    const QFileInfo folder(file.absolutePath());
+    if (folder.isWritable() && (!file.exists() || file.isWritable()))
+        return std::nullopt;
+    return SqliteConnection::Failure{DependencyStatus::UnavailableOther,
+                                     "No permission to write the database " + path + " or its folder"};
 }
 
 } // namespace
@@ -182,6 +201,11 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
         return nullptr;
     }
 
+    if (Refusal refused = CheckWritable(info, path)) {
+        failure = *refused;
+        return nullptr;
+    }
+
     static std::atomic<unsigned long long> counter = 0;
     const std::string name = "sprout-cloud-" + std::to_string(++counter);
     bool opened = false;
@@ -192,8 +216,10 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
         if (!database.open())
             failure = {DependencyStatus::UnavailableOther,
                        "Cannot open the database " + path + ": " + Text(database.lastError())};
+        else if (Refusal refused = Prepare(database, path, busyTimeout))
+            failure = *refused;
         else
-            opened = Prepare(database, path, busyTimeout, failure);
+            opened = true;
         if (!opened)
             database.close();
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <unordered_map>
 
 #include <QByteArray>
@@ -12,6 +13,7 @@
 
 #include "cloud/Database/Sqlite/SqliteConnection.h"
 #include "cloud/Database/ValueCodec.h"
+#include "engine/Core/Log.h"
 
 namespace Cloud {
 
@@ -94,133 +96,173 @@ struct SqliteSession::Impl {
     QSqlDatabase database;
     std::unordered_map<const char*, std::unique_ptr<QSqlQuery>> statements;
 
+    // A statement that failed in any way is dropped, not kept: the next use prepares it afresh
+    // instead of running one the driver may have left in a broken state.
+    template <class T>
+    Outcome<T> Drop(const char* sql, const QSqlQuery& statement)
+    {
+        std::string error = statement.lastError().text().toStdString();
+        statements.erase(sql);
+        return Outcome<T>::Failure(std::move(error));
+    }
+
     // Runs one statement of the fixed set above with bound parameters. The query stays readable
-    // until the next use of the same statement; Finish releases it.
-    QSqlQuery* Run(const char* sql, std::initializer_list<QVariant> parameters, std::string& error)
+    // until the next use of the same statement; Release ends it.
+    Outcome<QSqlQuery*> Run(const char* sql, std::initializer_list<QVariant> parameters)
     {
         auto& statement = statements[sql];
         if (!statement) {
             statement = std::make_unique<QSqlQuery>(database);
             statement->setForwardOnly(true);
-            if (!statement->prepare(sql)) {
-                error = statement->lastError().text().toStdString();
-                statement.reset();
-                return nullptr;
-            }
+            if (!statement->prepare(sql))
+                return Drop<QSqlQuery*>(sql, *statement);
         }
         int position = 0;
         for (const QVariant& parameter : parameters)
             statement->bindValue(position++, parameter);
-        if (!statement->exec()) {
-            error = statement->lastError().text().toStdString();
-            statement->finish();
-            return nullptr;
+        if (!statement->exec())
+            return Drop<QSqlQuery*>(sql, *statement);
+        return Outcome<QSqlQuery*>::Success(statement.get());
+    }
+
+    // Ends a read: a row that could not be stepped to is an error, never the end of the rows.
+    Outcome<void> Release(const char* sql, QSqlQuery& query)
+    {
+        if (query.lastError().isValid())
+            return Drop<void>(sql, query);
+        query.finish();
+        return Outcome<void>::Success();
+    }
+
+    Outcome<void> Do(const char* sql, std::initializer_list<QVariant> parameters)
+    {
+        Outcome<QSqlQuery*> query = Run(sql, parameters);
+        if (!query.Ok())
+            return Outcome<void>::Failure(query.Error());
+        query.Result()->finish();
+        return Outcome<void>::Success();
+    }
+
+    // Runs a reading statement and hands each row to onRow, which may end the read with an error.
+    Outcome<void> ForEachRow(const char* sql, std::initializer_list<QVariant> parameters,
+                             const std::function<Outcome<void>(const QSqlQuery&)>& onRow)
+    {
+        Outcome<QSqlQuery*> run = Run(sql, parameters);
+        if (!run.Ok())
+            return Outcome<void>::Failure(run.Error());
+        QSqlQuery& query = *run.Result();
+        while (query.next()) {
+            if (Outcome<void> row = onRow(query); !row.Ok()) {
+                query.finish();
+                return row;
+            }
         }
-        return statement.get();
+        return Release(sql, query);
     }
 
-    bool Do(const char* sql, std::initializer_list<QVariant> parameters, std::string& error)
+    // The stored bytes of a document; none when it is absent.
+    Outcome<std::optional<QByteArray>> ReadBytes(const std::string& path)
     {
-        QSqlQuery* query = Run(sql, parameters, error);
-        if (query)
-            query->finish();
-        return query != nullptr;
+        std::optional<QByteArray> bytes;
+        Outcome<void> read = ForEachRow(SelectDocument, {Q(path)}, [&](const QSqlQuery& row) {
+            bytes = row.value(0).toByteArray();
+            return Outcome<void>::Success();
+        });
+        if (!read.Ok())
+            return Outcome<std::optional<QByteArray>>::Failure(read.Error());
+        return Outcome<std::optional<QByteArray>>::Success(std::move(bytes));
     }
 
-    // The stored bytes of a document; false on error, `found` false when absent.
-    bool ReadBytes(const std::string& path, QByteArray& bytes, bool& found, std::string& error)
-    {
-        QSqlQuery* query = Run(SelectDocument, {Q(path)}, error);
-        if (!query)
-            return false;
-        found = query->next();
-        if (found)
-            bytes = query->value(0).toByteArray();
-        query->finish();
-        return true;
-    }
-
-    bool ExecPlain(const char* sql, std::string& error)
+    Outcome<void> ExecPlain(const char* sql)
     {
         QSqlQuery query(database);
         if (query.exec(sql))
-            return true;
-        error = query.lastError().text().toStdString();
-        return false;
+            return Outcome<void>::Success();
+        return Outcome<void>::Failure(query.lastError().text().toStdString());
     }
 
     // One write: the body runs inside an immediate transaction and answers whether it changed the
     // document; a change is logged and committed, anything else rolled back.
     Outcome<void> Write(const std::string& path, const std::function<Outcome<bool>()>& body)
     {
-        std::string error;
-        if (!ExecPlain("BEGIN IMMEDIATE", error))
-            return Outcome<void>::Failure("Cannot write " + path + ": " + error);
+        if (Outcome<void> begun = ExecPlain("BEGIN IMMEDIATE"); !begun.Ok())
+            return Outcome<void>::Failure("Cannot write " + path + ": " + begun.Error());
         Outcome<bool> changed = body();
-        bool ok = changed.Ok();
-        if (ok && changed.Result()) {
-            QSqlQuery* change = Run(InsertChange, {Q(path)}, error);
-            ok = change != nullptr;
-            if (ok) {
-                const qint64 sequence = change->lastInsertId().toLongLong();
-                change->finish();
+        Outcome<void> logged = Outcome<void>::Success();
+        if (changed.Ok() && changed.Result()) {
+            Outcome<QSqlQuery*> change = Run(InsertChange, {Q(path)});
+            if (change.Ok()) {
+                const qint64 sequence = change.Result()->lastInsertId().toLongLong();
+                change.Result()->finish();
                 if (sequence % PruneEvery == 0)
-                    ok = Do(PruneChanges, {QVariant(sequence - KeptChanges)}, error);
+                    logged = Do(PruneChanges, {QVariant(sequence - KeptChanges)});
+            } else {
+                logged = Outcome<void>::Failure(change.Error());
             }
+            if (logged.Ok())
+                logged = ExecPlain("COMMIT");
         }
-        if (ok && changed.Result())
-            ok = ExecPlain("COMMIT", error);
-        if (!ok || !changed.Result()) {
-            std::string ignored;
-            ExecPlain("ROLLBACK", ignored);
+        if (!changed.Ok() || !changed.Result() || !logged.Ok()) {
+            if (Outcome<void> undone = ExecPlain("ROLLBACK"); !undone.Ok())
+                Engine::Log::Warning("Cannot roll back a write of " + path + ": " + undone.Error());
         }
         if (!changed.Ok())
             return Outcome<void>::Failure(changed.Error());
-        if (!ok)
-            return Outcome<void>::Failure("Cannot write " + path + ": " + error);
+        if (!logged.Ok())
+            return Outcome<void>::Failure("Cannot write " + path + ": " + logged.Error());
         return Outcome<void>::Success();
     }
 
-    bool WriteFieldRow(const std::string& path, const std::string& parent, const std::string& name, const Value& value,
-                       std::string& error)
+    Outcome<void> WriteFieldRow(const std::string& path, const std::string& parent, const std::string& name,
+                                const Value& value)
     {
         const IndexKey key = KeyOf(value);
-        return Do(InsertField, {Q(path), Q(parent), Q(name), QVariant(key.rank), key.value}, error);
+        return Do(InsertField, {Q(path), Q(parent), Q(name), QVariant(key.rank), key.value});
+    }
+
+    // Writes the document's bytes and replaces its index rows by those of the fields (all of them,
+    // or only `onlyField`).
+    Outcome<void> Put(const std::string& path, const Map& fields, const std::string& bytes,
+                      const std::string* onlyField)
+    {
+        if (std::string error = ValueCodec::CheckSize(bytes); !error.empty())
+            return Outcome<void>::Failure(error);
+        const std::string parent = ParentOf(path);
+        Outcome<void> step = Do(UpsertDocument, {Q(path), Q(parent), Q(IdOf(path)), QVariant(Bytes(bytes))});
+        if (step.Ok())
+            step = onlyField ? Do(RemoveField, {Q(path), Q(*onlyField)}) : Do(RemoveFields, {Q(path)});
+        for (auto it = fields.begin(); step.Ok() && it != fields.end(); ++it) {
+            if (!onlyField || it->first == *onlyField)
+                step = WriteFieldRow(path, parent, it->first, it->second);
+        }
+        return step;
     }
 
     // Stores the whole document; false when it already held exactly these fields.
     Outcome<bool> Store(const std::string& path, const Map& fields, bool mustBeAbsent)
     {
-        std::string error;
-        QByteArray old;
-        bool found = false;
-        if (!ReadBytes(path, old, found, error))
-            return Outcome<bool>::Failure("Cannot write " + path + ": " + error);
-        if (found && mustBeAbsent)
+        Outcome<std::optional<QByteArray>> old = ReadBytes(path);
+        if (!old.Ok())
+            return Outcome<bool>::Failure("Cannot write " + path + ": " + old.Error());
+        if (old.Result() && mustBeAbsent)
             return Outcome<bool>::Failure("The document " + path + " already exists");
         const std::string bytes = ValueCodec::Encode(fields);
-        if (found && old == Bytes(bytes))
+        if (old.Result() && *old.Result() == Bytes(bytes))
             return Outcome<bool>::Success(false);
-        const std::string parent = ParentOf(path);
-        bool ok = Do(UpsertDocument, {Q(path), Q(parent), Q(IdOf(path)), QVariant(Bytes(bytes))}, error) &&
-                  Do(RemoveFields, {Q(path)}, error);
-        for (auto it = fields.begin(); ok && it != fields.end(); ++it)
-            ok = WriteFieldRow(path, parent, it->first, it->second, error);
-        if (!ok)
-            return Outcome<bool>::Failure("Cannot write " + path + ": " + error);
+        if (Outcome<void> put = Put(path, fields, bytes, nullptr); !put.Ok())
+            return Outcome<bool>::Failure("Cannot write " + path + ": " + put.Error());
         return Outcome<bool>::Success(true);
     }
 
     Outcome<bool> Update(const std::string& path, const std::string& field, const Value& value)
     {
-        std::string error;
-        QByteArray old;
-        bool found = false;
-        if (!ReadBytes(path, old, found, error))
-            return Outcome<bool>::Failure("Cannot update " + path + ": " + error);
-        if (!found)
+        Outcome<std::optional<QByteArray>> old = ReadBytes(path);
+        if (!old.Ok())
+            return Outcome<bool>::Failure("Cannot update " + path + ": " + old.Error());
+        if (!old.Result())
             return Outcome<bool>::Failure("No document to update: " + path);
-        Outcome<Map> decoded = ValueCodec::DecodeFields(std::string_view(old.constData(), old.size()));
+        const QByteArray& stored = *old.Result();
+        Outcome<Map> decoded = ValueCodec::DecodeFields(std::string_view(stored.constData(), stored.size()));
         if (!decoded.Ok())
             return Outcome<bool>::Failure("The document " + path + " is damaged and cannot be updated");
         Map& fields = decoded.Result();
@@ -233,27 +275,22 @@ struct SqliteSession::Impl {
                 return Outcome<bool>::Success(false);
             fields.insert_or_assign(field, value);
         }
-        const std::string parent = ParentOf(path);
-        bool ok = Do(UpsertDocument, {Q(path), Q(parent), Q(IdOf(path)), QVariant(Bytes(ValueCodec::Encode(fields)))},
-                     error) &&
-                  Do(RemoveField, {Q(path), Q(field)}, error);
-        if (ok && !value.IsFieldDelete())
-            ok = WriteFieldRow(path, parent, field, value, error);
-        if (!ok)
-            return Outcome<bool>::Failure("Cannot update " + path + ": " + error);
+        if (Outcome<void> put = Put(path, fields, ValueCodec::Encode(fields), &field); !put.Ok())
+            return Outcome<bool>::Failure("Cannot update " + path + ": " + put.Error());
         return Outcome<bool>::Success(true);
     }
 
     Outcome<bool> Remove(const std::string& path)
     {
-        std::string error;
-        QSqlQuery* query = Run(RemoveDocument, {Q(path)}, error);
-        if (!query)
-            return Outcome<bool>::Failure("Cannot delete " + path + ": " + error);
-        const bool removed = query->numRowsAffected() > 0;
-        query->finish();
-        if (removed && !Do(RemoveFields, {Q(path)}, error))
-            return Outcome<bool>::Failure("Cannot delete " + path + ": " + error);
+        Outcome<QSqlQuery*> query = Run(RemoveDocument, {Q(path)});
+        if (!query.Ok())
+            return Outcome<bool>::Failure("Cannot delete " + path + ": " + query.Error());
+        const bool removed = query.Result()->numRowsAffected() > 0;
+        query.Result()->finish();
+        if (removed) {
+            if (Outcome<void> fields = Do(RemoveFields, {Q(path)}); !fields.Ok())
+                return Outcome<bool>::Failure("Cannot delete " + path + ": " + fields.Error());
+        }
         return Outcome<bool>::Success(removed);
     }
 };
@@ -273,14 +310,13 @@ SqliteSession::~SqliteSession()
 
 void SqliteSession::GetDocument(const std::string& path, Completion<std::optional<Map>> done)
 {
-    std::string error;
-    QByteArray bytes;
-    bool found = false;
-    if (!_impl->ReadBytes(path, bytes, found, error))
-        return done(Outcome<std::optional<Map>>::Failure("Cannot read " + path + ": " + error));
-    if (!found)
+    Outcome<std::optional<QByteArray>> bytes = _impl->ReadBytes(path);
+    if (!bytes.Ok())
+        return done(Outcome<std::optional<Map>>::Failure("Cannot read " + path + ": " + bytes.Error()));
+    if (!bytes.Result())
         return done(Outcome<std::optional<Map>>::Success(std::nullopt));
-    Outcome<Map> fields = ValueCodec::DecodeFields(std::string_view(bytes.constData(), bytes.size()));
+    const QByteArray& stored = *bytes.Result();
+    Outcome<Map> fields = ValueCodec::DecodeFields(std::string_view(stored.constData(), stored.size()));
     if (!fields.Ok())
         return done(Outcome<std::optional<Map>>::Failure("The document " + path + " is damaged"));
     done(Outcome<std::optional<Map>>::Success(std::move(fields.Result())));
@@ -290,41 +326,35 @@ void SqliteSession::RunQuery(const QuerySpec& spec, Completion<std::vector<Store
 {
     const bool descending = spec.Direction == SortDirection::Descending;
     const QVariant parent = Q(spec.CollectionPath);
-    std::string error;
-    QSqlQuery* query = nullptr;
+    std::vector<StoredDocument> documents;
+    auto onRow = [&](const QSqlQuery& row) {
+        StoredDocument document{row.value(0).toString().toStdString(), {}};
+        const QByteArray bytes = row.value(1).toByteArray();
+        Outcome<Map> fields = ValueCodec::DecodeFields(std::string_view(bytes.constData(), bytes.size()));
+        if (!fields.Ok())
+            return Outcome<void>::Failure("The document " + spec.CollectionPath + "/" + document.Id + " is damaged");
+        document.Fields = std::move(fields.Result());
+        documents.push_back(std::move(document));
+        return Outcome<void>::Success();
+    };
+    Outcome<void> read = Outcome<void>::Success();
     if (spec.FilterField) {
         const IndexKey key = KeyOf(spec.FilterValue);
         const QVariant name = Q(*spec.FilterField);
         if (spec.OrderField)
-            query = _impl->Run(descending ? ListEqualOrderedDescending : ListEqualOrderedAscending,
-                               {Q(*spec.OrderField), parent, name, QVariant(key.rank), key.value}, error);
+            read = _impl->ForEachRow(descending ? ListEqualOrderedDescending : ListEqualOrderedAscending,
+                                     {Q(*spec.OrderField), parent, name, QVariant(key.rank), key.value}, onRow);
         else
-            query = _impl->Run(ListEqual, {parent, name, QVariant(key.rank), key.value}, error);
+            read = _impl->ForEachRow(ListEqual, {parent, name, QVariant(key.rank), key.value}, onRow);
     } else if (spec.OrderField) {
-        query = _impl->Run(descending ? ListOrderedDescending : ListOrderedAscending, {Q(*spec.OrderField), parent},
-                           error);
+        read = _impl->ForEachRow(descending ? ListOrderedDescending : ListOrderedAscending,
+                                 {Q(*spec.OrderField), parent}, onRow);
     } else {
-        query = _impl->Run(ListAll, {parent}, error);
+        read = _impl->ForEachRow(ListAll, {parent}, onRow);
     }
-    if (!query)
-        return done(Outcome<std::vector<StoredDocument>>::Failure("Cannot read " + spec.CollectionPath + ": " + error));
-
-    std::vector<StoredDocument> documents;
-    std::string damaged;
-    while (query->next()) {
-        StoredDocument document{query->value(0).toString().toStdString(), {}};
-        const QByteArray bytes = query->value(1).toByteArray();
-        Outcome<Map> fields = ValueCodec::DecodeFields(std::string_view(bytes.constData(), bytes.size()));
-        if (!fields.Ok()) {
-            damaged = spec.CollectionPath + "/" + document.Id;
-            break;
-        }
-        document.Fields = std::move(fields.Result());
-        documents.push_back(std::move(document));
-    }
-    query->finish();
-    if (!damaged.empty())
-        return done(Outcome<std::vector<StoredDocument>>::Failure("The document " + damaged + " is damaged"));
+    if (!read.Ok())
+        return done(Outcome<std::vector<StoredDocument>>::Failure("Cannot read " + spec.CollectionPath + ": " +
+                                                                  read.Error()));
     done(Outcome<std::vector<StoredDocument>>::Success(std::move(documents)));
 }
 
@@ -351,29 +381,27 @@ void SqliteSession::DeleteDocument(const std::string& path, Completion<void> don
 
 Outcome<ChangeBatch> SqliteSession::ReadChanges(std::optional<std::uint64_t> after)
 {
-    std::string error;
     ChangeBatch batch;
+    Outcome<void> read = Outcome<void>::Success();
     if (!after) {
-        QSqlQuery* query = _impl->Run(LatestChange, {}, error);
-        if (!query)
-            return Outcome<ChangeBatch>::Failure("Cannot read the change log: " + error);
-        batch.Latest = query->next() ? query->value(0).toULongLong() : 0;
-        query->finish();
-        return Outcome<ChangeBatch>::Success(std::move(batch));
+        read = _impl->ForEachRow(LatestChange, {}, [&](const QSqlQuery& row) {
+            batch.Latest = row.value(0).toULongLong();
+            return Outcome<void>::Success();
+        });
+    } else {
+        batch.Latest = *after;
+        read = _impl->ForEachRow(ChangesAfter, {QVariant(static_cast<qulonglong>(*after))}, [&](const QSqlQuery& row) {
+            const std::uint64_t sequence = row.value(0).toULongLong();
+            // Sequences have no gaps; one here means the log was pruned past the cursor.
+            if (batch.DocumentPaths.empty() && sequence != *after + 1)
+                batch.Complete = false;
+            batch.Latest = sequence;
+            batch.DocumentPaths.push_back(row.value(1).toString().toStdString());
+            return Outcome<void>::Success();
+        });
     }
-    QSqlQuery* query = _impl->Run(ChangesAfter, {QVariant(static_cast<qulonglong>(*after))}, error);
-    if (!query)
-        return Outcome<ChangeBatch>::Failure("Cannot read the change log: " + error);
-    batch.Latest = *after;
-    while (query->next()) {
-        const std::uint64_t sequence = query->value(0).toULongLong();
-        // Sequences have no gaps; one here means the log was pruned past the cursor.
-        if (batch.DocumentPaths.empty() && sequence != *after + 1)
-            batch.Complete = false;
-        batch.Latest = sequence;
-        batch.DocumentPaths.push_back(query->value(1).toString().toStdString());
-    }
-    query->finish();
+    if (!read.Ok())
+        return Outcome<ChangeBatch>::Failure("Cannot read the change log: " + read.Error());
     return Outcome<ChangeBatch>::Success(std::move(batch));
 }
 

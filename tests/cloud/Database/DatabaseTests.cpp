@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <thread>
+
+#include <unistd.h>
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "cloud/Database/Sqlite/SqliteBackend.h"
+#include "cloud/Database/ValueCodec.h"
 #include "tests/support/DatabaseFixture.h"
 
 using namespace Cloud;
@@ -37,6 +43,42 @@ void RunSql(const std::string& path, const std::vector<std::string>& statements)
         other.close();
     }
     QSqlDatabase::removeDatabase("test-raw");
+}
+
+// Garbles the header of the last page of rows of a table, as a failing disk or a torn copy would.
+// Every connection must be closed, so that the whole store is in the main file.
+void GarbleLastPageOf(const std::string& path, const std::string& table)
+{
+    qlonglong page = 0;
+    qlonglong pageSize = 0;
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "test-pages");
+        raw.setDatabaseName(QString::fromStdString(path));
+        ASSERT_TRUE(raw.open());
+        QSqlQuery query(raw);
+        // The last leaf in the tree's order, below the root: the rows before it read well.
+        query.prepare("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' AND path <> '/'"
+                      " ORDER BY path DESC LIMIT 1");
+        query.addBindValue(QString::fromStdString(table));
+        ASSERT_TRUE(query.exec() && query.next()) << "the table " << table << " fits in one page";
+        page = query.value(0).toLongLong();
+        ASSERT_TRUE(query.exec("PRAGMA page_size") && query.next());
+        pageSize = query.value(0).toLongLong();
+        query = QSqlQuery();
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase("test-pages");
+    ASSERT_GT(page, 1);
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp((page - 1) * pageSize);
+    file.write("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 8);
+    ASSERT_TRUE(file.good());
+}
+
+// A student's id, long enough that the change log spans several pages too.
+std::string StudentId(int number)
+{
+    return "student-of-the-class-" + std::string(number < 10 ? "00" : number < 100 ? "0" : "") + std::to_string(number);
 }
 
 } // namespace
@@ -200,6 +242,11 @@ TEST_F(DatabaseFixture, BadInputFailsItsTaskClearlyAndLosesNothing)
 {
     auto classrooms = database->Collection("classrooms");
     Await(classrooms.Document("ABCDE").Set({{"name", "CE1"}}));
+    // As deep as a document may hold below a field: one more level than a field's value may have.
+    Value deep = 1;
+    for (int level = 0; level < ValueCodec::MaxDepth; ++level)
+        deep = Array{deep};
+    EXPECT_FALSE(AwaitFault(classrooms.Document("deep").Set({{"deep", deep}})).empty());
 
     struct Case {
         const char* name;
@@ -218,6 +265,15 @@ TEST_F(DatabaseFixture, BadInputFailsItsTaskClearlyAndLosesNothing)
          "field-delete"},
         {"empty field", classrooms.Document("ABCDE").Update("", 1), "field name"},
         {"empty key", classrooms.Document("ABCDE").Set({{"", 1}}), "field name"},
+        {"too deep by update", classrooms.Document("ABCDE").Update("deep", deep), "nested too deeply"},
+        {"malformed id", classrooms.Document("AB\xFF").Set({{"a", 1}}), "UTF-8"},
+        {"overlong id", classrooms.Document("AB\xC0\xAF").Set({{"a", 1}}), "UTF-8"},
+        {"malformed collection", database->Collection("class\xED\xA0\x80").Document("x").Set({{"a", 1}}), "UTF-8"},
+        {"malformed field", classrooms.Document("ABCDE").Set({{"na\xFFme", 1}}), "UTF-8"},
+        {"malformed updated field", classrooms.Document("ABCDE").Update("na\xFEme", 1), "UTF-8"},
+        {"malformed text", classrooms.Document("ABCDE").Set({{"name", "C\xC3"}}), "UTF-8"},
+        {"malformed key", classrooms.Document("ABCDE").Update("map", Map{{"k\xF8", 1}}), "UTF-8"},
+        {"malformed text in a list", classrooms.Document("ABCDE").Update("list", Array{"ok", "\x80"}), "UTF-8"},
         {"unowned reference", DocumentReference().Set({{"a", 1}}), "no database"},
     };
     for (Case& item : cases) {
@@ -225,9 +281,11 @@ TEST_F(DatabaseFixture, BadInputFailsItsTaskClearlyAndLosesNothing)
         const std::string error = AwaitFault(item.task);
         EXPECT_NE(error.find(item.words), std::string::npos) << error;
     }
-    const char* const queryCases[] = {"two filters", "empty order", "unowned"};
+    const char* const queryCases[] = {"two filters", "empty order", "unowned", "malformed filter field",
+                                      "malformed filter text", "malformed order"};
     const Query queries[] = {classrooms.WhereEqualTo("a", 1).WhereEqualTo("b", 2), classrooms.OrderBy(""),
-                             CollectionReference()};
+                             CollectionReference(),    classrooms.WhereEqualTo("n\xFF", 1),
+                             classrooms.WhereEqualTo("name", "\xFF"), classrooms.OrderBy("n\xFF")};
     for (std::size_t i = 0; i < std::size(queries); ++i) {
         SCOPED_TRACE(queryCases[i]);
         EXPECT_FALSE(AwaitFault(queries[i].Get()).empty());
@@ -351,4 +409,110 @@ TEST_F(DamagedStores, ADamagedDocumentFailsItsReadsOnly)
     // Replacing the whole document repairs it.
     Await(students.Document("bad").Set({{"name", "Bob"}}));
     EXPECT_EQ(Await(students.Get()).Size(), 2u);
+}
+
+TEST_F(DatabaseFixture, TextsThatDifferOnlyInMalformedBytesNeverMeetInOneDocument)
+{
+    auto students = database->Collection("students");
+    // Both would read as "Ad\uFFFD" once repaired on the way in: neither is written.
+    EXPECT_FALSE(AwaitFault(students.Document("Ad\xFF").Set({{"name", "first"}})).empty());
+    EXPECT_FALSE(AwaitFault(students.Document("Ad\xFE").Set({{"name", "second"}})).empty());
+    EXPECT_EQ(Await(students.Get()).Size(), 0u);
+    // Well-formed texts of every length of character pass.
+    Await(students.Document("Élodie 日本 🌱").Set({{"name", "Élodie 日本 🌱"}}));
+    EXPECT_EQ(Ids(Await(students.Get())), (std::vector<std::string>{"Élodie 日本 🌱"}));
+}
+
+TEST_F(DatabaseFixture, AFailedWriteLeavesTheNextWritesWorking)
+{
+    auto students = database->Collection("students");
+    Await(students.Document("s0").Set({{"name", "Ada"}}));
+    RunSql(DatabasePath(), {"CREATE TRIGGER refuse BEFORE INSERT ON document_fields WHEN NEW.name = 'refused'"
+                            " BEGIN SELECT RAISE(ABORT, 'refused by the store'); END"});
+    const std::string tooLarge(ValueCodec::MaxDocumentBytes, 'x');
+    struct Case {
+        const char* name;
+        std::function<Task<>()> write;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"refused by the store", [&] { return students.Document("s1").Set({{"refused", 1}}); }, "refused by the store"},
+        {"refused update", [&] { return students.Document("s0").Update("refused", 1); }, "refused by the store"},
+        {"too large", [&] { return students.Document("s1").Set({{"photo", tooLarge}}); }, "too large"},
+        {"too large by update", [&] { return students.Document("s0").Update("photo", tooLarge); }, "too large"},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        EXPECT_NE(AwaitFault(item.write()).find(item.words), std::string::npos);
+        // Every worker of the client takes writes again, with the same statements.
+        for (int i = 0; i < 6; ++i) {
+            Await(students.Document("s0").Update("n", i));
+            Await(students.Document("n" + std::to_string(i)).Set({{"name", "Bob"}, {"n", i}}));
+        }
+    }
+    EXPECT_EQ(Await(students.Document("s0").Get()).Fields(), (Map{{"name", "Ada"}, {"n", 5}}));
+    EXPECT_FALSE(Await(students.Document("s1").Get()).Exists());
+}
+
+TEST_F(DatabaseFixture, AFolderThatCannotBeWrittenIsAPermissionsProblem)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not hold for the superuser";
+    Await(database->Collection("c").Document("d").Set({{"a", 1}}));
+    database.reset();
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    Database readOnly(Backend());
+    EXPECT_EQ(Await(readOnly.CheckDependencies()), DependencyStatus::UnavailableOther);
+    const std::string error = AwaitFault(readOnly.Collection("c").Document("d").Get());
+    EXPECT_NE(error.find("permission"), std::string::npos) << error;
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+}
+
+// A store of many students over several pages, the last page of one of its tables then damaged.
+class DamagedPages : public DatabaseFixture {
+protected:
+    static constexpr int Students = 200;
+
+    void FillAndDamage(const std::string& table)
+    {
+        auto students = database->Collection("students");
+        std::vector<Task<>> writes;
+        for (int i = 0; i < Students; ++i)
+            writes.push_back(students.Document(StudentId(i)).Set({{"name", StudentId(i)}, {"group", i % 2},
+                                                                      {"note", std::string(100, 'x')}}));
+        Await(writes.back());
+        database.reset();
+        GarbleLastPageOf(DatabasePath(), table);
+        database = std::make_unique<Database>(Backend());
+    }
+};
+
+TEST_F(DamagedPages, AReadThatMeetsADamagedPageFaultsRatherThanEndingEarly)
+{
+    FillAndDamage("documents");
+    auto students = database->Collection("students");
+    const Query queries[] = {students, students.OrderBy("name"), students.OrderBy("name", SortDirection::Descending),
+                             students.WhereEqualTo("group", 1)};
+    for (const Query& query : queries)
+        EXPECT_FALSE(AwaitFault(query.Get()).empty());
+    // The last student is on the damaged page: not reported as absent.
+    EXPECT_FALSE(AwaitFault(students.Document(StudentId(Students - 1)).Get()).empty());
+
+    // A listener hears of the failure, never of a part of the students.
+    std::vector<std::size_t> sizes;
+    std::string error;
+    ListenerRegistration registration = students.Listen([&](const QuerySnapshot& snapshot) { sizes.push_back(snapshot.Size()); },
+                                                        [&](const std::string& message) { error = message; });
+    ASSERT_TRUE(CloudTest::DrainUntil([&] { return !error.empty(); }));
+    EXPECT_TRUE(sizes.empty());
+}
+
+TEST_F(DamagedPages, AChangeLogReadThatMeetsADamagedPageFaults)
+{
+    FillAndDamage("changes");
+    SqliteBackend backend(SqliteSettings{DatabasePath()});
+    auto session = backend.Connect();
+    ASSERT_TRUE(session.Ok()) << session.Error();
+    EXPECT_FALSE(session.Result()->ReadChanges(0).Ok());
+    EXPECT_FALSE(session.Result()->ReadChanges(std::nullopt).Ok());
 }

@@ -1,5 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <thread>
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
 #include "cloud/Database/FaultInjectingBackend.h"
 #include "tests/support/DatabaseFixture.h"
 
@@ -42,6 +51,24 @@ struct QueryLog {
         return DrainUntil([&] { return snapshots.size() >= count; });
     }
 };
+
+// A count read from the file through a connection of its own, as another program would.
+int CountRows(const std::string& path, const std::string& sql)
+{
+    int count = -1;
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "listener-test-raw");
+        raw.setDatabaseName(QString::fromStdString(path));
+        if (raw.open()) {
+            QSqlQuery query(raw);
+            if (query.exec(QString::fromStdString(sql)) && query.next())
+                count = query.value(0).toInt();
+        }
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase("listener-test-raw");
+    return count;
+}
 
 constexpr auto Added = DocumentChangeType::Added;
 constexpr auto Modified = DocumentChangeType::Modified;
@@ -201,4 +228,43 @@ TEST_F(Listeners, ChangesMadeWhileTheFirstSnapshotIsReadAreNotLost)
         return !log.documentIds.empty() && !log.snapshots.back().empty() &&
                log.snapshots.back().back().fields == Map{{"progression", 30}};
     }));
+}
+
+TEST_F(Listeners, ABusyMainThreadGetsOnlyTheLatestSnapshotWithEveryChangeSinceTheLastItHeard)
+{
+    Database studentDevice(Backend());
+    auto modules = Modules(studentDevice);
+    QueryLog log;
+    ListenerRegistration registration = log.Listen(Modules(*database));
+    ASSERT_TRUE(log.WaitForSnapshots(1));
+    modules.Document("module00").Set({{"progression", 0}});
+    ASSERT_TRUE(log.WaitForSnapshots(2));
+
+    // The main thread is busy while the other device writes and the listener reads, over and over.
+    constexpr int Writes = 100;
+    for (int i = 1; i <= Writes; ++i)
+        modules.Document("module" + std::to_string(100 + i)).Set({{"progression", i}});
+    modules.Document("module00").Delete();
+    const std::string watched = Modules(*database).Path();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (CountRows(DatabasePath(), "SELECT count(*) FROM documents WHERE parent = '" + watched + "'") != Writes &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // many polls of the listener
+
+    ASSERT_TRUE(DrainUntil([&] { return log.documentIds.back().size() == std::size_t(Writes); }));
+    EXPECT_LE(log.snapshots.size(), 4u) << "a snapshot was queued for every refresh";
+    // What was left out is in the next one: every change once, counted from the last snapshot heard.
+    std::map<std::string, int> added;
+    int removed = 0;
+    for (std::size_t i = 2; i < log.snapshots.size(); ++i) {
+        for (const SeenChange& change : log.snapshots[i]) {
+            if (change.type == Added)
+                ++added[change.id];
+            removed += change.type == Removed && change.id == "module00";
+        }
+    }
+    EXPECT_EQ(added.size(), std::size_t(Writes));
+    EXPECT_TRUE(std::all_of(added.begin(), added.end(), [](const auto& entry) { return entry.second == 1; }));
+    EXPECT_EQ(removed, 1);
 }

@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include "cloud/Storage/Storage.h"
+#include "cloud/Database/RandomId.h"
 #include "tests/support/CloudTestSupport.h"
+#include "tests/support/PlantedLinks.h"
 
 using namespace Cloud;
 using CloudTest::WaitFor;
@@ -58,4 +60,45 @@ TEST_F(FileStore, PathsThatLeaveTheFolderOrAreMalformedAreRefused)
     for ([[maybe_unused]] const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
         ++entries;
     EXPECT_EQ(entries, 0u);
+}
+
+TEST_F(FileStore, LinksPlantedInTheFolderLeadNoWriteOutOfIt)
+{
+    CloudTest::PlantedLinks planted;
+    ASSERT_TRUE(PutAndWait("users/t1/start.jpg", {'s'}).IsCompleted());
+    planted.LinkToFolder(root / "users" / "t2");
+    planted.LinkToFile(root / "users" / "t1" / "photo.jpg", "not to be overwritten");
+    planted.LinkToFolder(root / "users" / "t1" / "P1");
+    const std::string beforeListing = planted.OutsideListing();
+    const char* const refused[] = {
+        "users/t2/photo.jpg",      // through a linked folder
+        "users/t2/s1/photo.jpg",   // through a linked folder, into a folder it would create
+        "users/t1/photo.jpg",      // onto a linked file
+        "users/t1/./P1/photo.jpg", // through a linked folder, behind a "." step
+        "users/t1/start.jpg/x",    // through a file
+    };
+    for (const char* path : refused) {
+        SCOPED_TRACE(path);
+        Task<> task = PutAndWait(path, {'x'});
+        EXPECT_TRUE(task.IsFaulted());
+    }
+    EXPECT_EQ(planted.OutsideListing(), beforeListing);
+    for (const auto& entry : std::filesystem::directory_iterator(planted.Outside())) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not to be overwritten");
+    }
+    EXPECT_EQ(Read("users/t1/start.jpg"), "s");
+}
+
+TEST_F(FileStore, ASegmentThatQtWouldTakeForAResourceIsRefused)
+{
+    const std::string name = ":sprout-resource-" + Cloud::RandomId::Make(8);
+    for (const std::string& path : {name, "users/" + name + "/photo.jpg", "users/" + name}) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(PutAndWait(path, {'x'}).IsFaulted());
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / name));
+    EXPECT_FALSE(std::filesystem::exists(root / "users" / name));
 }
