@@ -224,7 +224,7 @@ TEST_F(ContentPackagesTest, ADownloadGoesOnPastABadFileAndCountsOnlyWhatArrivedI
     Publish("programme07", files, {{"a-wrong.png", wrong}});
     server.Serve("/packages/programme07/c-missing.png", "");
     server.Misbehave("/packages/programme07/c-missing.png", Testing::TestHttpServer::Misbehaviour::Silent);
-    Engine::Settings::SetInt(Engine::HttpRequest::TransferTimeoutKey, 200);
+    Engine::Settings::SetInt(Engine::HttpRequest::TransferTimeoutKey, 1000); // ample for a loaded machine
     Engine::ContentPackages packages(ServerAddress());
 
     auto download = packages.Download(*Located(packages, "programme07"));

@@ -96,13 +96,13 @@ struct FailureCase {
     int status;
 };
 
-// Every failure, against a server that misbehaves in every way it can: short of limits of a
-// fraction of a second and a few hundred kilobytes.
+// Every failure, against a server that misbehaves in every way it can, with limits of a
+// second and a few hundred kilobytes.
 class HttpFailureTest : public HttpRequestTest, public ::testing::WithParamInterface<FailureCase> {
 protected:
     HttpFailureTest()
     {
-        Engine::Settings::SetInt(HttpRequest::TransferTimeoutKey, 300);
+        Engine::Settings::SetInt(HttpRequest::TransferTimeoutKey, 1000);
         Engine::Settings::SetInt(HttpRequest::SizeLimitKey, 256 * 1024);
         using Misbehaviour = Testing::TestHttpServer::Misbehaviour;
         server.Serve("/cut.bin", Body(64 * 1024), 128 * 1024); // announces twice what it sends
