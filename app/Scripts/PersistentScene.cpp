@@ -9,6 +9,7 @@
 #include "app/Scripts/AudioController.h"
 #include "app/Scripts/Development/PopupGallery.h"
 #include "app/Scripts/Development/WidgetGallery.h"
+#include "app/Scripts/LoadingController.h"
 #include "app/Scripts/RemoteAssetsController.h"
 #include "app/Scripts/StateController.h"
 #include "app/Scripts/StateTemplates.h"
@@ -84,7 +85,7 @@ PersistentScene::PersistentScene(const TemplatesMaker& makeTemplates)
     _controller->_eventSystem = eventSystem;
 
     scene.CreateObject("ActionMaker")->AddComponent<ActionMaker>();
-    // Last under the canvas: popups show over every screen and area.
+    // Popups show over every screen and area, and the loading screen over them all.
     PopupTemplates::Build(scene, canvasObject, _channels->PopupEventChannel);
 
     AudioController::Build(scene, nullptr, &_channels->AudioCueEventChannel);
@@ -93,6 +94,7 @@ PersistentScene::PersistentScene(const TemplatesMaker& makeTemplates)
     // Downloading every package and video is the user's choice, made on the loading screen (or
     // later in the settings); it must not start by itself at each launch.
     remoteAssets->SkipInitialDownload = true;
+    LoadingController::Build(scene, canvasObject, _channels->LoadingManagementEventChannel, remoteAssets);
 
     _templates->Validate();
 }
