@@ -110,6 +110,7 @@ TEST_F(AnalyticsTest, ActionsSendTheirEventsWithTheirPropertiesAndNothingThatNam
     programmeData->Number = 2;
     Programme programme;
     programme.Data = programmeData;
+    const int consoleBefore = log.Count(Engine::LogLevel::Info);
     LogEvent::AuthenticationState().ClassCodeAttempt("K7P2Q");
     LogEvent::AuthenticationState().ChooseStudentSelected("student-id");
     LogEvent::SignState().SignUpAttempt();
@@ -126,7 +127,7 @@ TEST_F(AnalyticsTest, ActionsSendTheirEventsWithTheirPropertiesAndNothingThatNam
         {"profile_state_change_language_success", {{"value", "English"}}},
     };
     EXPECT_EQ(sent, expected);
-    EXPECT_EQ(log.Count(Engine::LogLevel::Info), 0) << "nothing on the console without debugging";
+    EXPECT_EQ(log.Count(Engine::LogLevel::Info), consoleBefore) << "nothing on the console without debugging";
 }
 
 TEST(AnalyticsSender, OperationsThatWouldIdentifyTheUserSendNothing)

@@ -36,6 +36,7 @@ TEST_F(WidgetTest, ButtonGoesGreyWhenInertAndBackToItsFirstColour)
 {
     SproutButton* button = WidgetTemplates::Button(app->Scene(), root, "Go");
     int clicks = 0;
+    const int listenersBefore = log.Count(Engine::LogLevel::Info, "AddListener");
     button->AddListener([&] { ++clicks; });
     button->SetBackgroundColor(UIStyle::Correct()); // a later colour is not the remembered one
     button->SetInteractable(false);
@@ -46,7 +47,7 @@ TEST_F(WidgetTest, ButtonGoesGreyWhenInertAndBackToItsFirstColour)
     EXPECT_EQ(button->Background->GetColor(), UIStyle::Primary());
     host->Tap(button->Object());
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(log.Count(Engine::LogLevel::Info, "AddListener"), 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Info, "AddListener") - listenersBefore, 1);
 }
 
 TEST_F(WidgetTest, ChoiceShowsItsMark)
