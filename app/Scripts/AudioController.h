@@ -20,6 +20,7 @@ public:
     // The stored-settings key of the volume new clips play at (1 when absent).
     static constexpr const char* VolumeKey = "volume";
 
+    // Set by the template:
     AudioCueEventChannel* _audioCueEventChannel = nullptr;
     Engine::AudioSource* _musicAudioSource = nullptr;
     Engine::AudioSource* _soundEffectsAudioSource = nullptr;

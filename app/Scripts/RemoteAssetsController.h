@@ -33,6 +33,12 @@ public:
     static constexpr const char* DefaultContentServer = "http://127.0.0.1:8080/packages";
     static constexpr const char* DefaultVideoServer = "http://127.0.0.1:8080";
 
+    // Set by the template:
+    // The edition whose packages and videos the bulk download fetches.
+    AppType _appType = AppType::School;
+    // Where the loading spinner is asked for while an asset is on its way.
+    PopupEventChannel* _popupEventChannel = nullptr;
+
     // The controller of the running scene, set when it is created.
     static inline RemoteAssetsController* instance = nullptr;
     // The bulk download's progress through its items, 0 to 1, and the bytes it received.
@@ -45,10 +51,6 @@ public:
 
     // When false, the bulk download starts as soon as the controller is created.
     bool SkipInitialDownload = false;
-    // The edition whose packages and videos the bulk download fetches.
-    AppType _appType = AppType::School;
-    // Where the loading spinner is asked for while an asset is on its way.
-    PopupEventChannel* _popupEventChannel = nullptr;
 
     // Hands the referenced picture (Engine::Sprite) or sound (Engine::AudioClip) to onCompleted,
     // or null when the reference is not valid, the load failed or the asset is of another kind.

@@ -16,8 +16,10 @@ class View;
 // disappear calls around a switch, and a one-time initialisation. Every screen derives from it.
 class State : public Engine::Component {
 public:
-    // Set when the screen is made from its template; every request of the screen goes through it.
+    // Set by the template:
+    // Every request of the screen goes through it.
     EventChannels* _eventChannels = nullptr;
+
     // False when the screen object is made; set by Initiliaze.
     bool IsInitialized = false;
 

@@ -27,6 +27,7 @@ class StateController : public Engine::Component {
 public:
     static constexpr float TRANSITION_TIME = 0.35f;
 
+    // Set by the template:
     StateEventChannel* _stateEventChannel = nullptr;
     StateTemplates* _stateTemplates = nullptr;
     StatesPool* _statesPool = nullptr;

@@ -17,9 +17,11 @@ class Subview;
 // texts and listeners, and its texts again after every language change.
 class View : public Engine::Component {
 public:
+    // Set by the template:
     // The screen sits above a tab bar: the bottom strip of that height stays free.
     bool _hasTabBar = false;
     Engine::Image* _backgroundImage = nullptr;
+
     std::vector<Subview*> Subviews;
 
     static constexpr float TabBarHeight = 150;

@@ -17,6 +17,7 @@ public:
         int rows = 1;
     };
 
+    // Set by the template:
     Engine::GridLayoutGroup* _gridLayoutGroup = nullptr;
     bool _setGridCellSizeWithFullWidth = false;
     float _minCellWidth = 0;

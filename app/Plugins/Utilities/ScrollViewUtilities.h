@@ -12,6 +12,7 @@ namespace Sprout::Utilities {
 // Stops a scroll view from scrolling when its content fits, and shows that content from the top.
 class ScrollViewUtilities : public Engine::Component {
 public:
+    // Set by the template:
     Engine::ScrollRect* _scrollRect = nullptr;
     Engine::RectTransform* _content = nullptr;
     bool _disableIfContentIsSmall = false;

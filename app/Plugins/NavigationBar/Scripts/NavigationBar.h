@@ -23,6 +23,7 @@ class NavigationButton;
 // The title follows language changes with its key, case and arguments.
 class NavigationBar : public Engine::Component {
 public:
+    // Set by the template:
     Engine::Label* _title = nullptr;
     NavigationButton* _leftButton = nullptr;
     NavigationButton* _rightButton = nullptr;

@@ -16,9 +16,11 @@ namespace NavigationBarNamespace {
 // One of the two buttons of a navigation bar.
 class NavigationButton : public Engine::Component {
 public:
+    // Set by the template:
     Engine::Button* _button = nullptr;
     Engine::CanvasGroup* _canvasGroup = nullptr;
     Engine::Image* _image = nullptr;
+
     // What a click does; nothing until set.
     std::function<void()> OnClick;
 

@@ -10,6 +10,7 @@ class SproutVerticalPicker;
 // A row of picker columns side by side, made one by one.
 class ModularPicker : public Engine::Component {
 public:
+    // Set by the template:
     // Where the columns go.
     Engine::SceneObject* _content = nullptr;
     Engine::Template _pickerTemplate;

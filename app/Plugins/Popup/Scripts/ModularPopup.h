@@ -25,10 +25,7 @@ public:
     // How long a popup waits before its self-closing fade-out begins.
     static constexpr float FadeOutDelay = 0.25f;
 
-    // The widest the rows may be on a canvas of that width: the card, a panel margin wider on
-    // each side, keeps the screen's side margins free.
-    static float MaxContentWidth(float canvasWidth);
-
+    // Set by the template:
     PopupEventChannel* _popupEventChannel = nullptr;
     // The whole panel: its alpha, interactable and blocks-raycasts flags.
     Engine::CanvasGroup* _canvasGroup = nullptr;
@@ -37,6 +34,10 @@ public:
     Engine::VerticalLayoutGroup* _contentLayout = nullptr;
     Engine::LayoutElement* _contentLayoutElement = nullptr;
     Engine::Button* _questionMarkButton = nullptr;
+
+    // The widest the rows may be on a canvas of that width: the card, a panel margin wider on
+    // each side, keeps the screen's side margins free.
+    static float MaxContentWidth(float canvasWidth);
 
     // Builds the panel for the builder. Visible at once; the buttons take one width at the end of
     // the frame, and the panel takes touches a frame later.

@@ -18,6 +18,7 @@ class StudentsLettersColors;
 // button) to the block kinds when the scene is created.
 class PopupBlockTemplatesSetter : public Engine::Component {
 public:
+    // Set by the template:
     std::shared_ptr<const LettersToSpriteData> _lettersToSpriteData;
     std::shared_ptr<const StudentsLettersColors> _studentsLettersColors;
     Engine::Button* _questionMarkButton = nullptr;

@@ -14,6 +14,7 @@ class PopupRequestor;
 // spinner) in place of the popup on show, a dismissal hides the popup canvas.
 class PopupController : public Engine::Component {
 public:
+    // Set by the template:
     PopupEventChannel* _popupEventChannel = nullptr;
     // Activated to show any popup.
     Engine::SceneObject* _popupCanvas = nullptr;

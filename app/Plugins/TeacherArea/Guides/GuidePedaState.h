@@ -7,6 +7,7 @@ namespace Sprout::TeacherArea::Skills {
 
 class GuidePedaState : public Sprout::State {
 public:
+    // Set by the template:
     GuidePedaView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

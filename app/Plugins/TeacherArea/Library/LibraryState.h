@@ -7,6 +7,7 @@ namespace Sprout::TeacherArea::Library {
 
 class LibraryState : public Sprout::State {
 public:
+    // Set by the template:
     LibraryView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

@@ -7,6 +7,7 @@ namespace Sprout::TeacherArea::Responses {
 
 class ResponsesState : public Sprout::State {
 public:
+    // Set by the template:
     ResponsesView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

@@ -7,6 +7,7 @@ namespace Sprout::TeacherArea::Settings {
 
 class SettingsState : public Sprout::State {
 public:
+    // Set by the template:
     SettingsView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

@@ -7,6 +7,7 @@ namespace Sprout::TeacherArea::Skills {
 
 class SkillsState : public Sprout::State {
 public:
+    // Set by the template:
     SkillsView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

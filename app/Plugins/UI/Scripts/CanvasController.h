@@ -17,6 +17,7 @@ class StateEventChannel;
 // the tab bar.
 class CanvasController : public Engine::Component {
 public:
+    // Set by the template:
     Engine::Canvas* _canvas = nullptr;
     Engine::RectTransform* _canvasRectTransform = nullptr;
     Engine::RectTransform* _backgroundArea = nullptr;

@@ -17,6 +17,7 @@ class ImageAnimator : public Engine::Component {
 public:
     using Sprites = std::vector<std::shared_ptr<Engine::Sprite>>;
 
+    // Set by the template:
     Engine::Image* _image = nullptr;
     float _framesPerSecond = 24;
     bool _loop = true;

@@ -11,6 +11,7 @@ namespace Sprout {
 // One row of a vertical picker.
 class PickerItem : public Engine::Component {
 public:
+    // Set by the template:
     Engine::Label* Text = nullptr;
 };
 

@@ -18,6 +18,7 @@ namespace Sprout {
 // The application's button: a background, a caption and one click event.
 class SproutButton : public Engine::Button {
 public:
+    // Set by the template:
     Engine::Image* Background = nullptr;
     Engine::Label* Text = nullptr;
     Engine::LayoutElement* LayoutElement = nullptr;

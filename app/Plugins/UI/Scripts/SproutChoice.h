@@ -19,6 +19,7 @@ namespace Sprout {
 // One answer of a question: a caption on a button, and a mark that tells right from wrong.
 class SproutChoice : public Engine::Component {
 public:
+    // Set by the template:
     Engine::Button* _button = nullptr;
     Engine::Label* _label = nullptr;
     Engine::SceneObject* _correction = nullptr;

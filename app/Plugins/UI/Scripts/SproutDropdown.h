@@ -15,6 +15,7 @@ namespace Sprout {
 // A choice among texts, starting with none chosen so that any first choice is reported.
 class SproutDropdown : public Engine::Component {
 public:
+    // Set by the template:
     Engine::Dropdown* _dropdown = nullptr;
 
     Engine::Event<int> OnValueChanged;

@@ -15,6 +15,7 @@ namespace Sprout {
 // A text entry that reports its text when the editing ends.
 class SproutInputField : public Engine::Component {
 public:
+    // Set by the template:
     Engine::InputField* _inputField = nullptr;
     Engine::Label* _placeholder = nullptr;
 

@@ -13,6 +13,7 @@ namespace Sprout {
 // Gives the label of its object the text of a key, and keeps it in the current language.
 class SproutLocalizedText : public Engine::Component {
 public:
+    // Set by the template:
     std::string _key;
 
 protected:

@@ -19,12 +19,14 @@ class SproutSegmentedControl : public Engine::Component {
 public:
     static constexpr float ANIMATION_TIME = 0.5f;
 
+    // Set by the template:
     Engine::RectTransform* _rectTransform = nullptr;
     Engine::RectTransform* _slider = nullptr;
     Engine::Button* _button1 = nullptr;
     Engine::Label* _label1 = nullptr;
     Engine::Button* _button2 = nullptr;
     Engine::Label* _label2 = nullptr;
+
     // The chosen segment; none (-1) until the first selection.
     int SelectedSegment = -1;
 

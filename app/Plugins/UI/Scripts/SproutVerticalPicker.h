@@ -30,6 +30,7 @@ public:
     static constexpr float SnapDelay = 0.5f;
     static constexpr float SnapTime = 0.5f;
 
+    // Set by the template:
     Engine::ScrollRect* _scrollRect = nullptr;
     Engine::RectTransform* _content = nullptr;
     Engine::VerticalLayoutGroup* _contentLayout = nullptr;

@@ -17,6 +17,7 @@ namespace Sprout::Video {
 // video channel that the video was left before its end.
 class CloseController : public Engine::Component {
 public:
+    // Set by the template:
     VideoEventChannel* _videoEventChannel = nullptr;
     SproutVideoPlayer* _videoPlayer = nullptr;
     Engine::Button* _closeButton = nullptr;

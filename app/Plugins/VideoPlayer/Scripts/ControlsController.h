@@ -15,6 +15,7 @@ class ControlsController : public Engine::Component {
 public:
     static constexpr float HideDelay = 3;
 
+    // Set by the template:
     Engine::Button* _controlsButton = nullptr;
     Engine::SceneObject* _controlsContent = nullptr;
 

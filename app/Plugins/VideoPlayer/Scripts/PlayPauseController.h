@@ -16,6 +16,7 @@ namespace Sprout::Video {
 // The play/pause button of a video: it shows what a press will do next.
 class PlayPauseController : public Engine::Component {
 public:
+    // Set by the template:
     Engine::VideoPlayer* _videoPlayer = nullptr;
     Engine::Button* _playPauseButton = nullptr;
     Engine::Image* _playPauseImage = nullptr;

@@ -23,6 +23,7 @@ public:
     // neither seek nor pause, so a finger resting on the handle leaves the video alone.
     static constexpr float SeekThreshold = 0.055f;
 
+    // Set by the template:
     Engine::VideoPlayer* _videoPlayer = nullptr;
     PlayPauseController* _playPauseController = nullptr;
     VideoSlider* _slider = nullptr;

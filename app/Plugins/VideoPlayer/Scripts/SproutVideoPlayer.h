@@ -34,6 +34,7 @@ public:
         FullScreen,
     };
 
+    // Set by the template:
     Engine::RawImage* _videoRawImage = nullptr;
     Engine::VideoPlayer* _videoPlayer = nullptr;
     Engine::SceneObject* _loadingObject = nullptr;

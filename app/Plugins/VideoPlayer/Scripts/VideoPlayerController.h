@@ -15,6 +15,7 @@ namespace Sprout::Video {
 // video channel, which then hears whether the video was watched to its end.
 class VideoPlayerController : public Engine::Component {
 public:
+    // Set by the template:
     VideoEventChannel* _videoEventChannel = nullptr;
     SproutVideoPlayer* _videoPlayer = nullptr;
 

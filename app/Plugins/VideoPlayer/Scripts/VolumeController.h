@@ -16,6 +16,7 @@ namespace Sprout::Video {
 // The mute switch of a video's sound.
 class VolumeController : public Engine::Component {
 public:
+    // Set by the template:
     Engine::VideoPlayer* _videoPlayer = nullptr;
     Engine::Button* _volumeButton = nullptr;
     Engine::Image* _volumeImage = nullptr;

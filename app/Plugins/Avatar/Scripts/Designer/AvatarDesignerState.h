@@ -7,6 +7,7 @@ namespace Sprout::Avatar {
 
 class AvatarDesignerState : public Sprout::State {
 public:
+    // Set by the template:
     AvatarDesignerView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

@@ -7,6 +7,7 @@ namespace Sprout::Levels::ActivityLevelSpace {
 
 class ActivityLevelState : public Sprout::LevelState {
 public:
+    // Set by the template:
     ActivityLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

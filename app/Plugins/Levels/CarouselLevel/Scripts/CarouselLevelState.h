@@ -7,6 +7,7 @@ namespace Sprout::Levels::CarouselLevelSpace {
 
 class CarouselLevelState : public Sprout::LevelState {
 public:
+    // Set by the template:
     CarouselLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

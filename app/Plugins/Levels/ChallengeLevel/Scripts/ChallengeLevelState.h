@@ -7,6 +7,7 @@ namespace Sprout::Levels::ChallengeLevelSpace {
 
 class ChallengeLevelState : public Sprout::LevelState {
 public:
+    // Set by the template:
     ChallengeLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

@@ -7,6 +7,7 @@ namespace Sprout::Levels::ClickImageLevelSpace {
 
 class ClickImageLevelState : public Sprout::LevelState {
 public:
+    // Set by the template:
     ClickImageLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

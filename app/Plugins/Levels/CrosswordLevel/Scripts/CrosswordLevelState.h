@@ -7,6 +7,7 @@ namespace Sprout::Levels::CrosswordLevelSpace {
 
 class CrosswordLevelState : public Sprout::LevelState {
 public:
+    // Set by the template:
     CrosswordLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

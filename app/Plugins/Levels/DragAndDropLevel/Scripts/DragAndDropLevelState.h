@@ -7,6 +7,7 @@ namespace Sprout::Levels::DragAndDropLevelSpace {
 
 class DragAndDropLevelState : public Sprout::LevelState {
 public:
+    // Set by the template:
     DragAndDropLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

@@ -7,6 +7,7 @@ namespace Sprout::Levels::EndLevelSpace {
 
 class EndLevelState : public Sprout::LevelState {
 public:
+    // Set by the template:
     EndLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

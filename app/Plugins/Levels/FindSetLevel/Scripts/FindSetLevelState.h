@@ -7,6 +7,7 @@ namespace Sprout::Levels::FindSetLevelSpace {
 
 class FindSetLevelState : public Sprout::LevelState {
 public:
+    // Set by the template:
     FindSetLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

@@ -7,6 +7,7 @@ namespace Sprout::Levels::IdentificationLevelSpace {
 
 class IdentificationLevelState : public Sprout::LevelState {
 public:
+    // Set by the template:
     IdentificationLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

@@ -7,6 +7,7 @@ namespace Sprout::Levels::ImageMatchingLevelSpace {
 
 class ImageMatchingLevelState : public Sprout::LevelState {
 public:
+    // Set by the template:
     ImageMatchingLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

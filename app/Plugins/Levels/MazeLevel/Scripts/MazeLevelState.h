@@ -7,6 +7,7 @@ namespace Sprout::Levels::MazeLevelSpace {
 
 class MazeLevelState : public Sprout::LevelState {
 public:
+    // Set by the template:
     MazeLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

@@ -7,6 +7,7 @@ namespace Sprout::Levels::MeditationLevelSpace {
 
 class MeditationLevelState : public Sprout::LevelState {
 public:
+    // Set by the template:
     MeditationLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

@@ -7,6 +7,7 @@ namespace Sprout::Levels::MemoryLevelSpace {
 
 class MemoryLevelState : public Sprout::LevelState {
 public:
+    // Set by the template:
     MemoryLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

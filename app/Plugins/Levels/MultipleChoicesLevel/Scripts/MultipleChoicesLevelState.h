@@ -7,6 +7,7 @@ namespace Sprout::Levels::MultipleChoicesLevelSpace {
 
 class MultipleChoicesLevelState : public Sprout::LevelState {
 public:
+    // Set by the template:
     MultipleChoicesLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

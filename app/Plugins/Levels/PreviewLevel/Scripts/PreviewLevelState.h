@@ -7,6 +7,7 @@ namespace Sprout::Levels::PreviewLevelSpace {
 
 class PreviewLevelState : public Sprout::LevelState {
 public:
+    // Set by the template:
     PreviewLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

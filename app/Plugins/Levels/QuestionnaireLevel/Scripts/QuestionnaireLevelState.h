@@ -7,6 +7,7 @@ namespace Sprout::Levels::QuestionnaireLevelSpace {
 
 class QuestionnaireLevelState : public Sprout::LevelState {
 public:
+    // Set by the template:
     QuestionnaireLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

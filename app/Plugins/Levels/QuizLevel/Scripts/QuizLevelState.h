@@ -7,6 +7,7 @@ namespace Sprout::Levels::QuizLevelSpace {
 
 class QuizLevelState : public Sprout::LevelState {
 public:
+    // Set by the template:
     QuizLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

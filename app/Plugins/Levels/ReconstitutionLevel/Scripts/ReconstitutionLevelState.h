@@ -7,6 +7,7 @@ namespace Sprout::Levels::ReconstitutionLevelSpace {
 
 class ReconstitutionLevelState : public Sprout::LevelState {
 public:
+    // Set by the template:
     ReconstitutionLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

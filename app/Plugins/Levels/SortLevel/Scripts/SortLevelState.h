@@ -7,6 +7,7 @@ namespace Sprout::Levels::SortLevelSpace {
 
 class SortLevelState : public Sprout::LevelState {
 public:
+    // Set by the template:
     SortLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

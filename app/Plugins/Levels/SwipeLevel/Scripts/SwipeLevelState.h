@@ -7,6 +7,7 @@ namespace Sprout::Levels::SwipeLevelSpace {
 
 class SwipeLevelState : public Sprout::LevelState {
 public:
+    // Set by the template:
     SwipeLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

@@ -7,6 +7,7 @@ namespace Sprout::Levels::TakePictureLevelSpace {
 
 class TakePictureLevelState : public Sprout::State {
 public:
+    // Set by the template:
     TakePictureLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

@@ -7,6 +7,7 @@ namespace Sprout::Levels::TrainLevelSpace {
 
 class TrainLevelState : public Sprout::LevelState {
 public:
+    // Set by the template:
     TrainLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

@@ -7,6 +7,7 @@ namespace Sprout::Levels::VideoLevelSpace {
 
 class VideoLevelState : public Sprout::LevelState {
 public:
+    // Set by the template:
     VideoLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

@@ -7,6 +7,7 @@ namespace Sprout::Levels::VoteLevelSpace {
 
 class VoteLevelState : public Sprout::LevelState {
 public:
+    // Set by the template:
     VoteLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

@@ -7,6 +7,7 @@ namespace Sprout::Levels::YNLevelSpace {
 
 class YNLevelState : public Sprout::LevelState {
 public:
+    // Set by the template:
     YNLevelView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

@@ -7,6 +7,7 @@ namespace Sprout {
 
 class AuthenticationState : public Sprout::State {
 public:
+    // Set by the template:
     AuthenticationView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

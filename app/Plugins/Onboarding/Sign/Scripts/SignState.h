@@ -7,6 +7,7 @@ namespace Sprout {
 
 class SignState : public Sprout::State {
 public:
+    // Set by the template:
     SignView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

@@ -14,6 +14,7 @@ class SproutSegmentedControl;
 // time could come before the measurement and leave the highlight on the wrong half.
 class PopupSegmentedControlDefault : public Engine::Component {
 public:
+    // Set by the template:
     Engine::Handle<SproutSegmentedControl> _control;
     int _segment = 0;
 

@@ -7,6 +7,7 @@ namespace Sprout {
 
 class HomeState : public Sprout::State {
 public:
+    // Set by the template:
     HomeView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

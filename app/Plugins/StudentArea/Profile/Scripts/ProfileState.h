@@ -7,6 +7,7 @@ namespace Sprout {
 
 class ProfileState : public Sprout::State {
 public:
+    // Set by the template:
     ProfileView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

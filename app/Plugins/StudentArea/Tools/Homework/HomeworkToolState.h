@@ -7,6 +7,7 @@ namespace Sprout::StudentArea {
 
 class HomeworkToolState : public Sprout::State {
 public:
+    // Set by the template:
     HomeworkToolView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

@@ -7,6 +7,7 @@ namespace Sprout::StudentArea {
 
 class ToolsState : public Sprout::State {
 public:
+    // Set by the template:
     ToolsView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

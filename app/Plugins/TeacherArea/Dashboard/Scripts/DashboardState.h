@@ -7,6 +7,7 @@ namespace Sprout {
 
 class DashboardState : public Sprout::State {
 public:
+    // Set by the template:
     DashboardView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }

@@ -21,6 +21,7 @@ namespace Sprout {
 // One student's name cell: the initial-letter badge and the name, the whole cell a button.
 class StudentWrapper : public Engine::Component {
 public:
+    // Set by the template:
     Engine::LayoutElement* _wrapperLayoutElement = nullptr;
     Engine::Button* _button = nullptr;
     Engine::Image* _icon = nullptr;
