@@ -53,6 +53,7 @@ TEST(LayeringTest, PlantedIncludesAreReportedWhereTheyCrossALayer)
         {"engine includes cloud", {{"engine/Core/Scene.cpp", "#include \"cloud/Database/Value.h\"\n"}}, {"engine/Core/Scene.cpp:1"}},
         {"engine includes app", {{"engine/UI/Image.h", "#include \"app/Scripts/StateController.h\"\n"}}, {"engine/UI/Image.h:1"}},
         {"cloud includes app", {{"cloud/Auth/Auth.h", "#pragma once\n#include \"app/Scripts/AppData.h\"\n"}}, {"cloud/Auth/Auth.h:2"}},
+        {"cloud reaches past engine/Core", {{"cloud/Storage/Storage.cpp", "#include \"engine/Net/Download.h\"\n"}}, {"cloud/Storage/Storage.cpp:1"}},
         {"Core reaches past its listed headers", {{"engine/Core/Loop.cpp", "#include \"engine/Media/AudioSource.h\"\n"}}, {"engine/Core/Loop.cpp:1"}},
         {"what the layers allow",
          {{"engine/Render/PainterImpl.h", "#include <QPainter>\n"},

@@ -45,15 +45,18 @@ const std::vector<std::string>& LayeringCheck::CoreAllowed()
     return allowed;
 }
 
-std::vector<LayeringCheck::Include> LayeringCheck::Includes(const std::string& file) const
+const std::vector<LayeringCheck::Include>& LayeringCheck::Includes(const std::string& file) const
 {
     static const std::regex directive(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
-    std::vector<Include> includes;
+    const auto known = _includes.find(file);
+    if (known != _includes.end())
+        return known->second;
+    std::vector<Include>& includes = _includes[file];
     std::ifstream in(_root / file);
     std::string text;
     for (int line = 1; std::getline(in, text); ++line) {
         std::smatch match;
-        if (std::regex_search(text, match, directive))
+        if (text.find("include") != std::string::npos && std::regex_search(text, match, directive))
             includes.push_back({line, match[1] == "<", match[2]});
     }
     return includes;
@@ -113,6 +116,8 @@ std::vector<LayeringCheck::Violation> LayeringCheck::Violations() const
                 report("engine/ includes nothing from cloud/ or app/");
             } else if (layer == "cloud" && targetLayer == "app") {
                 report("cloud/ includes nothing from app/");
+            } else if (layer == "cloud" && targetLayer == "engine" && !StartsWith(target, "engine/Core/")) {
+                report("cloud/ uses only engine/Core (main-thread queue, log)");
             }
             const bool inCore = StartsWith(file, "engine/Core/");
             if (inCore && targetLayer == "engine" && !StartsWith(target, "engine/Core/")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@ namespace Testing {
 // Reads the #include lines of engine/, cloud/ and app/ under a source root and reports every
 // include that crosses a layer the wrong way:
 // - app/ sees no Qt header, directly or through an engine or cloud header that includes one;
-// - engine/ includes nothing from cloud/ or app/, and cloud/ nothing from app/;
+// - engine/ includes nothing from cloud/ or app/; cloud/ nothing from app/, and of the engine only
+//   engine/Core;
 // - engine/Core includes from the rest of the engine only the headers listed in CoreAllowed().
 class LayeringCheck {
 public:
@@ -35,10 +37,12 @@ private:
         std::string target;
     };
 
-    std::vector<Include> Includes(const std::string& file) const;
+    // Read once per file: headers are reached again and again through the files that include them.
+    const std::vector<Include>& Includes(const std::string& file) const;
     std::string QtHeaderReachedFrom(const std::string& header, std::vector<std::string>& seen) const;
 
     std::filesystem::path _root;
+    mutable std::map<std::string, std::vector<Include>> _includes;
 };
 
 } // namespace Testing
