@@ -28,6 +28,7 @@ public:
     static constexpr const char* SkippedInitialDownloadKey = "skipped_initial_download";
     static constexpr const char* AlreadyDownloadAppDataKey = "already_download_app_data";
 
+    // Set by the template:
     LoadingManagementEventChannel* _loadingManagementEventChannel = nullptr;
     RemoteAssetsController* _remoteAssetsController = nullptr;
     // Starts with its authored value; true once the first-launch choice is made or found stored.
