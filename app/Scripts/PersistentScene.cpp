@@ -3,6 +3,7 @@
 #include "app/Events/Scripts/EventChannels.h"
 #include "app/Plugins/Analytics/Scripts/Analytics.h"
 #include "app/Plugins/Popup/Scripts/PopupTemplates.h"
+#include "app/Plugins/TabBar/Scripts/TabBar.h"
 #include "app/Plugins/UI/Scripts/CanvasController.h"
 #include "app/Plugins/VideoPlayer/Scripts/VideoPlayerController.h"
 #include "app/Scripts/ActionMaker.h"
@@ -54,12 +55,13 @@ PersistentScene::PersistentScene(const TemplatesMaker& makeTemplates)
     Engine::SceneObject* safeArea = Area(scene, "SafeArea", canvasObject);
     Engine::SceneObject* foregroundArea = Area(scene, "ForegroundArea", canvasObject);
 
-    // The tab bar's place: a strip along the bottom, above every screen, hidden until asked for.
-    Engine::SceneObject* tabBar = scene.CreateObject("TabBar", safeArea);
-    tabBar->Rect().SetAnchors({0, 0}, {1, 0});
-    tabBar->Rect().SetPivot({0.5f, 0});
-    tabBar->Rect().SetSizeDelta({0, View::TabBarHeight});
-    tabBar->SetActive(false);
+    // The tab bars' place: a strip along the bottom, above every screen; both bars hide until a
+    // screen asks for one.
+    Engine::SceneObject* tabBarObject = scene.CreateObject("TabBar", safeArea);
+    tabBarObject->Rect().SetAnchors({0, 0}, {1, 0});
+    tabBarObject->Rect().SetPivot({0.5f, 0});
+    tabBarObject->Rect().SetSizeDelta({0, TabBar::HEIGHT});
+    TabBar* tabBar = TabBar::Build(scene, *tabBarObject, *_channels);
 
     Engine::SceneObject* poolObject = Area(scene, "StatesPool", canvasObject);
     auto* pool = poolObject->AddComponent<StatesPool>();

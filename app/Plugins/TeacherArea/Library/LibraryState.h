@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/Scripts/State.h"
+#include "app/Events/Scripts/EventChannels.h"
 #include "app/Plugins/TeacherArea/Library/LibraryView.h"
+#include "app/Scripts/State.h"
 
 namespace Sprout::TeacherArea::Library {
 
@@ -11,6 +12,12 @@ public:
     LibraryView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }
+    // Shows the teacher's tab bar.
+    void ViewWillAppear() override
+    {
+        if (_eventChannels)
+            _eventChannels->TabBarEventChannel.RequestTeacher();
+    }
 };
 
 } // namespace Sprout::TeacherArea::Library

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/Scripts/State.h"
+#include "app/Events/Scripts/EventChannels.h"
 #include "app/Plugins/TeacherArea/Settings/SettingsView.h"
+#include "app/Scripts/State.h"
 
 namespace Sprout::TeacherArea::Settings {
 
@@ -11,6 +12,12 @@ public:
     SettingsView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }
+    // Shows the teacher's tab bar.
+    void ViewWillAppear() override
+    {
+        if (_eventChannels)
+            _eventChannels->TabBarEventChannel.RequestTeacher();
+    }
 };
 
 } // namespace Sprout::TeacherArea::Settings

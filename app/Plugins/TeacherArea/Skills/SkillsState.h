@@ -1,7 +1,10 @@
 #pragma once
 
-#include "app/Scripts/State.h"
+#include <memory>
+
+#include "app/Plugins/Programmes/Scripts/Classroom.h"
 #include "app/Plugins/TeacherArea/Skills/SkillsView.h"
+#include "app/Scripts/State.h"
 
 namespace Sprout::TeacherArea::Skills {
 
@@ -9,6 +12,10 @@ class SkillsState : public Sprout::State {
 public:
     // Set by the template:
     SkillsView* _view = nullptr;
+
+    // The classroom last selected on the dashboard, handed over by the teacher tab bar; none
+    // before the dashboard announced one.
+    std::shared_ptr<Sprout::Classroom> classroom;
 
     Sprout::View* View() const override { return _view; }
 };

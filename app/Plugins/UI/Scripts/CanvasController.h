@@ -11,6 +11,7 @@ namespace Sprout {
 
 class State;
 class StateEventChannel;
+class TabBar;
 
 // The drawing surface screens are placed on: it fits the safe-area rectangle to the device,
 // publishes the canvas size and scale, and puts each screen about to be shown in its area, under
@@ -25,7 +26,7 @@ public:
     Engine::RectTransform* _foregroundArea = nullptr;
     StateEventChannel* _stateEventChannel = nullptr;
     // The tab bar's object, kept above every screen.
-    Engine::SceneObject* _tabBar = nullptr;
+    TabBar* _tabBar = nullptr;
 
     // Published once, at the first start.
     static inline float CanvasWidth = 1080;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/Scripts/State.h"
+#include "app/Events/Scripts/EventChannels.h"
 #include "app/Plugins/Onboarding/Authentication/Scripts/AuthenticationView.h"
+#include "app/Scripts/State.h"
 
 namespace Sprout {
 
@@ -11,6 +12,12 @@ public:
     AuthenticationView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }
+    // This screen shows no tab bar.
+    void ViewWillAppear() override
+    {
+        if (_eventChannels)
+            _eventChannels->TabBarEventChannel.RequestHide();
+    }
 };
 
 } // namespace Sprout

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/Scripts/State.h"
+#include "app/Events/Scripts/EventChannels.h"
 #include "app/Plugins/StudentArea/Tools/Homework/HomeworkToolView.h"
+#include "app/Scripts/State.h"
 
 namespace Sprout::StudentArea {
 
@@ -11,6 +12,12 @@ public:
     HomeworkToolView* _view = nullptr;
 
     Sprout::View* View() const override { return _view; }
+    // This screen shows no tab bar.
+    void ViewWillAppear() override
+    {
+        if (_eventChannels)
+            _eventChannels->TabBarEventChannel.RequestHide();
+    }
 };
 
 } // namespace Sprout::StudentArea

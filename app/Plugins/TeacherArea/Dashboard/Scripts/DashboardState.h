@@ -1,7 +1,13 @@
 #pragma once
 
-#include "app/Scripts/State.h"
+#include <memory>
+
+#include "app/Events/Scripts/EventChannels.h"
+#include "app/Plugins/Programmes/Scripts/Classroom.h"
+#include "app/Plugins/Programmes/Scripts/Teacher.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/DashboardView.h"
+#include "app/Scripts/State.h"
+#include "engine/Core/Event.h"
 
 namespace Sprout {
 
@@ -10,7 +16,19 @@ public:
     // Set by the template:
     DashboardView* _view = nullptr;
 
+    // The signed-in teacher, handed over by the teacher tab bar before each switch to the dashboard.
+    std::shared_ptr<Sprout::Teacher> Teacher;
+    std::shared_ptr<Sprout::Classroom> Classroom;
+    // The classroom just selected, once the title shows it and Classroom holds it.
+    Engine::Event<std::shared_ptr<Sprout::Classroom>> OnClassroomChanged;
+
     Sprout::View* View() const override { return _view; }
+    // Shows the teacher's tab bar.
+    void ViewWillAppear() override
+    {
+        if (_eventChannels)
+            _eventChannels->TabBarEventChannel.RequestTeacher();
+    }
 };
 
 } // namespace Sprout
