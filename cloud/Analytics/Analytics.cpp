@@ -47,16 +47,19 @@ std::vector<std::string> ReadLines(const QString& path)
     return lines;
 }
 
-bool WriteLines(const QString& path, const std::vector<std::string>& lines, std::size_t from)
+Outcome<void> WriteLines(const QString& path, const std::vector<std::string>& lines, std::size_t from)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    for (std::size_t i = from; i < lines.size(); ++i) {
-        file.write(lines[i].data(), static_cast<qint64>(lines[i].size()));
-        file.write("\n", 1);
+    if (file.open(QIODevice::WriteOnly)) {
+        for (std::size_t i = from; i < lines.size(); ++i) {
+            file.write(lines[i].data(), static_cast<qint64>(lines[i].size()));
+            file.write("\n", 1);
+        }
+        if (file.commit())
+            return Outcome<void>::Success();
     }
-    return file.commit();
+    return Outcome<void>::Failure("Cannot update the analytics queue " + path.toStdString() + ": " +
+                                  file.errorString().toStdString());
 }
 
 // One POST of a JSON body; the answer's status must be 2xx.
@@ -220,15 +223,16 @@ Outcome<void> Analytics::SendQueued(bool now)
             if (Outcome<void> posted = Post(_settings.Endpoint, body.dump(), _settings.Timeout); !posted.Ok()) {
                 _failedBefore = true;
                 _lastFailure = std::chrono::steady_clock::now();
-                WriteLines(queue, lines, sent);
+                if (Outcome<void> kept = WriteLines(queue, lines, sent); !kept.Ok())
+                    Engine::Log::Warning(kept.Error());
                 _queued = static_cast<std::int64_t>(lines.size() - sent);
                 return posted;
             }
         }
         sent = end;
         // What was sent leaves the queue at once, so a crash cannot send it twice.
-        if (!WriteLines(queue, lines, sent))
-            return Outcome<void>::Failure("Cannot update the analytics queue " + QueueFile());
+        if (Outcome<void> kept = WriteLines(queue, lines, sent); !kept.Ok())
+            return kept;
     }
     _failedBefore = false;
     _queued = 0;

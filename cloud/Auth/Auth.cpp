@@ -74,24 +74,26 @@ std::string ReadSessionToken(const std::string& folder)
     return file.read(MaxSessionFileSize).trimmed().toStdString();
 }
 
-bool WriteSessionToken(const std::string& folder, const std::string& token)
+Outcome<void> WriteSessionToken(const std::string& folder, const std::string& token)
 {
     if (folder.empty())
-        return true;
+        return Outcome<void>::Success();
     if (!QDir().mkpath(QString::fromStdString(folder)))
-        return false;
+        return Outcome<void>::Failure("the folder " + folder + " cannot be made");
     // Saving through a link would write the token wherever the link points: whatever is not a
     // plain file in its place goes first.
     const QFileInfo info(SessionFile(folder));
     if ((info.isSymLink() || (info.exists() && !info.isFile())) && !QFile::remove(info.filePath()))
-        return false;
+        return Outcome<void>::Failure("something that is not a plain file is in the way");
     QSaveFile file(info.filePath());
     // Readable by this user only: the token signs in whoever holds it.
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(token.data(), static_cast<qint64>(token.size()));
-    return file.commit();
+    if (file.open(QIODevice::WriteOnly)) {
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        file.write(token.data(), static_cast<qint64>(token.size()));
+        if (file.commit())
+            return Outcome<void>::Success();
+    }
+    return Outcome<void>::Failure(file.errorString().toStdString());
 }
 
 void RemoveSessionToken(const std::string& folder)
@@ -127,9 +129,9 @@ Auth::Auth(std::shared_ptr<DatabaseBackend> store, std::shared_ptr<Mail> mail, A
         std::optional<User> restored;
         const std::string token = ReadSessionToken(_settings.SessionFolder);
         if (!token.empty()) {
-            const std::string unavailable = StoreError();
-            auto session = unavailable.empty() ? _store->FindSession(SecretHash(token))
-                                               : Failure<std::optional<std::string>>(unavailable);
+            const Outcome<void> open = OpenStore();
+            auto session = open.Ok() ? _store->FindSession(SecretHash(token))
+                                     : Failure<std::optional<std::string>>(open.Error());
             auto account = session.Ok() && session.Result() ? _store->FindById(*session.Result())
                                                             : Failure<std::optional<AccountRecord>>(session.Error());
             if (account.Ok() && account.Result()) {
@@ -182,22 +184,23 @@ Engine::Subscription Auth::SubscribeStateChanged(std::function<void()> handler)
     return subscription;
 }
 
-std::string Auth::StoreError()
+Outcome<void> Auth::OpenStore()
 {
     if (_store)
-        return {};
+        return Outcome<void>::Success();
     auto connected = _backend->ConnectAccounts();
     if (!connected.Ok())
-        return "The account service is not available: " + connected.Error();
+        return Failure<void>("The account service is not available: " + connected.Error());
     _store = std::move(connected.Result());
-    return {};
+    return Outcome<void>::Success();
 }
 
 // The store has the session already; the device keeps its token.
 Outcome<User> Auth::KeepSession(const User& user, const std::string& token)
 {
-    if (!WriteSessionToken(_settings.SessionFolder, token))
-        Engine::Log::Warning("The session could not be kept on the device: the next start will be signed out");
+    if (Outcome<void> kept = WriteSessionToken(_settings.SessionFolder, token); !kept.Ok())
+        Engine::Log::Warning("The session could not be kept on the device (" + kept.Error() +
+                             "): the next start will be signed out");
     _sessionToken = token;
     return Outcome<User>::Success(user);
 }
@@ -206,8 +209,8 @@ void Auth::EndSession()
 {
     if (_sessionToken.empty())
         return;
-    if (std::string error = StoreError(); !error.empty()) {
-        Engine::Log::Warning("The session could not be ended in the store: " + error);
+    if (Outcome<void> open = OpenStore(); !open.Ok()) {
+        Engine::Log::Warning("The session could not be ended in the store: " + open.Error());
     } else if (Outcome<void> removed = _store->RemoveSession(SecretHash(_sessionToken)); !removed.Ok()) {
         Engine::Log::Warning("The session could not be ended in the store: " + removed.Error());
     }
@@ -253,8 +256,8 @@ void Auth::WaitAfterFailedSignIn(const std::string& emailKey)
 
 Outcome<User> Auth::SignIn(const std::string& email, const std::string& password)
 {
-    if (std::string error = StoreError(); !error.empty())
-        return Failure<User>(error);
+    if (Outcome<void> open = OpenStore(); !open.Ok())
+        return Failure<User>(open.Error());
     const std::string key = EmailKey(email);
     auto found = _store->FindByEmail(key);
     if (!found.Ok())
@@ -275,8 +278,8 @@ Outcome<User> Auth::SignIn(const std::string& email, const std::string& password
 Outcome<User> Auth::CreateUser(const std::string& email, const std::string& password)
 {
     static const char* const Taken = "The e-mail address is already in use by another account";
-    if (std::string error = StoreError(); !error.empty())
-        return Failure<User>(error);
+    if (Outcome<void> open = OpenStore(); !open.Ok())
+        return Failure<User>(open.Error());
     const std::string key = EmailKey(email);
     auto existing = _store->FindByEmail(key);
     if (!existing.Ok())
@@ -350,8 +353,8 @@ Task<void> Auth::ReloadUser()
         return FaultedTask<void>(NotSignedIn);
     TaskSource<void> source;
     _worker.Post([this, id = _shared->user->Id, source] {
-        const std::string unavailable = StoreError();
-        auto found = unavailable.empty() ? _store->FindById(id) : Failure<std::optional<AccountRecord>>(unavailable);
+        const Outcome<void> open = OpenStore();
+        auto found = open.Ok() ? _store->FindById(id) : Failure<std::optional<AccountRecord>>(open.Error());
         if (found.Ok() && !found.Result())
             EndSession();
         Engine::MainThread::Post([shared = _shared, id, found, source] {
@@ -382,8 +385,8 @@ Task<void> Auth::DeleteUser()
         return FaultedTask<void>(NotSignedIn);
     TaskSource<void> source;
     _worker.Post([this, id = _shared->user->Id, source] {
-        const std::string unavailable = StoreError();
-        Outcome<void> deleted = unavailable.empty() ? _store->Delete(id) : Failure<void>(unavailable);
+        const Outcome<void> open = OpenStore();
+        Outcome<void> deleted = open.Ok() ? _store->Delete(id) : open;
         if (deleted.Ok())
             EndSession();
         Engine::MainThread::Post([shared = _shared, id, deleted, source] {
@@ -414,8 +417,8 @@ Task<void> Auth::SendPasswordResetEmail(const std::string& email)
             Engine::Log::Warning("Password reset failed: " + error);
             source.SetError(error);
         };
-        if (std::string error = StoreError(); !error.empty())
-            return fail(error);
+        if (Outcome<void> open = OpenStore(); !open.Ok())
+            return fail(open.Error());
         auto found = _store->FindByEmail(EmailKey(email));
         if (!found.Ok())
             return fail(found.Error());
@@ -454,8 +457,8 @@ Task<void> Auth::ResetPassword(const std::string& token, const std::string& newP
             Engine::Log::Warning("Password reset failed: " + error);
             source.SetError(error);
         };
-        if (std::string error = StoreError(); !error.empty())
-            return fail(error);
+        if (Outcome<void> open = OpenStore(); !open.Ok())
+            return fail(open.Error());
         auto owner = _store->ConsumeResetToken(SecretHash(token), Timestamp::Now());
         if (!owner.Ok())
             return fail(owner.Error());

@@ -91,7 +91,7 @@ private:
     Outcome<std::string> HashPassword(const std::string& password) const;
     bool CheckPassword(const std::optional<AccountRecord>& account, const std::string& password);
     void WaitAfterFailedSignIn(const std::string& emailKey);
-    std::string StoreError();
+    Outcome<void> OpenStore();
     void Finish(TaskSource<User> source, Outcome<User> outcome, const char* what);
 
     std::shared_ptr<DatabaseBackend> _backend;
