@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -188,8 +189,10 @@ void TestHttpServer::Respond(int connection)
                                         std::to_string(body.size() + 1024) + "\r\n\r\n" + body);
             if (how == Misbehaviour::Endless) {
                 SendAll(connection, "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n");
-                while (!_stopping && send(connection, body.data(), body.size(), MSG_NOSIGNAL) > 0) {
-                }
+                // At a pace a network could keep up: flat out over loopback, the client's network
+                // thread would spend itself discarding what comes after it gave up.
+                while (!_stopping && send(connection, body.data(), body.size(), MSG_NOSIGNAL) > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
             } else {
                 HoldOpen(connection);
             }

@@ -29,7 +29,7 @@ public:
     enum class Misbehaviour {
         Silent,  // takes the request and never answers
         Stall,   // sends the headers and the body given, announces more, then nothing, never closing
-        Endless, // sends the body given over and over, announcing no length
+        Endless, // sends the body given over and over (a piece a millisecond), announcing no length
     };
     void Misbehave(const std::string& path, Misbehaviour how, std::string body = {});
     int Requests(const std::string& path) const;

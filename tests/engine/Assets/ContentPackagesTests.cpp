@@ -229,6 +229,10 @@ TEST_F(ContentPackagesTest, ADownloadGoesOnPastABadFileAndCountsOnlyWhatArrivedI
 
     auto download = packages.Download(*Located(packages, "programme07"));
     ASSERT_TRUE(Finish(*download));
+    std::string logged;
+    for (const std::string& line : LogLines())
+        logged += line + "\n";
+    SCOPED_TRACE(logged);
     EXPECT_FALSE(download->Succeeded());
     EXPECT_EQ(download->FailedFiles(), 3);
     EXPECT_NE(download->Error().find("3 of 5"), std::string::npos) << download->Error();
