@@ -15,6 +15,7 @@
 #include "cloud/Auth/AccountStore.h"
 #include "cloud/Database/DatabaseBackend.h"
 #include "cloud/Database/RandomId.h"
+#include "cloud/Database/ValueCodec.h"
 #include "cloud/Mail/Mail.h"
 #include "cloud/Mail/MailComposer.h"
 #include "engine/Core/Event.h"
@@ -32,6 +33,13 @@ const char* const BadEmail = "The e-mail address is badly formatted";
 const char* const BadCredentials = "The e-mail address or the password is invalid";
 // A token is 64 characters: anything much longer in the session file is not ours.
 constexpr qint64 MaxSessionFileSize = 1024;
+
+// One bare address, and well-formed text: a malformed byte would be replaced on its way to the
+// store, and two different addresses would become one account.
+bool IsUsableAddress(const std::string& email)
+{
+    return ValueCodec::IsUtf8(email) && MailComposer::CheckRecipient(email).empty();
+}
 
 // What makes two addresses the same account: one Unicode composition, then case folding, so that
 // an address typed with a composed or a decomposed accent is the same.
@@ -317,7 +325,7 @@ void Auth::Finish(TaskSource<User> source, Outcome<User> outcome, const char* wh
 
 Task<User> Auth::SignInWithEmail(const std::string& email, const std::string& password)
 {
-    if (!MailComposer::CheckRecipient(email).empty())
+    if (!IsUsableAddress(email))
         return FaultedTask<User>(BadEmail);
     TaskSource<User> source;
     _worker.Post([this, email, password, source] { Finish(source, SignIn(email, password), "Sign-in"); });
@@ -326,7 +334,7 @@ Task<User> Auth::SignInWithEmail(const std::string& email, const std::string& pa
 
 Task<User> Auth::CreateUserWithEmail(const std::string& email, const std::string& password)
 {
-    if (!MailComposer::CheckRecipient(email).empty())
+    if (!IsUsableAddress(email))
         return FaultedTask<User>(BadEmail);
     if (password.size() < _settings.MinimumPasswordLength)
         return FaultedTask<User>("The password must be at least " + std::to_string(_settings.MinimumPasswordLength) +
@@ -407,7 +415,7 @@ Task<void> Auth::DeleteUser()
 
 Task<void> Auth::SendPasswordResetEmail(const std::string& email)
 {
-    if (!MailComposer::CheckRecipient(email).empty())
+    if (!IsUsableAddress(email))
         return FaultedTask<void>(BadEmail);
     if (!_mail)
         return FaultedTask<void>("No mail service is set");

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "cloud/Database/Outcome.h"
+#include "cloud/Database/ValueCodec.h"
 
 #include "engine/Core/Log.h"
 
@@ -21,6 +22,9 @@ std::string Storage::CheckPath(const std::string& path)
         return "A storage path may not be empty";
     if (path.front() == '/')
         return "The storage path \"" + path + "\" must be relative";
+    // Two paths that differ only in malformed bytes would name one file once the bytes are replaced.
+    if (!ValueCodec::IsUtf8(path))
+        return "A storage path is not valid UTF-8";
     if (path.find('\\') != std::string::npos || path.find('\0') != std::string::npos)
         return "The storage path \"" + path + "\" may not contain a backslash or a null character";
     std::size_t start = 0;

@@ -152,6 +152,7 @@ TEST_F(Accounts, SignInChecksTheAddressRegardlessOfCaseAndThePassword)
         {"not an address", "correct horse", "The e-mail address is badly formatted"},
         {"", "correct horse", "The e-mail address is badly formatted"},
         {"Élodie <élodie@example.org>", "correct horse", "The e-mail address is badly formatted"},
+        {"\xC9lodie@example.org", "correct horse", "The e-mail address is badly formatted"}, // not UTF-8
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.email + std::string(" / ") + item.password);

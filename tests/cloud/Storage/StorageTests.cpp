@@ -47,7 +47,7 @@ TEST_F(FileStore, PathsThatLeaveTheFolderOrAreMalformedAreRefused)
 {
     const char* const refused[] = {
         "", "/etc/passwd", "../outside", "users/../../outside", "users/..", "users//photo", "users/photo/",
-        "users\\..\\outside",
+        "users\\..\\outside", "users/t1/photo\xFF.jpg",
     };
     for (const char* path : refused) {
         SCOPED_TRACE(path);
