@@ -11,8 +11,8 @@ namespace Cloud {
 
 // The file store: bytes put at relative paths ("users/{user}/{child}/P1_M5/photo.jpg") under one
 // folder, on a worker thread. A path that is absolute, empty, has an empty segment, a ".." segment
-// or one that starts with ':', a backslash or malformed UTF-8, is refused, and so is a write through a link found
-// in the folder, so nothing is written outside the folder.
+// or one that starts with ':', a backslash or malformed UTF-8, is refused, and so is a write
+// through a link found in the folder, so nothing is written outside the folder.
 class Storage {
 public:
     explicit Storage(std::string rootFolder);
