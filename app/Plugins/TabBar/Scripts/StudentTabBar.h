@@ -17,6 +17,7 @@ class TabBarButton;
 // holds the current student and hands them to the screens it opens.
 class StudentTabBar : public Engine::Component {
 public:
+    // Set by the template:
     StateEventChannel* _stateEventChannel = nullptr;
     Engine::Color32 _selectedColor{};
     Engine::Color32 _unselectedColor{};

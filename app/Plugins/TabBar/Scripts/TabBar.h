@@ -24,6 +24,7 @@ class TabBar : public Engine::Component {
 public:
     static constexpr float HEIGHT = View::TabBarHeight;
 
+    // Set by the template:
     TabBarEventChannel* _tabBarEventChannel = nullptr;
     StudentEventChannel* _studentEventChannel = nullptr;
     DatabaseListenerEventChannel* _databaseListenerEventChannel = nullptr;

@@ -20,6 +20,7 @@ namespace Sprout {
 // One tab of a tab bar: its button, caption and picture; a click calls OnClick when it is set.
 class TabBarButton : public Engine::Component {
 public:
+    // Set by the template:
     Engine::Button* _button = nullptr;
     Engine::Label* _text = nullptr;
     // The tab's picture, tinted with its caption.

@@ -19,6 +19,7 @@ class Teacher;
 // it opens.
 class TeacherTabBar : public Engine::Component {
 public:
+    // Set by the template:
     StateEventChannel* _stateEventChannel = nullptr;
     Engine::Color32 _selectedColor{};
     Engine::Color32 _unselectedColor{};
