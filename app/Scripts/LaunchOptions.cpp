@@ -35,6 +35,11 @@ LaunchOptions LaunchOptions::Parse(int argc, char** argv)
         } else if (argument == "--screen") {
             if (auto text = value("--screen"))
                 options.screen = *text;
+        } else if (argument == "--database") {
+            if (auto text = value("--database"))
+                options.database = *text;
+        } else if (argument == "--debug") {
+            options.debug = true;
         } else if (argument == "--data-dir") {
             if (auto text = value("--data-dir"))
                 options.dataDir = *text;
@@ -49,6 +54,9 @@ std::string LaunchOptions::Usage(const std::string& program)
 {
     return "Usage: " + program + " [options]\n"
            "  --data-dir DIR        the device's storage folder (settings, downloads)\n"
+           "  --database FILE       the embedded database file (default: cloud.db in the data\n"
+           "                        folder); sqlite:FILE says the same\n"
+           "  --debug               write the start-up's and the data layer's debug lines\n"
            "  --headless            run without a window\n"
            "  --frames N            with --headless: frames to run (default 120)\n"
            "  --screenshot FILE     with --headless: write the last frame to a PNG\n"

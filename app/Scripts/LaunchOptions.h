@@ -13,6 +13,11 @@ struct LaunchOptions {
     int frames = 120;
     std::string screenshot;
     std::string dataDir;
+    // The cloud database: "sqlite:PATH" or the PATH of the embedded database file; empty: the one
+    // in the data folder.
+    std::string database;
+    // Debug lines of the start-up, the data layer and the analytics loggers.
+    bool debug = false;
     // A screen to show at once, by its type's name (for looking at screens during development).
     std::string screen;
     // Unreadable arguments, each as a message for the user.

@@ -12,6 +12,7 @@
 #include "app/Scripts/Development/WidgetGallery.h"
 #include "app/Scripts/LoadingController.h"
 #include "app/Scripts/RemoteAssetsController.h"
+#include "app/Scripts/SceneLoader.h"
 #include "app/Scripts/StateController.h"
 #include "app/Scripts/StateTemplates.h"
 #include "app/Scripts/StatesPool.h"
@@ -97,6 +98,8 @@ PersistentScene::PersistentScene(const TemplatesMaker& makeTemplates)
     // later in the settings); it must not start by itself at each launch.
     remoteAssets->SkipInitialDownload = true;
     LoadingController::Build(scene, canvasObject, _channels->LoadingManagementEventChannel, remoteAssets);
+    scene.CreateObject("SceneLoader")->AddComponent<SceneLoader>()->_sceneManagementEventChannel =
+        &_channels->SceneManagementEventChannel;
 
     _templates->Validate();
 }

@@ -1,5 +1,8 @@
 #include <cstdio>
+#include <memory>
+#include <string>
 
+#include "app/Plugins/Database/Scripts/CloudConnection.h"
 #include "app/Scripts/LaunchOptions.h"
 #include "app/Scripts/PersistentScene.h"
 #include "engine/Host/Application.h"
@@ -27,6 +30,13 @@ int main(int argc, char** argv)
     if (!options.dataDir.empty())
         Engine::DataFolder::SetPath(options.dataDir);
 
+    // The cloud clients outlive the scene that uses them.
+    std::string error;
+    const std::unique_ptr<Sprout::CloudConnection> cloud = Sprout::CloudConnection::Open(options.database, error);
+    if (!cloud) {
+        std::fprintf(stderr, "The database could not be opened: %s\n", error.c_str());
+        return 2;
+    }
     Sprout::PersistentScene persistent;
     if (!options.screen.empty() && !persistent.ShowScreen(options.screen))
         return 2;

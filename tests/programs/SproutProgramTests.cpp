@@ -69,4 +69,23 @@ TEST(SproutProgram, HeadlessItNeedsNoDisplay)
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
 }
 
+TEST(SproutProgram, HelpDescribesTheDatabaseAndDebugOptions)
+{
+    const ProgramRun run = RunProgram({"--help"}, WithoutDisplay());
+    EXPECT_EQ(run.code, 0);
+    EXPECT_TRUE(run.out.contains("--database FILE"));
+    EXPECT_TRUE(run.out.contains("--debug"));
+}
+
+TEST(SproutProgram, ADatabaseItCannotOpenIsSaidAndEndsTheRun)
+{
+    Testing::TemporaryDataFolder data;
+    const ProgramRun run = RunProgram({"--headless", "--frames", "2", "--data-dir", QString::fromStdString(data.Path()),
+                                       "--database", "postgresql://school.example/sprout"},
+                                      WithoutDisplay());
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_TRUE(run.err.contains("The database could not be opened")) << run.err.toStdString();
+}
+
 } // namespace
