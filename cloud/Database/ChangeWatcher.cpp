@@ -213,6 +213,7 @@ void ChangeWatcher::Run()
                 continue;
             }
             session = std::move(connected.Result());
+            session->NotifyChanges([this] { Nudge(); });
             lastConnectError.clear();
         }
         if (!_cursor) {

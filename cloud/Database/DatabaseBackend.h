@@ -81,6 +81,9 @@ public:
     // Changes committed by any client after the cursor; without a cursor only Latest is filled.
     // A write that changed nothing is not a change.
     virtual Outcome<ChangeBatch> ReadChanges(std::optional<std::uint64_t> after) = 0;
+    // Calls `changed`, from a thread of its own, whenever a client may have committed a change,
+    // until the session goes. A backend that hears of no changes is only polled.
+    virtual void NotifyChanges(std::function<void()> changed) { (void)changed; }
 };
 
 // A store that database clients and account clients connect to.

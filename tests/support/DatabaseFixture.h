@@ -5,26 +5,35 @@
 #include <memory>
 
 #include "cloud/Database/Database.h"
-#include "cloud/Database/Sqlite/SqliteBackend.h"
 #include "tests/support/CloudTestSupport.h"
+#include "tests/support/TestStore.h"
 
 namespace CloudTest {
 
-// A fresh SQLite store in a temporary folder with one client on it.
-class DatabaseFixture : public ::testing::Test {
+// A fresh store with one client on it. A test written with TEST_P runs on every kind of store
+// (INSTANTIATE_STORE_TESTS); one written with TEST_F is about the embedded store only.
+class DatabaseFixture : public ::testing::TestWithParam<StoreKind> {
 protected:
-    DatabaseFixture() : database(std::make_unique<Cloud::Database>(Backend())) {}
+    DatabaseFixture()
+        : store(CurrentStoreKind()), database(store.Available() ? std::make_unique<Cloud::Database>(Backend()) : nullptr)
+    {
+    }
     ~DatabaseFixture() override
     {
         database.reset();
         DrainFrames();
     }
-
-    std::shared_ptr<Cloud::SqliteBackend> Backend() const
+    void SetUp() override
     {
-        return std::make_shared<Cloud::SqliteBackend>(Cloud::SqliteSettings{DatabasePath()});
+        if (!store.SkipReason().empty())
+            GTEST_SKIP() << store.SkipReason();
+        ASSERT_TRUE(store.Failure().empty()) << store.Failure();
     }
-    std::string DatabasePath() const { return folder.File("cloud.db"); }
+
+    // A new backend on the fixture's store, for more clients of the same store.
+    std::shared_ptr<Cloud::DatabaseBackend> Backend() const { return store.Backend(); }
+    // The embedded store's file (TEST_F tests).
+    std::string DatabasePath() const { return store.SqlitePath(); }
 
     // The finished task's result; fails the test when it did not complete.
     template <class T>
@@ -48,7 +57,8 @@ protected:
         return task.Error();
     }
 
-    TemporaryFolder folder;
+    TestStore store;
+    TemporaryFolder& folder = store.Folder();
     std::unique_ptr<Cloud::Database> database;
 };
 

@@ -88,7 +88,7 @@ protected:
     DocumentReference Teacher(const std::string& id) const { return database->Collection("teachers").Document(id); }
 };
 
-TEST_F(DocumentOperations, SetThenGetGivesTheFieldsAndAMissingDocumentDoesNotExist)
+TEST_P(DocumentOperations, SetThenGetGivesTheFieldsAndAMissingDocumentDoesNotExist)
 {
     const Map fields{{"name", "Ada"}, {"is_first_time", true}, {"creation_date", Timestamp::FromMicroseconds(42)}};
     Await(Teacher("t1").Set(fields));
@@ -107,14 +107,14 @@ TEST_F(DocumentOperations, SetThenGetGivesTheFieldsAndAMissingDocumentDoesNotExi
     EXPECT_EQ(missing.Id(), "nobody");
 }
 
-TEST_F(DocumentOperations, SetReplacesTheWholeDocument)
+TEST_P(DocumentOperations, SetReplacesTheWholeDocument)
 {
     Await(Teacher("t1").Set({{"a", 1}, {"b", 2}}));
     Await(Teacher("t1").Set({{"c", 3}}));
     EXPECT_EQ(Await(Teacher("t1").Get()).Fields(), (Map{{"c", 3}}));
 }
 
-TEST_F(DocumentOperations, CreateFailsWhenTheDocumentExistsAndKeepsIt)
+TEST_P(DocumentOperations, CreateFailsWhenTheDocumentExistsAndKeepsIt)
 {
     Await(Teacher("t1").Create({{"owner", "first"}}));
     const std::string error = AwaitFault(Teacher("t1").Create({{"owner", "second"}}));
@@ -122,7 +122,7 @@ TEST_F(DocumentOperations, CreateFailsWhenTheDocumentExistsAndKeepsIt)
     EXPECT_EQ(Await(Teacher("t1").Get()).Fields(), (Map{{"owner", "first"}}));
 }
 
-TEST_F(DocumentOperations, UpdateSetsOrRemovesOneFieldAndFailsOnAMissingDocument)
+TEST_P(DocumentOperations, UpdateSetsOrRemovesOneFieldAndFailsOnAMissingDocument)
 {
     Await(Teacher("t1").Set({{"name", "Ada"}, {"points", 1}}));
     Await(Teacher("t1").Update("points", 5));
@@ -136,7 +136,7 @@ TEST_F(DocumentOperations, UpdateSetsOrRemovesOneFieldAndFailsOnAMissingDocument
     EXPECT_FALSE(Await(Teacher("ghost").Get()).Exists());
 }
 
-TEST_F(DocumentOperations, DeleteRemovesTheDocumentOnlyAndAMissingOneIsFine)
+TEST_P(DocumentOperations, DeleteRemovesTheDocumentOnlyAndAMissingOneIsFine)
 {
     auto classroom = database->Collection("classrooms").Document("ABCDE");
     Await(classroom.Set({{"name", "CE1"}}));
@@ -148,7 +148,7 @@ TEST_F(DocumentOperations, DeleteRemovesTheDocumentOnlyAndAMissingOneIsFine)
     EXPECT_TRUE(Await(classroom.Collection("students").Document("s1").Get()).Exists());
 }
 
-TEST_F(DocumentOperations, GeneratedIdsAreKnownBeforeTheWriteAndUnique)
+TEST_P(DocumentOperations, GeneratedIdsAreKnownBeforeTheWriteAndUnique)
 {
     auto students = database->Collection("classrooms").Document("ABCDE").Collection("students");
     std::set<std::string> ids;
@@ -166,7 +166,7 @@ TEST_F(DocumentOperations, GeneratedIdsAreKnownBeforeTheWriteAndUnique)
     EXPECT_EQ(ids.size(), 50u);
 }
 
-TEST_F(DocumentOperations, ReferencesKnowTheirPlaceInTheTree)
+TEST_P(DocumentOperations, ReferencesKnowTheirPlaceInTheTree)
 {
     auto modules = database->Collection("classrooms").Document("ABCDE").Collection("students").Document("s1")
                        .Collection("programmes").Document("programme01").Collection("themes").Document("theme01")
@@ -180,10 +180,15 @@ TEST_F(DocumentOperations, ReferencesKnowTheirPlaceInTheTree)
     EXPECT_EQ(modules.Document("module01"), modules.Document("module01"));
 }
 
+INSTANTIATE_STORE_TESTS(DocumentOperations);
+
 class CollectionReads : public DatabaseFixture {
 protected:
-    CollectionReads()
+    void SetUp() override
     {
+        DatabaseFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         auto students = Students();
         std::vector<Task<>> writes;
         writes.push_back(students.Document("c").Set({{"name", "Bea"}, {"points", 3}}));
@@ -204,7 +209,7 @@ protected:
     }
 };
 
-TEST_F(CollectionReads, ACollectionComesByIdWithItsOwnDocumentsOnly)
+TEST_P(CollectionReads, ACollectionComesByIdWithItsOwnDocumentsOnly)
 {
     QuerySnapshot all = Await(Students().Get());
     EXPECT_EQ(Ids(all), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
@@ -212,7 +217,7 @@ TEST_F(CollectionReads, ACollectionComesByIdWithItsOwnDocumentsOnly)
     EXPECT_TRUE(Await(database->Collection("nothing").Get()).Empty());
 }
 
-TEST_F(CollectionReads, QueriesFilterOnEqualityAndOrderByOneField)
+TEST_P(CollectionReads, QueriesFilterOnEqualityAndOrderByOneField)
 {
     struct Case {
         const char* name;
@@ -238,7 +243,12 @@ TEST_F(CollectionReads, QueriesFilterOnEqualityAndOrderByOneField)
     }
 }
 
-TEST_F(DatabaseFixture, BadInputFailsItsTaskClearlyAndLosesNothing)
+INSTANTIATE_STORE_TESTS(CollectionReads);
+
+class StoreBehaviour : public DatabaseFixture {};
+INSTANTIATE_STORE_TESTS(StoreBehaviour);
+
+TEST_P(StoreBehaviour, BadInputFailsItsTaskClearlyAndLosesNothing)
 {
     auto classrooms = database->Collection("classrooms");
     Await(classrooms.Document("ABCDE").Set({{"name", "CE1"}}));
@@ -294,7 +304,7 @@ TEST_F(DatabaseFixture, BadInputFailsItsTaskClearlyAndLosesNothing)
     EXPECT_EQ(Await(classrooms.Document("ABCDE").Get()).Fields(), (Map{{"name", "CE1"}}));
 }
 
-TEST_F(DatabaseFixture, WritesApplyInTheOrderIssuedAndReadsSeeEarlierWrites)
+TEST_P(StoreBehaviour, WritesApplyInTheOrderIssuedAndReadsSeeEarlierWrites)
 {
     auto module = database->Collection("modules").Document("m");
     std::vector<int> completed;
@@ -317,7 +327,7 @@ TEST_F(DatabaseFixture, WritesApplyInTheOrderIssuedAndReadsSeeEarlierWrites)
     EXPECT_EQ(Await(module.Get()).Fields(), (Map{{"progression", -1}}));
 }
 
-TEST_F(DatabaseFixture, OperationsContinueOnTheMainThreadNeverInsideTheCall)
+TEST_P(StoreBehaviour, OperationsContinueOnTheMainThreadNeverInsideTheCall)
 {
     auto document = database->Collection("c").Document("d");
     bool ran = false;
@@ -333,7 +343,7 @@ TEST_F(DatabaseFixture, OperationsContinueOnTheMainThreadNeverInsideTheCall)
     EXPECT_EQ(thread, std::this_thread::get_id());
 }
 
-TEST_F(DatabaseFixture, ReferencesThatOutliveTheClientFail)
+TEST_P(StoreBehaviour, ReferencesThatOutliveTheClientFail)
 {
     auto document = database->Collection("c").Document("d");
     Task<> pending = document.Set({{"a", 1}});
@@ -363,7 +373,7 @@ TEST(SqliteStore, ClientsOpeningANewFileAtTheSameMomentAllWork)
     }
 }
 
-TEST_F(DatabaseFixture, TheDependencyCheckAnswersAvailableForAFreshStore)
+TEST_P(StoreBehaviour, TheDependencyCheckAnswersAvailableForAFreshStore)
 {
     EXPECT_EQ(Await(database->CheckDependencies()), DependencyStatus::Available);
 }

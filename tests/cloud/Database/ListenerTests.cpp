@@ -84,8 +84,9 @@ protected:
             .Collection("modules");
     }
 };
+INSTANTIATE_STORE_TESTS(Listeners);
 
-TEST_F(Listeners, ADocumentListenerFollowsItsDocumentAndIgnoresWritesThatChangeNothing)
+TEST_P(Listeners, ADocumentListenerFollowsItsDocumentAndIgnoresWritesThatChangeNothing)
 {
     auto teacher = database->Collection("teachers").Document("t1");
     std::vector<std::optional<Map>> seen;
@@ -115,7 +116,7 @@ TEST_F(Listeners, ADocumentListenerFollowsItsDocumentAndIgnoresWritesThatChangeN
     EXPECT_TRUE(registration.IsActive());
 }
 
-TEST_F(Listeners, AnotherClientOnTheSameFileSeesAdditionsModificationsAndRemovals)
+TEST_P(Listeners, AnotherClientOnTheSameFileSeesAdditionsModificationsAndRemovals)
 {
     Database teacherDevice(Backend());
     Database studentDevice(Backend());
@@ -152,7 +153,7 @@ TEST_F(Listeners, AnotherClientOnTheSameFileSeesAdditionsModificationsAndRemoval
     EXPECT_TRUE(log.errors.empty());
 }
 
-TEST_F(Listeners, AnEqualityQueryReportsDocumentsEnteringAndLeavingIt)
+TEST_P(Listeners, AnEqualityQueryReportsDocumentsEnteringAndLeavingIt)
 {
     auto classrooms = database->Collection("classrooms");
     classrooms.Document("AAAAA").Set({{"teacher_id", "t1"}, {"name", "CP"}});
@@ -172,7 +173,7 @@ TEST_F(Listeners, AnEqualityQueryReportsDocumentsEnteringAndLeavingIt)
     EXPECT_EQ(log.documentIds[2], (std::vector<std::string>{"BBBBB"}));
 }
 
-TEST_F(Listeners, ARemovedListenerHearsNothingMore)
+TEST_P(Listeners, ARemovedListenerHearsNothingMore)
 {
     Database other(Backend());
     QueryLog removed;
@@ -190,7 +191,7 @@ TEST_F(Listeners, ARemovedListenerHearsNothingMore)
     EXPECT_EQ(removed.snapshots.size(), 1u);
 }
 
-TEST_F(Listeners, AListenerWhoseReadsFailReportsOnceAndStops)
+TEST_P(Listeners, AListenerWhoseReadsFailReportsOnceAndStops)
 {
     auto faults = std::make_shared<FaultInjectingBackend>(Backend());
     Database client(faults);
@@ -213,7 +214,7 @@ TEST_F(Listeners, AListenerWhoseReadsFailReportsOnceAndStops)
     EXPECT_NE(invalid.errors[0].find("'/'"), std::string::npos);
 }
 
-TEST_F(Listeners, ChangesMadeWhileTheFirstSnapshotIsReadAreNotLost)
+TEST_P(Listeners, ChangesMadeWhileTheFirstSnapshotIsReadAreNotLost)
 {
     Database other(Backend());
     QueryLog log;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "cloud/Database/DatabaseBackend.h"
+
+namespace Cloud {
+
+struct PostgresSettings {
+    // A libpq connection URI or key=value string: "postgresql://sprout@school-server/sprout".
+    std::string ConnectionString{};
+    // Listeners hear of changes at once through notifications; they also look at this interval,
+    // in case a notification was lost with a connection.
+    std::chrono::milliseconds PollInterval{1000};
+};
+
+// The shared store of a school: a PostgreSQL database holding the documents and the accounts,
+// which devices on several machines reach at once.
+class PostgresBackend final : public DatabaseBackend {
+public:
+    explicit PostgresBackend(PostgresSettings settings) : _settings(std::move(settings)) {}
+
+    Outcome<std::unique_ptr<DatabaseSession>> Connect() override;
+    Outcome<std::unique_ptr<AccountStore>> ConnectAccounts() override;
+    DependencyReport CheckDependencies() override;
+    std::chrono::milliseconds PollInterval() const override { return _settings.PollInterval; }
+
+private:
+    PostgresSettings _settings;
+};
+
+} // namespace Cloud

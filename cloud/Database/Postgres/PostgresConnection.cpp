@@ -1,0 +1,310 @@
+#include "cloud/Database/Postgres/PostgresConnection.h"
+
+#include <cstring>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <libpq-fe.h>
+
+#include "cloud/Database/Postgres/PostgresSchema.h"
+
+namespace Cloud {
+
+namespace {
+
+std::string ErrorOf(pg_conn* connection)
+{
+    std::string message = PQerrorMessage(connection);
+    while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
+        message.pop_back();
+    return message;
+}
+
+std::string ErrorOf(pg_result* result)
+{
+    std::string message = PQresultErrorMessage(result);
+    while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
+        message.pop_back();
+    return message;
+}
+
+bool Succeeded(pg_result* result)
+{
+    const ExecStatusType status = PQresultStatus(result);
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
+
+// Checks the schema's version, installing it in a database that has none when the role may.
+bool PrepareSchema(PostgresConnection& connection, PostgresConnection::Failure& failure)
+{
+    auto fail = [&](DependencyStatus status, std::string message) {
+        failure = {status, std::move(message)};
+        return false;
+    };
+    // Read from the catalog's table rather than its caches, which may not have heard of an install
+    // that another connection has just committed.
+    auto present = connection.Run("SELECT EXISTS(SELECT FROM pg_catalog.pg_namespace WHERE nspname = 'sprout'), "
+                                  "has_database_privilege(current_database(), 'CREATE')",
+                                  {}, false);
+    if (!present.Ok())
+        return fail(DependencyStatus::UnavailableOther, "Cannot read the database: " + present.Error());
+    const bool installed = present.Result().Bool(0, 0);
+    if (!installed) {
+        if (!present.Result().Bool(0, 1))
+            return fail(DependencyStatus::UnavailableInvalid,
+                        "The database holds no Sprout data yet: its administrator connects once first");
+        // Two first connections at once: the second waits for the first's install, then finds it.
+        Outcome<void> installedNow = connection.Do("BEGIN");
+        if (installedNow.Ok())
+            installedNow = connection.Do("SELECT pg_advisory_xact_lock(1936748660)");
+        auto again = installedNow.Ok() ? connection.Run(
+                                           "SELECT EXISTS(SELECT FROM pg_catalog.pg_namespace WHERE nspname = 'sprout')",
+                                           {}, false)
+                                       : Outcome<PostgresRows>::Failure(installedNow.Error());
+        if (again.Ok() && !again.Result().Bool(0, 0))
+            installedNow = connection.Do(PostgresSchema::Install());
+        else if (!again.Ok())
+            installedNow = Outcome<void>::Failure(again.Error());
+        if (installedNow.Ok())
+            installedNow = connection.Do("COMMIT");
+        if (!installedNow.Ok()) {
+            connection.Do("ROLLBACK");
+            return fail(DependencyStatus::UnavailableOther, "Cannot prepare the database: " + installedNow.Error());
+        }
+    }
+    auto version = connection.Run("SELECT schema_version FROM sprout.meta", {}, false);
+    if (!version.Ok() || version.Result().Count() != 1)
+        return fail(DependencyStatus::UnavailableInvalid,
+                    "The database is not a usable Sprout database: " + (version.Ok() ? "no version" : version.Error()));
+    if (version.Result().Integer(0, 0) > PostgresSchema::Version)
+        return fail(DependencyStatus::UnavailableInvalid, "The database was written by a newer version of Sprout");
+    return true;
+}
+
+} // namespace
+
+PostgresRows::~PostgresRows()
+{
+    if (_result)
+        PQclear(_result);
+}
+
+PostgresRows::PostgresRows(PostgresRows&& other) noexcept : _result(other._result) { other._result = nullptr; }
+
+PostgresRows& PostgresRows::operator=(PostgresRows&& other) noexcept
+{
+    if (this != &other) {
+        if (_result)
+            PQclear(_result);
+        _result = other._result;
+        other._result = nullptr;
+    }
+    return *this;
+}
+
+int PostgresRows::Count() const { return _result ? PQntuples(_result) : 0; }
+
+int PostgresRows::Affected() const
+{
+    const char* count = _result ? PQcmdTuples(_result) : "";
+    return *count ? std::atoi(count) : 0;
+}
+
+bool PostgresRows::IsNull(int row, int column) const { return PQgetisnull(_result, row, column) != 0; }
+
+std::string_view PostgresRows::Bytes(int row, int column) const
+{
+    return {PQgetvalue(_result, row, column), static_cast<std::size_t>(PQgetlength(_result, row, column))};
+}
+
+std::int64_t PostgresRows::Integer(int row, int column) const
+{
+    const std::string_view bytes = Bytes(row, column);
+    std::uint64_t value = 0;
+    for (char byte : bytes)
+        value = (value << 8) | static_cast<unsigned char>(byte);
+    if (bytes.size() == 4) // an integer column rather than a bigint one
+        return static_cast<std::int32_t>(value);
+    return static_cast<std::int64_t>(value);
+}
+
+bool PostgresRows::Bool(int row, int column) const
+{
+    const std::string_view bytes = Bytes(row, column);
+    return !bytes.empty() && bytes[0] != 0;
+}
+
+PostgresConnection::PostgresConnection(pg_conn* connection) : _connection(connection)
+{
+    int pipe[2];
+    if (::pipe2(pipe, O_NONBLOCK | O_CLOEXEC) == 0) {
+        _wakeRead = pipe[0];
+        _wakeWrite = pipe[1];
+    }
+}
+
+PostgresConnection::~PostgresConnection()
+{
+    PQfinish(_connection);
+    if (_wakeRead >= 0)
+        ::close(_wakeRead);
+    if (_wakeWrite >= 0)
+        ::close(_wakeWrite);
+}
+
+std::unique_ptr<PostgresConnection> PostgresConnection::Open(const std::string& conninfo, Failure& failure,
+                                                             const std::optional<std::string>& user,
+                                                             const std::optional<std::string>& password)
+{
+    if (conninfo.empty()) {
+        failure = {DependencyStatus::UnavailableOther, "No database server was given"};
+        return nullptr;
+    }
+    // Later keywords win over what the connection string says.
+    std::vector<const char*> keywords{"dbname", "client_encoding", "application_name"};
+    std::vector<const char*> values{conninfo.c_str(), "UTF8", "sprout"};
+    if (user) {
+        keywords.push_back("user");
+        values.push_back(user->c_str());
+    }
+    if (password) {
+        keywords.push_back("password");
+        values.push_back(password->c_str());
+    }
+    keywords.push_back(nullptr);
+    values.push_back(nullptr);
+    pg_conn* handle = PQconnectdbParams(keywords.data(), values.data(), 1);
+    if (!handle) {
+        failure = {DependencyStatus::UnavailableOther, "Cannot reach the database server: out of memory"};
+        return nullptr;
+    }
+    if (PQstatus(handle) != CONNECTION_OK) {
+        failure = {DependencyStatus::UnavailableOther, "Cannot reach the database server: " + ErrorOf(handle)};
+        PQfinish(handle);
+        return nullptr;
+    }
+    std::unique_ptr<PostgresConnection> connection(new PostgresConnection(handle));
+    if (!PrepareSchema(*connection, failure))
+        return nullptr;
+    return connection;
+}
+
+bool PostgresConnection::Reconnect()
+{
+    if (PQstatus(_connection) == CONNECTION_OK)
+        return true;
+    PQreset(_connection);
+    _prepared.clear();
+    return PQstatus(_connection) == CONNECTION_OK;
+}
+
+Outcome<PostgresRows> PostgresConnection::Checked(pg_result* result)
+{
+    if (!result)
+        return Outcome<PostgresRows>::Failure(ErrorOf(_connection));
+    if (!Succeeded(result)) {
+        std::string error = ErrorOf(result);
+        PQclear(result);
+        return Outcome<PostgresRows>::Failure(std::move(error));
+    }
+    return Outcome<PostgresRows>::Success(PostgresRows(result));
+}
+
+Outcome<PostgresRows> PostgresConnection::Run(const char* sql, const std::vector<PostgresParameter>& parameters,
+                                              bool prepare)
+{
+    // A connection lost outside a transaction can be opened again; inside one the work is gone.
+    if (PQtransactionStatus(_connection) != PQTRANS_INTRANS && !Reconnect())
+        return Outcome<PostgresRows>::Failure("The database server cannot be reached: " + ErrorOf(_connection));
+    std::vector<const char*> values;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+    for (const PostgresParameter& parameter : parameters) {
+        values.push_back(parameter.Value ? parameter.Value->data() : nullptr);
+        lengths.push_back(parameter.Value ? static_cast<int>(parameter.Value->size()) : 0);
+        formats.push_back(parameter.Binary ? 1 : 0);
+    }
+    const int count = static_cast<int>(parameters.size());
+    if (!prepare)
+        return Checked(
+            PQexecParams(_connection, sql, count, nullptr, values.data(), lengths.data(), formats.data(), 1));
+    auto statement = _prepared.find(sql);
+    if (statement == _prepared.end()) {
+        const std::string name = "s" + std::to_string(_prepared.size());
+        auto prepared = Checked(PQprepare(_connection, name.c_str(), sql, count, nullptr));
+        if (!prepared.Ok())
+            return prepared;
+        statement = _prepared.emplace(sql, name).first;
+    }
+    return Checked(PQexecPrepared(_connection, statement->second.c_str(), count, values.data(), lengths.data(),
+                                  formats.data(), 1));
+}
+
+Outcome<void> PostgresConnection::Do(const char* sql)
+{
+    if (PQtransactionStatus(_connection) != PQTRANS_INTRANS && !Reconnect())
+        return Outcome<void>::Failure("The database server cannot be reached: " + ErrorOf(_connection));
+    auto done = Checked(PQexec(_connection, sql));
+    if (!done.Ok())
+        return Outcome<void>::Failure(done.Error());
+    return Outcome<void>::Success();
+}
+
+Outcome<void> PostgresConnection::Listen(const char* channel)
+{
+    _listening = std::string("LISTEN ") + channel;
+    return Do(_listening.c_str());
+}
+
+bool PostgresConnection::WaitForNotification(int timeoutMilliseconds)
+{
+    auto take = [this] {
+        bool any = false;
+        while (PGnotify* notification = PQnotifies(_connection)) {
+            any = true;
+            PQfreemem(notification);
+        }
+        return any;
+    };
+    PQconsumeInput(_connection);
+    if (take())
+        return true;
+    pollfd watched[2] = {{PQsocket(_connection), POLLIN, 0}, {_wakeRead, POLLIN, 0}};
+    if (::poll(watched, 2, timeoutMilliseconds) <= 0)
+        return false;
+    if (watched[1].revents & POLLIN) {
+        char drained[16];
+        while (::read(_wakeRead, drained, sizeof drained) > 0) {
+        }
+        return false;
+    }
+    if (!PQconsumeInput(_connection)) {
+        // The server went away: listen again once it is back.
+        if (Reconnect())
+            Do(_listening.c_str());
+        return true;
+    }
+    return take();
+}
+
+void PostgresConnection::Interrupt()
+{
+    if (_wakeWrite >= 0) {
+        const char byte = 1;
+        [[maybe_unused]] const auto written = ::write(_wakeWrite, &byte, 1);
+    }
+}
+
+Outcome<std::string> PostgresConnection::PasswordVerifier(const std::string& role, const std::string& password)
+{
+    char* verifier = PQencryptPasswordConn(_connection, password.c_str(), role.c_str(), "scram-sha-256");
+    if (!verifier)
+        return Outcome<std::string>::Failure("The password could not be protected: " + ErrorOf(_connection));
+    std::string result(verifier);
+    PQfreemem(verifier);
+    return Outcome<std::string>::Success(std::move(result));
+}
+
+} // namespace Cloud

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "cloud/Database/DatabaseBackend.h"
+#include "cloud/Database/Outcome.h"
+
+struct pg_conn;
+struct pg_result;
+
+namespace Cloud {
+
+// One statement parameter: text, or bytes sent as they are; none is SQL null.
+struct PostgresParameter {
+    std::optional<std::string> Value;
+    bool Binary = false;
+
+    PostgresParameter() = default;
+    PostgresParameter(std::string text) : Value(std::move(text)) {}
+    PostgresParameter(const char* text) : Value(std::string(text)) {}
+    static PostgresParameter Bytes(std::string bytes) { return {std::move(bytes), true}; }
+    static PostgresParameter Null() { return {}; }
+
+private:
+    PostgresParameter(std::string bytes, bool binary) : Value(std::move(bytes)), Binary(binary) {}
+};
+
+// The rows of one statement, in binary form: texts and bytes as they are, integers big-endian.
+class PostgresRows {
+public:
+    PostgresRows() = default;
+    explicit PostgresRows(pg_result* result) : _result(result) {}
+    ~PostgresRows();
+    PostgresRows(PostgresRows&& other) noexcept;
+    PostgresRows& operator=(PostgresRows&& other) noexcept;
+    PostgresRows(const PostgresRows&) = delete;
+    PostgresRows& operator=(const PostgresRows&) = delete;
+
+    int Count() const;
+    int Affected() const;
+    bool IsNull(int row, int column) const;
+    std::string_view Bytes(int row, int column) const;
+    std::int64_t Integer(int row, int column) const; // a bigint column
+    bool Bool(int row, int column) const;
+
+private:
+    pg_result* _result = nullptr;
+};
+
+// One connection to a Sprout PostgreSQL database through libpq (libpq rather than Qt Sql: it takes
+// connection URIs as they are, waits for notifications on its socket from any thread, and computes
+// SCRAM password verifiers on the device). Opening checks that the database holds the Sprout
+// schema and installs it when it is empty and the role owns it. Statements run with parameters
+// only; the fixed ones are prepared once per connection. One thread at a time.
+class PostgresConnection {
+public:
+    struct Failure {
+        DependencyStatus Status = DependencyStatus::UnavailableOther;
+        std::string Message;
+    };
+
+    // `conninfo` is a libpq connection string or URI; `password`, when given, replaces the one
+    // it holds (accounts sign in with their own).
+    static std::unique_ptr<PostgresConnection> Open(const std::string& conninfo, Failure& failure,
+                                                    const std::optional<std::string>& user = std::nullopt,
+                                                    const std::optional<std::string>& password = std::nullopt);
+    ~PostgresConnection();
+    PostgresConnection(const PostgresConnection&) = delete;
+    PostgresConnection& operator=(const PostgresConnection&) = delete;
+
+    // Runs a statement; a fixed statement (`prepare`) is prepared on its first use. A connection
+    // that was lost is opened again once before the statement fails.
+    Outcome<PostgresRows> Run(const char* sql, const std::vector<PostgresParameter>& parameters = {},
+                              bool prepare = true);
+    // Runs statements without parameters, such as BEGIN and COMMIT.
+    Outcome<void> Do(const char* sql);
+
+    // Starts hearing notifications of the channel; WaitForNotification then blocks until one
+    // arrives, the timeout passes (false) or Interrupt is called from another thread.
+    Outcome<void> Listen(const char* channel);
+    bool WaitForNotification(int timeoutMilliseconds);
+    void Interrupt();
+
+    // The role's SCRAM verifier for this password, computed here: the password never leaves
+    // the device.
+    Outcome<std::string> PasswordVerifier(const std::string& role, const std::string& password);
+
+    pg_conn* Handle() const { return _connection; }
+
+private:
+    explicit PostgresConnection(pg_conn* connection);
+    bool Reconnect();
+    Outcome<PostgresRows> Checked(pg_result* result);
+
+    pg_conn* _connection;
+    std::unordered_map<const char*, std::string> _prepared;
+    std::string _listening; // the LISTEN statement, run again after a reconnection
+    int _wakeRead = -1;
+    int _wakeWrite = -1;
+};
+
+} // namespace Cloud

@@ -1,0 +1,389 @@
+#include "cloud/Database/Postgres/PostgresSession.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "cloud/Database/Postgres/PostgresConnection.h"
+#include "cloud/Database/ValueCodec.h"
+#include "engine/Core/Log.h"
+
+namespace Cloud {
+
+namespace {
+
+using Parameters = std::vector<PostgresParameter>;
+
+const char* const SelectDocument = "SELECT data FROM sprout.documents WHERE path = $1";
+const char* const LockDocument = "SELECT data FROM sprout.documents WHERE path = $1 FOR UPDATE";
+const char* const UpsertDocument =
+    "INSERT INTO sprout.documents(path, parent, id, data) VALUES($1, $2, $3, $4)"
+    " ON CONFLICT(path) DO UPDATE SET data = excluded.data";
+const char* const InsertDocument =
+    "INSERT INTO sprout.documents(path, parent, id, data) VALUES($1, $2, $3, $4) ON CONFLICT(path) DO NOTHING";
+const char* const UpdateDocument = "UPDATE sprout.documents SET data = $2 WHERE path = $1";
+const char* const RemoveDocument = "DELETE FROM sprout.documents WHERE path = $1";
+const char* const RemoveFields = "DELETE FROM sprout.document_fields WHERE path = $1";
+const char* const RemoveField = "DELETE FROM sprout.document_fields WHERE path = $1 AND name = $2";
+const char* const InsertField =
+    "INSERT INTO sprout.document_fields(path, parent, name, rank, number, string, bytes)"
+    " VALUES($1, $2, $3, $4::smallint, $5::numeric, $6, $7)";
+const char* const LatestChange = "SELECT COALESCE(max(seq), 0)::bigint FROM sprout.changes";
+const char* const ChangesAfter =
+    "SELECT seq, path, sprout.pruned_through() FROM sprout.changes WHERE seq > $1::bigint ORDER BY seq";
+const char* const PrunedThrough = "SELECT sprout.pruned_through()";
+
+// The column an indexed value is kept in.
+enum class Kind { None, Number, String, Bytes };
+
+// The indexed form of a field value: its type's rank, then a value ordered within the rank.
+struct IndexKey {
+    int rank = 0;
+    Kind kind = Kind::None;
+    std::string value;
+};
+
+std::string NumberText(double value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "Infinity" : "-Infinity";
+    // The shortest text that reads back as the same double orders as the doubles do.
+    std::array<char, 32> text{};
+    auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    return std::string(text.data(), end);
+}
+
+IndexKey KeyOf(const Value& value)
+{
+    switch (value.Type()) {
+    case ValueType::Bool: return {1, Kind::Number, *value.AsBool() ? "1" : "0"};
+    case ValueType::Integer: return {2, Kind::Number, std::to_string(*value.AsInteger())};
+    case ValueType::Double: return {2, Kind::Number, NumberText(*value.AsDouble())};
+    case ValueType::Timestamp: return {3, Kind::Number, std::to_string(value.AsTimestamp()->Microseconds())};
+    case ValueType::String: return {4, Kind::String, *value.AsString()};
+    case ValueType::Array: return {5, Kind::Bytes, ValueCodec::Encode(value)};
+    case ValueType::Map: return {6, Kind::Bytes, ValueCodec::Encode(value)};
+    case ValueType::Null:
+    case ValueType::FieldDelete: break;
+    }
+    return {};
+}
+
+// Queries by shape: a filter on one kind of value or none, then ascending, descending or no order.
+// Documents without the ordering field have no rank and come first when ascending; ties are
+// broken by id.
+class QueryTexts {
+public:
+    // Parameters: the collection, then the filter's field, rank and value (none for null), then
+    // the ordering field.
+    QueryTexts()
+    {
+        const std::array<std::string, 4> filters = {
+            "",
+            " AND f.number = $4::numeric",
+            " AND left(f.string, 256) = left($4, 256) AND f.string = $4",
+            " AND f.bytes = $4",
+        };
+        const std::array<std::string, 3> orders = {
+            " ORDER BY d.id",
+            " ORDER BY o.rank ASC NULLS FIRST, o.number, o.string, o.bytes, d.id",
+            " ORDER BY o.rank DESC NULLS LAST, o.number DESC, o.string DESC, o.bytes DESC, d.id DESC",
+        };
+        auto joinOrder = [](std::size_t order, int parameter) {
+            return order == 0 ? std::string()
+                              : " LEFT JOIN sprout.document_fields o ON o.path = d.path AND o.name = $" +
+                                    std::to_string(parameter);
+        };
+        for (std::size_t order = 0; order < orders.size(); ++order) {
+            _unfiltered[order] =
+                "SELECT d.id, d.data FROM sprout.documents d" + joinOrder(order, 2) + " WHERE d.parent = $1" + orders[order];
+            for (std::size_t kind = 0; kind < filters.size(); ++kind)
+                _filtered[kind][order] =
+                    "SELECT d.id, d.data FROM sprout.document_fields f JOIN sprout.documents d ON d.path = f.path" +
+                    joinOrder(order, kind == 0 ? 4 : 5) + " WHERE f.parent = $1 AND f.name = $2 AND f.rank = $3::smallint" +
+                    filters[kind] + orders[order];
+        }
+    }
+
+    const char* Unfiltered(std::size_t order) const { return _unfiltered[order].c_str(); }
+    const char* Filtered(Kind kind, std::size_t order) const
+    {
+        return _filtered[static_cast<std::size_t>(kind)][order].c_str();
+    }
+
+private:
+    std::array<std::string, 3> _unfiltered;
+    std::array<std::array<std::string, 3>, 4> _filtered;
+};
+
+const QueryTexts& Queries()
+{
+    static const QueryTexts texts;
+    return texts;
+}
+
+std::string ParentOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+std::string IdOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+} // namespace
+
+struct PostgresSession::Impl {
+    std::unique_ptr<PostgresConnection> connection;
+
+    // One write: the body runs inside a transaction and answers whether it changed the document;
+    // a change is committed, anything else rolled back.
+    Outcome<void> Write(const std::string& path, const std::function<Outcome<bool>()>& body)
+    {
+        if (Outcome<void> begun = connection->Do("BEGIN"); !begun.Ok())
+            return Outcome<void>::Failure("Cannot write " + path + ": " + begun.Error());
+        Outcome<bool> changed = body();
+        Outcome<void> ended = changed.Ok() && changed.Result() ? connection->Do("COMMIT") : Outcome<void>::Success();
+        if (!changed.Ok() || !changed.Result() || !ended.Ok())
+            connection->Do("ROLLBACK");
+        if (!changed.Ok())
+            return Outcome<void>::Failure(changed.Error());
+        if (!ended.Ok())
+            return Outcome<void>::Failure("Cannot write " + path + ": " + ended.Error());
+        return Outcome<void>::Success();
+    }
+
+    // The stored bytes of a document, locked for this transaction when asked.
+    Outcome<std::optional<std::string>> ReadBytes(const std::string& path, bool lock)
+    {
+        auto rows = connection->Run(lock ? LockDocument : SelectDocument, {path});
+        if (!rows.Ok())
+            return Outcome<std::optional<std::string>>::Failure(rows.Error());
+        if (rows.Result().Count() == 0)
+            return Outcome<std::optional<std::string>>::Success(std::nullopt);
+        return Outcome<std::optional<std::string>>::Success(std::string(rows.Result().Bytes(0, 0)));
+    }
+
+    Outcome<void> WriteFieldRow(const std::string& path, const std::string& parent, const std::string& name,
+                                const Value& value)
+    {
+        const IndexKey key = KeyOf(value);
+        auto column = [&](Kind kind) {
+            if (key.kind != kind)
+                return PostgresParameter::Null();
+            return kind == Kind::Bytes ? PostgresParameter::Bytes(key.value) : PostgresParameter(key.value);
+        };
+        auto inserted = connection->Run(InsertField, {path, parent, name, std::to_string(key.rank),
+                                                      column(Kind::Number), column(Kind::String), column(Kind::Bytes)});
+        if (!inserted.Ok())
+            return Outcome<void>::Failure(inserted.Error());
+        return Outcome<void>::Success();
+    }
+
+    // Stores the whole document; false when it already held exactly these fields.
+    Outcome<bool> Store(const std::string& path, const Map& fields, bool mustBeAbsent)
+    {
+        const std::string parent = ParentOf(path);
+        const std::string bytes = ValueCodec::Encode(fields);
+        auto fail = [&](const std::string& error) { return Outcome<bool>::Failure("Cannot write " + path + ": " + error); };
+        if (mustBeAbsent) {
+            auto inserted = connection->Run(InsertDocument, {path, parent, IdOf(path), PostgresParameter::Bytes(bytes)});
+            if (!inserted.Ok())
+                return fail(inserted.Error());
+            if (inserted.Result().Affected() == 0)
+                return Outcome<bool>::Failure("The document " + path + " already exists");
+        } else {
+            auto old = ReadBytes(path, true);
+            if (!old.Ok())
+                return fail(old.Error());
+            if (old.Result() && *old.Result() == bytes)
+                return Outcome<bool>::Success(false);
+            auto stored = connection->Run(UpsertDocument, {path, parent, IdOf(path), PostgresParameter::Bytes(bytes)});
+            if (!stored.Ok())
+                return fail(stored.Error());
+            if (auto cleared = connection->Run(RemoveFields, {path}); !cleared.Ok())
+                return fail(cleared.Error());
+        }
+        for (const auto& [name, value] : fields) {
+            if (Outcome<void> row = WriteFieldRow(path, parent, name, value); !row.Ok())
+                return fail(row.Error());
+        }
+        return Outcome<bool>::Success(true);
+    }
+
+    Outcome<bool> Update(const std::string& path, const std::string& field, const Value& value)
+    {
+        auto fail = [&](const std::string& error) { return Outcome<bool>::Failure("Cannot update " + path + ": " + error); };
+        auto old = ReadBytes(path, true);
+        if (!old.Ok())
+            return fail(old.Error());
+        if (!old.Result())
+            return Outcome<bool>::Failure("No document to update: " + path);
+        Outcome<Map> decoded = ValueCodec::DecodeFields(*old.Result());
+        if (!decoded.Ok())
+            return Outcome<bool>::Failure("The document " + path + " is damaged and cannot be updated");
+        Map& fields = decoded.Result();
+        if (value.IsFieldDelete()) {
+            if (fields.erase(field) == 0)
+                return Outcome<bool>::Success(false);
+        } else {
+            auto existing = fields.find(field);
+            if (existing != fields.end() && existing->second == value)
+                return Outcome<bool>::Success(false);
+            fields.insert_or_assign(field, value);
+        }
+        if (auto stored = connection->Run(UpdateDocument, {path, PostgresParameter::Bytes(ValueCodec::Encode(fields))});
+            !stored.Ok())
+            return fail(stored.Error());
+        if (auto removed = connection->Run(RemoveField, {path, field}); !removed.Ok())
+            return fail(removed.Error());
+        if (!value.IsFieldDelete()) {
+            if (Outcome<void> row = WriteFieldRow(path, ParentOf(path), field, value); !row.Ok())
+                return fail(row.Error());
+        }
+        return Outcome<bool>::Success(true);
+    }
+
+    Outcome<bool> Remove(const std::string& path)
+    {
+        // The field rows go with the document.
+        auto removed = connection->Run(RemoveDocument, {path});
+        if (!removed.Ok())
+            return Outcome<bool>::Failure("Cannot delete " + path + ": " + removed.Error());
+        return Outcome<bool>::Success(removed.Result().Affected() > 0);
+    }
+};
+
+PostgresSession::PostgresSession(std::unique_ptr<PostgresConnection> connection, Opener openAnother)
+    : _impl(std::make_unique<Impl>()), _openAnother(std::move(openAnother))
+{
+    _impl->connection = std::move(connection);
+}
+
+PostgresSession::~PostgresSession()
+{
+    _stopping = true;
+    if (_listening)
+        _listening->Interrupt();
+    if (_listener.joinable())
+        _listener.join();
+}
+
+void PostgresSession::GetDocument(const std::string& path, Completion<std::optional<Map>> done)
+{
+    auto bytes = _impl->ReadBytes(path, false);
+    if (!bytes.Ok())
+        return done(Outcome<std::optional<Map>>::Failure("Cannot read " + path + ": " + bytes.Error()));
+    if (!bytes.Result())
+        return done(Outcome<std::optional<Map>>::Success(std::nullopt));
+    Outcome<Map> fields = ValueCodec::DecodeFields(*bytes.Result());
+    if (!fields.Ok())
+        return done(Outcome<std::optional<Map>>::Failure("The document " + path + " is damaged"));
+    done(Outcome<std::optional<Map>>::Success(std::move(fields.Result())));
+}
+
+void PostgresSession::RunQuery(const QuerySpec& spec, Completion<std::vector<StoredDocument>> done)
+{
+    const std::size_t order = !spec.OrderField ? 0 : spec.Direction == SortDirection::Ascending ? 1 : 2;
+    Parameters parameters{spec.CollectionPath};
+    const char* sql = Queries().Unfiltered(order);
+    if (spec.FilterField) {
+        IndexKey key = KeyOf(spec.FilterValue);
+        sql = Queries().Filtered(key.kind, order);
+        parameters.push_back(*spec.FilterField);
+        parameters.push_back(std::to_string(key.rank));
+        if (key.kind != Kind::None)
+            parameters.push_back(key.kind == Kind::Bytes ? PostgresParameter::Bytes(std::move(key.value))
+                                                         : PostgresParameter(std::move(key.value)));
+    }
+    if (spec.OrderField)
+        parameters.push_back(*spec.OrderField);
+    auto rows = _impl->connection->Run(sql, parameters);
+    if (!rows.Ok())
+        return done(
+            Outcome<std::vector<StoredDocument>>::Failure("Cannot read " + spec.CollectionPath + ": " + rows.Error()));
+    std::vector<StoredDocument> documents;
+    documents.reserve(static_cast<std::size_t>(rows.Result().Count()));
+    for (int row = 0; row < rows.Result().Count(); ++row) {
+        StoredDocument document{std::string(rows.Result().Bytes(row, 0)), {}};
+        Outcome<Map> fields = ValueCodec::DecodeFields(rows.Result().Bytes(row, 1));
+        if (!fields.Ok())
+            return done(Outcome<std::vector<StoredDocument>>::Failure(
+                "The document " + spec.CollectionPath + "/" + document.Id + " is damaged"));
+        document.Fields = std::move(fields.Result());
+        documents.push_back(std::move(document));
+    }
+    done(Outcome<std::vector<StoredDocument>>::Success(std::move(documents)));
+}
+
+void PostgresSession::SetDocument(const std::string& path, const Map& fields, Completion<void> done)
+{
+    done(_impl->Write(path, [&] { return _impl->Store(path, fields, false); }));
+}
+
+void PostgresSession::CreateDocument(const std::string& path, const Map& fields, Completion<void> done)
+{
+    done(_impl->Write(path, [&] { return _impl->Store(path, fields, true); }));
+}
+
+void PostgresSession::UpdateField(const std::string& path, const std::string& field, const Value& value,
+                                  Completion<void> done)
+{
+    done(_impl->Write(path, [&] { return _impl->Update(path, field, value); }));
+}
+
+void PostgresSession::DeleteDocument(const std::string& path, Completion<void> done)
+{
+    done(_impl->Write(path, [&] { return _impl->Remove(path); }));
+}
+
+Outcome<ChangeBatch> PostgresSession::ReadChanges(std::optional<std::uint64_t> after)
+{
+    ChangeBatch batch;
+    if (!after) {
+        auto latest = _impl->connection->Run(LatestChange);
+        if (!latest.Ok())
+            return Outcome<ChangeBatch>::Failure("Cannot read the change log: " + latest.Error());
+        batch.Latest = static_cast<std::uint64_t>(latest.Result().Integer(0, 0));
+        return Outcome<ChangeBatch>::Success(std::move(batch));
+    }
+    auto rows = _impl->connection->Run(ChangesAfter, {std::to_string(*after)});
+    if (!rows.Ok())
+        return Outcome<ChangeBatch>::Failure("Cannot read the change log: " + rows.Error());
+    // Changes the reader may not see leave gaps, so pruning is told by the log's own mark.
+    std::int64_t pruned = 0;
+    if (rows.Result().Count() > 0) {
+        pruned = rows.Result().Integer(0, 2);
+    } else {
+        auto mark = _impl->connection->Run(PrunedThrough);
+        if (!mark.Ok())
+            return Outcome<ChangeBatch>::Failure("Cannot read the change log: " + mark.Error());
+        pruned = mark.Result().Integer(0, 0);
+    }
+    batch.Complete = static_cast<std::int64_t>(*after) >= pruned;
+    batch.Latest = *after;
+    for (int row = 0; row < rows.Result().Count(); ++row) {
+        batch.Latest = static_cast<std::uint64_t>(rows.Result().Integer(row, 0));
+        batch.DocumentPaths.emplace_back(rows.Result().Bytes(row, 1));
+    }
+    return Outcome<ChangeBatch>::Success(std::move(batch));
+}
+
+void PostgresSession::NotifyChanges(std::function<void()> changed)
+{
+    if (_listener.joinable())
+        return;
+    std::string error;
+    _listening = _openAnother(error);
+    Outcome<void> listening = _listening ? _listening->Listen("sprout_changes") : Outcome<void>::Failure(error);
+    if (!listening.Ok()) {
+        // Listeners still follow changes, at the polling interval.
+        Engine::Log::Warning("Live listeners cannot hear of changes at once: " + listening.Error());
+        _listening.reset();
+        return;
+    }
+    _listener = std::thread([this, changed = std::move(changed)] {
+        while (!_stopping) {
+            if (_listening->WaitForNotification(1000))
+                changed();
+        }
+    });
+}
+
+} // namespace Cloud

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "cloud/Database/DatabaseBackend.h"
+
+namespace Cloud {
+
+class PostgresConnection;
+
+// The document operations on one PostgreSQL connection. Each write is one transaction; the
+// database logs the change and notifies the listening devices itself. A write that would leave
+// the document as it is commits nothing. Operations complete before they return.
+class PostgresSession final : public DatabaseSession {
+public:
+    using Opener = std::function<std::unique_ptr<PostgresConnection>(std::string& error)>;
+
+    // `openAnother` opens the extra connection that waits for the notifications of changes.
+    PostgresSession(std::unique_ptr<PostgresConnection> connection, Opener openAnother);
+    ~PostgresSession() override;
+
+    void GetDocument(const std::string& path, Completion<std::optional<Map>> done) override;
+    void RunQuery(const QuerySpec& query, Completion<std::vector<StoredDocument>> done) override;
+    void SetDocument(const std::string& path, const Map& fields, Completion<void> done) override;
+    void CreateDocument(const std::string& path, const Map& fields, Completion<void> done) override;
+    void UpdateField(const std::string& path, const std::string& field, const Value& value,
+                     Completion<void> done) override;
+    void DeleteDocument(const std::string& path, Completion<void> done) override;
+    Outcome<ChangeBatch> ReadChanges(std::optional<std::uint64_t> after) override;
+    void NotifyChanges(std::function<void()> changed) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+    Opener _openAnother;
+    std::unique_ptr<PostgresConnection> _listening;
+    std::atomic<bool> _stopping = false;
+    std::thread _listener;
+};
+
+} // namespace Cloud

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "cloud/Database/DatabaseBackend.h"
+#include "tests/support/CloudTestSupport.h"
+
+namespace CloudTest {
+
+// The stores that one behaviour suite runs on.
+enum class StoreKind { Sqlite, Postgres };
+void PrintTo(StoreKind kind, std::ostream* out);
+// The store the running test is about: its parameter, or the embedded store for a test without one.
+StoreKind CurrentStoreKind();
+
+// A fresh store for one test: a SQLite file in a temporary folder, or a new database on the test
+// run's PostgreSQL server.
+class TestStore {
+public:
+    explicit TestStore(StoreKind kind);
+
+    StoreKind Kind() const { return _kind; }
+    // False when the store cannot be had; SkipReason or Failure then says why.
+    bool Available() const { return _failure.empty() && _skipReason.empty(); }
+    // Set where the server binaries are not installed: the test skips.
+    const std::string& SkipReason() const { return _skipReason; }
+    // Set where the server is installed but would not serve: the test fails.
+    const std::string& Failure() const { return _failure; }
+
+    // A new backend on this store, connected as its administrator.
+    std::shared_ptr<Cloud::DatabaseBackend> Backend() const;
+    // The database's connection string for its administrator (server stores).
+    const std::string& ConnectionString() const { return _connection; }
+    // The connection string of another role on the same database (server stores).
+    std::string ConnectionStringAs(const std::string& role, const std::string& password) const;
+    std::string SqlitePath() const { return _folder.File("cloud.db"); }
+    TemporaryFolder& Folder() { return _folder; }
+
+private:
+    StoreKind _kind;
+    TemporaryFolder _folder;
+    std::string _connection;
+    std::string _database;
+    std::string _skipReason;
+    std::string _failure;
+};
+
+} // namespace CloudTest
+
+// Runs the TEST_P tests of a suite on every kind of store, named by the store.
+#define INSTANTIATE_STORE_TESTS(suite)                                                                          \
+    INSTANTIATE_TEST_SUITE_P(Stores, suite,                                                                     \
+                             ::testing::Values(CloudTest::StoreKind::Sqlite, CloudTest::StoreKind::Postgres),  \
+                             [](const ::testing::TestParamInfo<CloudTest::StoreKind>& info) {                   \
+                                 return ::testing::PrintToString(info.param);                                  \
+                             })
