@@ -421,7 +421,7 @@ TEST_F(DamagedStores, ADamagedDocumentFailsItsReadsOnly)
     EXPECT_EQ(Await(students.Get()).Size(), 2u);
 }
 
-TEST_F(DatabaseFixture, TextsThatDifferOnlyInMalformedBytesNeverMeetInOneDocument)
+TEST_P(StoreBehaviour, TextsThatDifferOnlyInMalformedBytesNeverMeetInOneDocument)
 {
     auto students = database->Collection("students");
     // Both would read as "Ad\uFFFD" once repaired on the way in: neither is written.

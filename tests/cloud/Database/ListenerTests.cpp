@@ -231,7 +231,7 @@ TEST_P(Listeners, ChangesMadeWhileTheFirstSnapshotIsReadAreNotLost)
     }));
 }
 
-TEST_F(Listeners, ABusyMainThreadGetsOnlyTheLatestSnapshotWithEveryChangeSinceTheLastItHeard)
+TEST_P(Listeners, ABusyMainThreadGetsOnlyTheLatestSnapshotWithEveryChangeSinceTheLastItHeard)
 {
     Database studentDevice(Backend());
     auto modules = Modules(studentDevice);
