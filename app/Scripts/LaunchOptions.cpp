@@ -54,8 +54,9 @@ std::string LaunchOptions::Usage(const std::string& program)
 {
     return "Usage: " + program + " [options]\n"
            "  --data-dir DIR        the device's storage folder (settings, downloads)\n"
-           "  --database FILE       the embedded database file (default: cloud.db in the data\n"
-           "                        folder); sqlite:FILE says the same\n"
+           "  --database STORE      the store: an embedded database FILE (default: cloud.db in the\n"
+           "                        data folder; sqlite:FILE says the same) or a school's server,\n"
+           "                        postgresql://USER:PASSWORD@HOST/DATABASE\n"
            "  --debug               write the start-up's and the data layer's debug lines\n"
            "  --headless            run without a window\n"
            "  --frames N            with --headless: frames to run (default 120)\n"

@@ -13,8 +13,8 @@ struct LaunchOptions {
     int frames = 120;
     std::string screenshot;
     std::string dataDir;
-    // The cloud database: "sqlite:PATH" or the PATH of the embedded database file; empty: the one
-    // in the data folder.
+    // The cloud database: "sqlite:PATH" or the PATH of the embedded database file, or
+    // "postgresql://..." for a school's server; empty: the embedded file in the data folder.
     std::string database;
     // Debug lines of the start-up, the data layer and the analytics loggers.
     bool debug = false;

@@ -73,7 +73,8 @@ TEST(SproutProgram, HelpDescribesTheDatabaseAndDebugOptions)
 {
     const ProgramRun run = RunProgram({"--help"}, WithoutDisplay());
     EXPECT_EQ(run.code, 0);
-    EXPECT_TRUE(run.out.contains("--database FILE"));
+    EXPECT_TRUE(run.out.contains("--database STORE"));
+    EXPECT_TRUE(run.out.contains("postgresql://"));
     EXPECT_TRUE(run.out.contains("--debug"));
 }
 
@@ -81,11 +82,12 @@ TEST(SproutProgram, ADatabaseItCannotOpenIsSaidAndEndsTheRun)
 {
     Testing::TemporaryDataFolder data;
     const ProgramRun run = RunProgram({"--headless", "--frames", "2", "--data-dir", QString::fromStdString(data.Path()),
-                                       "--database", "postgresql://school.example/sprout"},
+                                       "--database", "mysql://school.example/sprout"},
                                       WithoutDisplay());
     EXPECT_EQ(run.status, QProcess::NormalExit);
     EXPECT_EQ(run.code, 2);
-    EXPECT_TRUE(run.err.contains("The database could not be opened")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("The database could not be opened: Unknown kind of database: mysql"))
+        << run.err.toStdString();
 }
 
 } // namespace

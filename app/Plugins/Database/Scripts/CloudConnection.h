@@ -3,10 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "cloud/Database/CloudStore.h"
+
 namespace Cloud {
-class Auth;
-class Database;
-class DatabaseBackend;
 class Mail;
 class Storage;
 } // namespace Cloud
@@ -20,9 +19,9 @@ class CloudConnection {
 public:
     static constexpr const char* DefaultDatabaseFile = "cloud.db";
 
-    // Opens the store that database names: "sqlite:PATH" or a PATH of the embedded database file;
-    // empty: DefaultDatabaseFile in the data folder. Null, with the reason in error, when it
-    // cannot be opened.
+    // Opens the store that database names: "sqlite:PATH" or a PATH of the embedded database file,
+    // or "postgresql://..." for a school's server; empty: DefaultDatabaseFile in the data folder.
+    // Null, with the reason in error, when the text names no store.
     static std::unique_ptr<CloudConnection> Open(const std::string& database, std::string& error);
 
     ~CloudConnection();
@@ -35,10 +34,7 @@ public:
 private:
     CloudConnection() = default;
 
-    std::shared_ptr<Cloud::DatabaseBackend> _backend;
-    std::unique_ptr<Cloud::Database> _database;
-    std::shared_ptr<Cloud::Mail> _mail;
-    std::unique_ptr<Cloud::Auth> _auth;
+    Cloud::CloudStore _store;
     std::unique_ptr<Cloud::Storage> _storage;
 };
 
