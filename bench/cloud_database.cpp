@@ -1,8 +1,9 @@
 // Measures the cloud database the way the application uses it: loading a teacher's whole
-// classroom tree level by level, and how soon a listener hears of a write made by another process.
+// classroom tree level by level, and how soon a listener hears of a write made by another process;
+// each on the embedded store and on a PostgreSQL server on loopback (started for the run).
 //
 //   cloud_database                      run the benchmarks
-//   cloud_database --writer FILE        (internal) the second process of the latency benchmark
+//   cloud_database --writer STORE       (internal) the second process of the latency benchmark
 
 #include <benchmark/benchmark.h>
 
@@ -20,12 +21,13 @@
 #include <string>
 #include <thread>
 
+#include "cloud/Database/CloudStore.h"
 #include "cloud/Database/Database.h"
 #include "cloud/Database/RandomId.h"
-#include "cloud/Database/Sqlite/SqliteBackend.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/MainThread.h"
 #include "engine/Host/Application.h"
+#include "tests/support/PostgresTestServer.h"
 
 extern char** environ;
 
@@ -53,6 +55,22 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+enum class Store { Sqlite, Postgres };
+
+// The connection text of a fresh store of the kind, or empty with `why`.
+std::string FreshStore(Store kind, const BenchFolder& folder, const char* name, std::string& why)
+{
+    if (kind == Store::Sqlite)
+        return std::string("sqlite:") + folder.File(name);
+    CloudTest::PostgresTestServer* server = CloudTest::PostgresTestServer::Shared({}, why);
+    return server ? server->CreateDatabase(why) : std::string();
+}
+
+std::shared_ptr<DatabaseBackend> BackendOf(const std::string& store)
+{
+    return CloudStore::BackendFor(store).Result();
+}
 
 // The main thread's side, drained as often as work arrives; a short pause between empty drains
 // keeps it from contending with the workers for the queue.
@@ -157,10 +175,16 @@ struct TreeLoad {
     }
 };
 
-void BM_LoadClassroomTree(benchmark::State& state)
+void BM_LoadClassroomTree(benchmark::State& state, Store kind)
 {
     BenchFolder folder;
-    Database database(std::make_shared<SqliteBackend>(SqliteSettings{folder.File("tree.db")}));
+    std::string why;
+    const std::string store = FreshStore(kind, folder, "tree.db", why);
+    if (store.empty()) {
+        state.SkipWithError(("no PostgreSQL server: " + why).c_str());
+        return;
+    }
+    Database database(BackendOf(store));
     WriteClassroomTree(database);
     TreeLoad load;
     for (auto _ : state) {
@@ -174,14 +198,20 @@ void BM_LoadClassroomTree(benchmark::State& state)
     state.counters["reads"] = load.reads;
     state.counters["documents"] = load.documents;
 }
-BENCHMARK(BM_LoadClassroomTree)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadClassroomTree, Sqlite, Store::Sqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadClassroomTree, Postgres, Store::Postgres)->Unit(benchmark::kMillisecond);
 
 // The time from a write issued in a second process to this process's listener being told.
-void BM_ListenerLatencyAcrossProcesses(benchmark::State& state)
+void BM_ListenerLatencyAcrossProcesses(benchmark::State& state, Store kind)
 {
     BenchFolder folder;
-    const std::string path = folder.File("shared.db");
-    Database database(std::make_shared<SqliteBackend>(SqliteSettings{path}));
+    std::string why;
+    const std::string path = FreshStore(kind, folder, "shared.db", why);
+    if (path.empty()) {
+        state.SkipWithError(("no PostgreSQL server: " + why).c_str());
+        return;
+    }
+    Database database(BackendOf(path));
     Wait(database.Collection("bench").Document("ping").Set({{"seq", 0}}));
 
     std::int64_t seen = 0;
@@ -231,13 +261,20 @@ void BM_ListenerLatencyAcrossProcesses(benchmark::State& state)
     int status = 0;
     waitpid(writer, &status, 0);
 }
-BENCHMARK(BM_ListenerLatencyAcrossProcesses)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK_CAPTURE(BM_ListenerLatencyAcrossProcesses, Sqlite, Store::Sqlite)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+BENCHMARK_CAPTURE(BM_ListenerLatencyAcrossProcesses, Postgres, Store::Postgres)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
 
 // The second process: for every number read from standard input, writes it with the time of the
 // write's issue.
-int RunWriter(const std::string& path)
+int RunWriter(const std::string& store)
 {
-    Database database(std::make_shared<SqliteBackend>(SqliteSettings{path}));
+    Database database(BackendOf(store));
     auto ping = database.Collection("bench").Document("ping");
     std::string line;
     while (std::getline(std::cin, line)) {
