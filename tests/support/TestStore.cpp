@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <libpq-fe.h>
+
 #include "cloud/Database/Postgres/PostgresBackend.h"
 #include "cloud/Database/Sqlite/SqliteBackend.h"
 #include "tests/support/PostgresTestServer.h"
@@ -38,6 +40,22 @@ std::shared_ptr<Cloud::DatabaseBackend> TestStore::Backend() const
     if (_kind == StoreKind::Sqlite)
         return std::make_shared<Cloud::SqliteBackend>(Cloud::SqliteSettings{SqlitePath()});
     return std::make_shared<Cloud::PostgresBackend>(Cloud::PostgresSettings{_connection});
+}
+
+std::string TestStore::RunServerSql(const std::string& sql) const
+{
+    PGconn* connection = PQconnectdb(_connection.c_str());
+    std::string error;
+    if (PQstatus(connection) != CONNECTION_OK) {
+        error = PQerrorMessage(connection);
+    } else {
+        PGresult* result = PQexec(connection, sql.c_str());
+        if (PQresultStatus(result) != PGRES_COMMAND_OK && PQresultStatus(result) != PGRES_TUPLES_OK)
+            error = PQresultErrorMessage(result);
+        PQclear(result);
+    }
+    PQfinish(connection);
+    return error;
 }
 
 std::string TestStore::ConnectionStringAs(const std::string& role, const std::string& password) const

@@ -36,6 +36,9 @@ public:
     // The connection string of another role on the same database (server stores).
     std::string ConnectionStringAs(const std::string& role, const std::string& password) const;
     std::string SqlitePath() const { return _folder.File("cloud.db"); }
+    // Runs SQL on a server store's database as its administrator, as another program would;
+    // the first error, or empty.
+    std::string RunServerSql(const std::string& sql) const;
     TemporaryFolder& Folder() { return _folder; }
 
 private:

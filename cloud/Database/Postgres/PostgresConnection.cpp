@@ -215,9 +215,6 @@ Outcome<PostgresRows> PostgresConnection::Checked(pg_result* result)
 Outcome<PostgresRows> PostgresConnection::Run(const char* sql, const std::vector<PostgresParameter>& parameters,
                                               bool prepare)
 {
-    // A connection lost outside a transaction can be opened again; inside one the work is gone.
-    if (PQtransactionStatus(_connection) != PQTRANS_INTRANS && !Reconnect())
-        return Outcome<PostgresRows>::Failure("The database server cannot be reached: " + ErrorOf(_connection));
     std::vector<const char*> values;
     std::vector<int> lengths;
     std::vector<int> formats;
@@ -227,29 +224,46 @@ Outcome<PostgresRows> PostgresConnection::Run(const char* sql, const std::vector
         formats.push_back(parameter.Binary ? 1 : 0);
     }
     const int count = static_cast<int>(parameters.size());
-    if (!prepare)
-        return Checked(
-            PQexecParams(_connection, sql, count, nullptr, values.data(), lengths.data(), formats.data(), 1));
-    auto statement = _prepared.find(sql);
-    if (statement == _prepared.end()) {
-        const std::string name = "s" + std::to_string(_prepared.size());
-        auto prepared = Checked(PQprepare(_connection, name.c_str(), sql, count, nullptr));
-        if (!prepared.Ok())
-            return prepared;
-        statement = _prepared.emplace(sql, name).first;
-    }
-    return Checked(PQexecPrepared(_connection, statement->second.c_str(), count, values.data(), lengths.data(),
-                                  formats.data(), 1));
+    return Retrying([&]() -> Outcome<PostgresRows> {
+        if (!prepare)
+            return Checked(
+                PQexecParams(_connection, sql, count, nullptr, values.data(), lengths.data(), formats.data(), 1));
+        auto statement = _prepared.find(sql);
+        if (statement == _prepared.end()) {
+            const std::string name = "s" + std::to_string(_prepared.size());
+            auto prepared = Checked(PQprepare(_connection, name.c_str(), sql, count, nullptr));
+            if (!prepared.Ok())
+                return prepared;
+            statement = _prepared.emplace(sql, name).first;
+        }
+        return Checked(PQexecPrepared(_connection, statement->second.c_str(), count, values.data(), lengths.data(),
+                                      formats.data(), 1));
+    });
 }
 
 Outcome<void> PostgresConnection::Do(const char* sql)
 {
-    if (PQtransactionStatus(_connection) != PQTRANS_INTRANS && !Reconnect())
-        return Outcome<void>::Failure("The database server cannot be reached: " + ErrorOf(_connection));
-    auto done = Checked(PQexec(_connection, sql));
+    auto done = Retrying([&] { return Checked(PQexec(_connection, sql)); });
     if (!done.Ok())
         return Outcome<void>::Failure(done.Error());
     return Outcome<void>::Success();
+}
+
+Outcome<PostgresRows> PostgresConnection::Retrying(const std::function<Outcome<PostgresRows>()>& statement)
+{
+    // A connection lost outside a transaction (the server restarted, or ended idle connections)
+    // is opened again and the statement sent once more; inside a transaction the work is gone and
+    // the statement fails.
+    const bool idle = PQtransactionStatus(_connection) != PQTRANS_INTRANS &&
+                      PQtransactionStatus(_connection) != PQTRANS_INERROR;
+    if (idle && !Reconnect())
+        return Outcome<PostgresRows>::Failure("The database server cannot be reached: " + ErrorOf(_connection));
+    Outcome<PostgresRows> result = statement();
+    if (result.Ok() || !idle || PQstatus(_connection) == CONNECTION_OK)
+        return result;
+    if (!Reconnect())
+        return Outcome<PostgresRows>::Failure("The database server cannot be reached: " + ErrorOf(_connection));
+    return statement();
 }
 
 Outcome<void> PostgresConnection::Listen(const char* channel)

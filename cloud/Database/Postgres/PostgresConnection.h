@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,6 +98,7 @@ private:
     explicit PostgresConnection(pg_conn* connection);
     bool Reconnect();
     Outcome<PostgresRows> Checked(pg_result* result);
+    Outcome<PostgresRows> Retrying(const std::function<Outcome<PostgresRows>()>& statement);
 
     pg_conn* _connection;
     std::unordered_map<const char*, std::string> _prepared;

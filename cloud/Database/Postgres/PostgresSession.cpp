@@ -182,6 +182,8 @@ struct PostgresSession::Impl {
         const std::string parent = ParentOf(path);
         const std::string bytes = ValueCodec::Encode(fields);
         auto fail = [&](const std::string& error) { return Outcome<bool>::Failure("Cannot write " + path + ": " + error); };
+        if (std::string error = ValueCodec::CheckSize(bytes); !error.empty())
+            return fail(error);
         if (mustBeAbsent) {
             auto inserted = connection->Run(InsertDocument, {path, parent, IdOf(path), PostgresParameter::Bytes(bytes)});
             if (!inserted.Ok())
@@ -228,8 +230,10 @@ struct PostgresSession::Impl {
                 return Outcome<bool>::Success(false);
             fields.insert_or_assign(field, value);
         }
-        if (auto stored = connection->Run(UpdateDocument, {path, PostgresParameter::Bytes(ValueCodec::Encode(fields))});
-            !stored.Ok())
+        const std::string bytes = ValueCodec::Encode(fields);
+        if (std::string error = ValueCodec::CheckSize(bytes); !error.empty())
+            return fail(error);
+        if (auto stored = connection->Run(UpdateDocument, {path, PostgresParameter::Bytes(bytes)}); !stored.Ok())
             return fail(stored.Error());
         if (auto removed = connection->Run(RemoveField, {path, field}); !removed.Ok())
             return fail(removed.Error());

@@ -433,12 +433,20 @@ TEST_P(StoreBehaviour, TextsThatDifferOnlyInMalformedBytesNeverMeetInOneDocument
     EXPECT_EQ(Ids(Await(students.Get())), (std::vector<std::string>{"Élodie 日本 🌱"}));
 }
 
-TEST_F(DatabaseFixture, AFailedWriteLeavesTheNextWritesWorking)
+TEST_P(StoreBehaviour, AFailedWriteLeavesTheNextWritesWorking)
 {
     auto students = database->Collection("students");
     Await(students.Document("s0").Set({{"name", "Ada"}}));
-    RunSql(DatabasePath(), {"CREATE TRIGGER refuse BEFORE INSERT ON document_fields WHEN NEW.name = 'refused'"
-                            " BEGIN SELECT RAISE(ABORT, 'refused by the store'); END"});
+    if (store.Kind() == CloudTest::StoreKind::Sqlite)
+        RunSql(DatabasePath(), {"CREATE TRIGGER refuse BEFORE INSERT ON document_fields WHEN NEW.name = 'refused'"
+                                " BEGIN SELECT RAISE(ABORT, 'refused by the store'); END"});
+    else
+        ASSERT_EQ(store.RunServerSql("CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+                                     " IF NEW.name = 'refused' THEN RAISE EXCEPTION 'refused by the store'; END IF;"
+                                     " RETURN NEW; END $$;"
+                                     " CREATE TRIGGER refuse BEFORE INSERT ON sprout.document_fields"
+                                     " FOR EACH ROW EXECUTE FUNCTION refuse()"),
+                  "");
     const std::string tooLarge(ValueCodec::MaxDocumentBytes, 'x');
     struct Case {
         const char* name;
@@ -525,4 +533,34 @@ TEST_F(DamagedPages, AChangeLogReadThatMeetsADamagedPageFaults)
     ASSERT_TRUE(session.Ok()) << session.Error();
     EXPECT_FALSE(session.Result()->ReadChanges(0).Ok());
     EXPECT_FALSE(session.Result()->ReadChanges(std::nullopt).Ok());
+}
+
+// What only a store on a server meets.
+class ServerStore : public DatabaseFixture {};
+INSTANTIATE_TEST_SUITE_P(Server, ServerStore, ::testing::Values(CloudTest::StoreKind::Postgres),
+                         [](const ::testing::TestParamInfo<CloudTest::StoreKind>& info) {
+                             return ::testing::PrintToString(info.param);
+                         });
+
+TEST_P(ServerStore, ConnectionsTheServerEndedAreOpenedAgainWithoutLosingAWriteOrAListener)
+{
+    auto students = database->Collection("students");
+    Database other(Backend());
+    std::vector<std::string> heard;
+    ListenerRegistration registration = students.Listen([&](const QuerySnapshot& snapshot) {
+        for (const DocumentChange& change : snapshot.Changes())
+            heard.push_back(change.Document.Id());
+    });
+    Await(students.Document("before").Set({{"name", "Ada"}}));
+    ASSERT_TRUE(CloudTest::DrainUntil([&] { return heard.size() == 1; }));
+
+    // The server ends every connection of the clients, as a restart would.
+    ASSERT_EQ(store.RunServerSql("SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+                                 " WHERE datname = current_database() AND pid <> pg_backend_pid()"),
+              "");
+    Await(students.Document("after").Set({{"name", "Bob"}}));
+    EXPECT_EQ(Ids(Await(students.Get())), (std::vector<std::string>{"after", "before"}));
+    Await(other.Collection("students").Document("elsewhere").Set({{"name", "Cy"}}));
+    EXPECT_TRUE(CloudTest::DrainUntil([&] { return heard.size() == 3; }));
+    EXPECT_EQ(heard, (std::vector<std::string>{"before", "after", "elsewhere"}));
 }
