@@ -172,13 +172,7 @@ std::unique_ptr<PostgresTestServer> PostgresTestServer::Start(const std::filesys
                     {"-D", data, "-l", QString::fromStdString((folder / "log").string()), "-w", "-o", options, "start"},
                     why)) {
             WriteText(folder / "port", std::to_string(port));
-            std::unique_ptr<PostgresTestServer> server(new PostgresTestServer(folder, port, password, true));
-            // The roles of a school's server, as the setup script makes them.
-            if (!Execute(server->AdminConnectionString("postgres"),
-                         "CREATE ROLE sprout_client LOGIN PASSWORD 'client'; CREATE ROLE sprout_teacher NOLOGIN;",
-                         why))
-                return nullptr;
-            return server;
+            return std::unique_ptr<PostgresTestServer>(new PostgresTestServer(folder, port, password, true));
         }
     }
     return nullptr;

@@ -8,7 +8,7 @@ namespace CloudTest {
 
 // A throw-away PostgreSQL server on loopback, in a folder of its own, for tests and benchmarks.
 // PostgreSQL refuses to run as root, so under root the server runs as the unprivileged user that
-// scripts/setup makes. Databases made here are fresh and carry the roles of a school's server.
+// scripts/setup makes. Databases made here are fresh and empty.
 class PostgresTestServer {
 public:
     // The server every test of this process uses: the one running in `folder` (started once for a
@@ -27,14 +27,14 @@ public:
 
     // A new empty database; its connection string for the administrator.
     std::string CreateDatabase(std::string& why);
-    // The connection string of a role on a database of this server.
-    std::string ConnectionString(const std::string& database, const std::string& role, const std::string& password) const;
     std::string AdminConnectionString(const std::string& database) const;
     int Port() const { return _port; }
 
     ~PostgresTestServer();
 
 private:
+    std::string ConnectionString(const std::string& database, const std::string& role, const std::string& password) const;
+
     PostgresTestServer(std::filesystem::path folder, int port, std::string password, bool owned)
         : _folder(std::move(folder)), _port(port), _password(std::move(password)), _owned(owned) {}
 

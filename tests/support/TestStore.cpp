@@ -32,7 +32,6 @@ TestStore::TestStore(StoreKind kind) : _kind(kind)
     _connection = server->CreateDatabase(why);
     if (_connection.empty())
         _failure = "Cannot make a test database: " + why;
-    _database = _connection.substr(_connection.rfind('/') + 1);
 }
 
 std::shared_ptr<Cloud::DatabaseBackend> TestStore::Backend() const
@@ -56,13 +55,6 @@ std::string TestStore::RunServerSql(const std::string& sql) const
     }
     PQfinish(connection);
     return error;
-}
-
-std::string TestStore::ConnectionStringAs(const std::string& role, const std::string& password) const
-{
-    std::string why;
-    PostgresTestServer* server = PostgresTestServer::Shared(SPROUT_TEST_POSTGRES_FOLDER, why);
-    return server ? server->ConnectionString(_database, role, password) : std::string();
 }
 
 } // namespace CloudTest

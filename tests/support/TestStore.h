@@ -33,8 +33,6 @@ public:
     std::shared_ptr<Cloud::DatabaseBackend> Backend() const;
     // The database's connection string for its administrator (server stores).
     const std::string& ConnectionString() const { return _connection; }
-    // The connection string of another role on the same database (server stores).
-    std::string ConnectionStringAs(const std::string& role, const std::string& password) const;
     std::string SqlitePath() const { return _folder.File("cloud.db"); }
     // Runs SQL on a server store's database as its administrator, as another program would;
     // the first error, or empty.
@@ -45,7 +43,6 @@ private:
     StoreKind _kind;
     TemporaryFolder _folder;
     std::string _connection;
-    std::string _database;
     std::string _skipReason;
     std::string _failure;
 };

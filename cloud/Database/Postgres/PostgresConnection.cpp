@@ -154,28 +154,16 @@ PostgresConnection::~PostgresConnection()
         ::close(_wakeWrite);
 }
 
-std::unique_ptr<PostgresConnection> PostgresConnection::Open(const std::string& conninfo, Failure& failure,
-                                                             const std::optional<std::string>& user,
-                                                             const std::optional<std::string>& password)
+std::unique_ptr<PostgresConnection> PostgresConnection::Open(const std::string& conninfo, Failure& failure)
 {
     if (conninfo.empty()) {
         failure = {DependencyStatus::UnavailableOther, "No database server was given"};
         return nullptr;
     }
-    // Later keywords win over what the connection string says.
-    std::vector<const char*> keywords{"dbname", "client_encoding", "application_name"};
-    std::vector<const char*> values{conninfo.c_str(), "UTF8", "sprout"};
-    if (user) {
-        keywords.push_back("user");
-        values.push_back(user->c_str());
-    }
-    if (password) {
-        keywords.push_back("password");
-        values.push_back(password->c_str());
-    }
-    keywords.push_back(nullptr);
-    values.push_back(nullptr);
-    pg_conn* handle = PQconnectdbParams(keywords.data(), values.data(), 1);
+    // The keywords after the connection string win over what it says.
+    const char* const keywords[] = {"dbname", "client_encoding", "application_name", nullptr};
+    const char* const values[] = {conninfo.c_str(), "UTF8", "sprout", nullptr};
+    pg_conn* handle = PQconnectdbParams(keywords, values, 1);
     if (!handle) {
         failure = {DependencyStatus::UnavailableOther, "Cannot reach the database server: out of memory"};
         return nullptr;
@@ -309,16 +297,6 @@ void PostgresConnection::Interrupt()
         const char byte = 1;
         [[maybe_unused]] const auto written = ::write(_wakeWrite, &byte, 1);
     }
-}
-
-Outcome<std::string> PostgresConnection::PasswordVerifier(const std::string& role, const std::string& password)
-{
-    char* verifier = PQencryptPasswordConn(_connection, password.c_str(), role.c_str(), "scram-sha-256");
-    if (!verifier)
-        return Outcome<std::string>::Failure("The password could not be protected: " + ErrorOf(_connection));
-    std::string result(verifier);
-    PQfreemem(verifier);
-    return Outcome<std::string>::Success(std::move(result));
 }
 
 } // namespace Cloud

@@ -55,8 +55,8 @@ private:
 };
 
 // One connection to a Sprout PostgreSQL database through libpq (libpq rather than Qt Sql: it takes
-// connection URIs as they are, waits for notifications on its socket from any thread, and computes
-// SCRAM password verifiers on the device). Opening checks that the database holds the Sprout
+// connection URIs as they are, and waits for notifications on its socket from any thread, where Qt
+// Sql needs an event loop on the connection's thread). Opening checks that the database holds the Sprout
 // schema and installs it when it is empty and the role owns it. Statements run with parameters
 // only; the fixed ones are prepared once per connection. One thread at a time.
 class PostgresConnection {
@@ -66,11 +66,8 @@ public:
         std::string Message;
     };
 
-    // `conninfo` is a libpq connection string or URI; `password`, when given, replaces the one
-    // it holds (accounts sign in with their own).
-    static std::unique_ptr<PostgresConnection> Open(const std::string& conninfo, Failure& failure,
-                                                    const std::optional<std::string>& user = std::nullopt,
-                                                    const std::optional<std::string>& password = std::nullopt);
+    // `conninfo` is a libpq connection string or URI.
+    static std::unique_ptr<PostgresConnection> Open(const std::string& conninfo, Failure& failure);
     ~PostgresConnection();
     PostgresConnection(const PostgresConnection&) = delete;
     PostgresConnection& operator=(const PostgresConnection&) = delete;
@@ -87,12 +84,6 @@ public:
     Outcome<void> Listen(const char* channel);
     bool WaitForNotification(int timeoutMilliseconds);
     void Interrupt();
-
-    // The role's SCRAM verifier for this password, computed here: the password never leaves
-    // the device.
-    Outcome<std::string> PasswordVerifier(const std::string& role, const std::string& password);
-
-    pg_conn* Handle() const { return _connection; }
 
 private:
     explicit PostgresConnection(pg_conn* connection);
