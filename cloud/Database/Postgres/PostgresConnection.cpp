@@ -160,9 +160,10 @@ std::unique_ptr<PostgresConnection> PostgresConnection::Open(const std::string& 
         failure = {DependencyStatus::UnavailableOther, "No database server was given"};
         return nullptr;
     }
-    // The keywords after the connection string win over what it says.
-    const char* const keywords[] = {"dbname", "client_encoding", "application_name", nullptr};
-    const char* const values[] = {conninfo.c_str(), "UTF8", "sprout", nullptr};
+    // The connection string wins over the keywords before it and yields to those after it. An
+    // unreachable server fails a connection after a while rather than holding a worker for ever.
+    const char* const keywords[] = {"connect_timeout", "dbname", "client_encoding", "application_name", nullptr};
+    const char* const values[] = {"10", conninfo.c_str(), "UTF8", "sprout", nullptr};
     pg_conn* handle = PQconnectdbParams(keywords, values, 1);
     if (!handle) {
         failure = {DependencyStatus::UnavailableOther, "Cannot reach the database server: out of memory"};
