@@ -147,6 +147,10 @@ std::unique_ptr<PostgresTestServer> PostgresTestServer::Start(const std::filesys
     std::filesystem::create_directories(folder, error);
     const std::string password = RandomText(24);
     WriteText(folder / "password", password);
+    // The superuser's password and the server's socket are for this user (and root) only.
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    std::filesystem::permissions(folder / "password",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
     if (::geteuid() == 0) {
         const passwd* user = ::getpwnam(ServerUser);
         if (::chown(folder.c_str(), user->pw_uid, user->pw_gid) != 0 ||
