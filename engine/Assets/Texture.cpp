@@ -138,10 +138,15 @@ void Texture::SetPixels(int width, int height, const std::vector<std::uint8_t>& 
         return;
     }
     QImage image(rgba.data(), width, height, width * 4, QImage::Format_RGBA8888);
-    _impl->svg.reset();
-    _impl->raster = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    ++_impl->revision;
-    _impl->scaled.clear();
+    _impl->SetRaster(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+void Texture::Impl::SetRaster(QImage image)
+{
+    svg.reset();
+    raster = std::move(image);
+    ++revision;
+    scaled.clear();
     Redraw::Request();
 }
 

@@ -30,6 +30,9 @@ struct Texture::Impl {
     };
     std::list<Scaled> scaled;
 
+    // Replaces the picture by a raster (frames of a video): kept sizes are dropped and the next
+    // drawing shows it.
+    void SetRaster(QImage image);
     // The picture (or the part of it in source) at exactly that size in device pixels.
     const QImage& ScaledTo(QSize size, QRect source);
     int Width() const { return svg ? svgSize.width() : raster.width(); }

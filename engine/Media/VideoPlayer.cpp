@@ -3,16 +3,17 @@
 #include <QAudioOutput>
 #include <QImage>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
 
 #include <cmath>
-#include <cstring>
 #include <utility>
 #include <vector>
 
 #include "engine/Assets/Texture.h"
+#include "engine/Assets/TextureImpl.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/MainThread.h"
 #include "engine/Host/Application.h"
@@ -27,15 +28,16 @@ QUrl SourceUrl(const std::string& url)
     return text.contains("://") ? QUrl(text) : QUrl::fromLocalFile(text);
 }
 
-std::vector<std::uint8_t> Rgba(const QImage& frame, int& width, int& height)
+// The frame scaled to fit inside width x height, centred, the rest clear.
+QImage Fitted(const QImage& frame, int width, int height)
 {
-    const QImage image = frame.convertToFormat(QImage::Format_RGBA8888);
-    width = image.width();
-    height = image.height();
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
-    for (int y = 0; y < height; ++y)
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * width * 4, image.constScanLine(y), static_cast<std::size_t>(width) * 4);
-    return pixels;
+    QImage target(width, height, QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::transparent);
+    const QSize size = frame.size().scaled(width, height, Qt::KeepAspectRatio);
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect((width - size.width()) / 2, (height - size.height()) / 2, size.width(), size.height()), frame);
+    return target;
 }
 } // namespace
 
@@ -229,12 +231,22 @@ void VideoPlayer::OnFrame()
             Log::Warning("A frame of video " + _url + " could not be converted");
             return;
         }
-        int width = 0;
-        int height = 0;
-        const std::vector<std::uint8_t> pixels = Rgba(image, width, height);
-        _target->SetPixels(width, height, pixels);
+        if (_targetWidth > 0 && _targetHeight > 0)
+            _target->GetImpl().SetRaster(Fitted(image, _targetWidth, _targetHeight));
+        else
+            _target->GetImpl().SetRaster(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
     FrameReady.Raise();
+}
+
+void VideoPlayer::SetTargetSize(int width, int height)
+{
+    if (width < 0 || height < 0 || (width == 0) != (height == 0)) {
+        Log::Error("Video target size " + std::to_string(width) + " x " + std::to_string(height) + " is not a size");
+        return;
+    }
+    _targetWidth = width;
+    _targetHeight = height;
 }
 
 void VideoPlayer::OnDisable() { Pause(); }

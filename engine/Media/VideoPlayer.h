@@ -43,9 +43,15 @@ public:
     bool IsMuted() const { return _muted; }
     void SetMuted(bool muted);
 
-    // Frames are written into this texture (at the frame's own size); none by default.
+    // Frames are written into this texture; none by default.
     const std::shared_ptr<Texture>& TargetTexture() const { return _target; }
     void SetTargetTexture(std::shared_ptr<Texture> texture);
+    // The size in pixels of what is written into the texture: each frame is scaled to fit inside
+    // it, its proportions kept and the rest left clear, so a large clip costs no more than the
+    // target. 0 x 0 (the default) keeps each frame's own size.
+    void SetTargetSize(int width, int height);
+    int TargetWidth() const { return _targetWidth; }
+    int TargetHeight() const { return _targetHeight; }
 
     // The source is ready to play.
     Event<> Prepared;
@@ -71,6 +77,8 @@ private:
     bool _looping = false;
     bool _muted = false;
     std::shared_ptr<Texture> _target;
+    int _targetWidth = 0;
+    int _targetHeight = 0;
     std::unique_ptr<Media> _media;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Assets/Texture.h"
+#include "engine/Assets/TextureImpl.h"
 #include "engine/Media/VideoPlayer.h"
 #include "engine/UI/RawImage.h"
 #include "tests/support/RealTimeWait.h"
@@ -84,6 +85,22 @@ TEST_F(VideoPlayerTest, PreparesThenPlaysFramesIntoTheTextureUntilTheEndOnce)
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_EQ(prepared, 1);
+}
+
+TEST_F(VideoPlayerTest, WithATargetSizeEveryFrameIsScaledToFitInsideIt)
+{
+    // The 64 x 48 clip (4:3) in a 160 x 90 target (16:9): 120 x 90, centred, clear at the sides.
+    player->SetTargetSize(160, 90);
+    player->Play();
+    ASSERT_TRUE(WaitFor([&] { return frames >= 1; }));
+    EXPECT_EQ(texture->Width(), 160);
+    EXPECT_EQ(texture->Height(), 90);
+    host->Step();
+    const QImage& raster = texture->GetImpl().raster;
+    EXPECT_EQ(qAlpha(raster.pixel(5, 45)), 0) << "left of the picture";
+    EXPECT_EQ(qAlpha(raster.pixel(154, 45)), 0) << "right of the picture";
+    EXPECT_EQ(qAlpha(raster.pixel(80, 45)), 255) << "the picture";
+    EXPECT_EQ(qAlpha(raster.pixel(22, 45)), 255) << "its left edge";
 }
 
 TEST_F(VideoPlayerTest, PlayBeforePreparedStartsOnceItIsPrepared)

@@ -213,8 +213,10 @@ void SproutVideoPlayer::Awake()
     });
     if (_loadingObject)
         _loadingObject->SetActive(false);
-    // Frames arrive at their own size; until the first, the card shows through.
+    // One fixed render target: every clip is drawn into it scaled, whatever its own size; until
+    // the first frame, the card shows through.
     _renderTexture = Engine::Texture::FromPixels(16, 9, std::vector<std::uint8_t>(16 * 9 * 4, 0));
+    _videoPlayer->SetTargetSize(RenderWidth, RenderHeight);
     _videoPlayer->SetTargetTexture(_renderTexture);
     _videoRawImage->SetTexture(_renderTexture);
 }

@@ -27,6 +27,10 @@ class SliderController;
 // hide themselves (play and pause, a seek bar with the time, mute, captions).
 class SproutVideoPlayer : public Engine::Component {
 public:
+    // The pixels of the picture every clip is drawn into.
+    static constexpr int RenderWidth = 1280;
+    static constexpr int RenderHeight = 720;
+
     enum class Look {
         // A rounded dark card, 900 units wide, for popups and levels.
         Embedded,

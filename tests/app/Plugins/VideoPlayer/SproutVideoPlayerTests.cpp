@@ -41,7 +41,7 @@ protected:
     {
         player->SetVideoUrl(clip);
         player->Play();
-        return !NoMediaBackend() && WaitFor([&] { return Platform().IsPlaying() && player->_videoRawImage->GetTexture()->Width() == 160; });
+        return !NoMediaBackend() && WaitFor([&] { return Platform().IsPlaying() && player->_videoRawImage->GetTexture()->Width() == SproutVideoPlayer::RenderWidth; });
     }
     // A canvas point on the seek bar at that share of its length.
     Engine::Vector2 OnSeekBar(float share) const
@@ -88,7 +88,8 @@ TEST_F(SproutVideoPlayerTest, PlayWaitsUnderTheSpinnerThenStartsOnceWithItsContr
     EXPECT_TRUE(Part("Screen/Controls")->ActiveSelf());
     EXPECT_TRUE(Playing());
     EXPECT_EQ(Part("Screen/Controls/PlayPause")->GetComponent<Engine::Image>()->GetSprite(), player->_playPauseController->_pauseSprite);
-    ASSERT_TRUE(WaitFor([&] { return player->_videoRawImage->GetTexture()->Width() == 160; })) << "frames arrive in the picture";
+    ASSERT_TRUE(WaitFor([&] { return player->_videoRawImage->GetTexture()->Width() == SproutVideoPlayer::RenderWidth; })) << "frames arrive in the picture";
+    EXPECT_EQ(player->_videoRawImage->GetTexture()->Height(), SproutVideoPlayer::RenderHeight) << "drawn into the fixed render target";
     ASSERT_TRUE(WaitFor([&] { return ends > 0; }));
     host->Step(5);
     EXPECT_EQ(starts, 1) << "two requests, one start";
