@@ -34,7 +34,6 @@ struct Constants {
         static constexpr const char* TEACHER_SCORE = "teacher_score";
         // A classroom's class level; the answer fields of module documents also begin with it.
         static constexpr const char* LEVEL = "level";
-        static constexpr const char* IS_AVATAR_CREATED = "is_avatar_created";
     };
 
     // The student document's avatar fields and the keys of its "avatar_choices" map, in the order

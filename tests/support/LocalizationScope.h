@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/Plugins/Localization/Scripts/Localization.h"
 
@@ -21,6 +22,12 @@ public:
         Sprout::Localization::ResetForTests();
         Sprout::Localization::Initialize({{Engine::SystemLanguage::English, Engine::TextAsset{"app", english}, {}, {}},
                                           {Engine::SystemLanguage::French, Engine::TextAsset{"app", french}, {}, {}}});
+    }
+    // Starts afresh on these language files (the shipped ones, say).
+    void Use(const std::vector<Sprout::LocalizationData>& languages)
+    {
+        Sprout::Localization::ResetForTests();
+        Sprout::Localization::Initialize(languages);
     }
 };
 

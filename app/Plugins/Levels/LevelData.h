@@ -7,8 +7,9 @@ namespace Sprout {
 
 class Level;
 
-// An authored level of a module. Each level type's data makes that type's run-time level.
-class LevelData {
+// An authored level of a module. Each level type's data makes that type's run-time level, which
+// keeps its data alive (authored data is always held by a shared pointer).
+class LevelData : public std::enable_shared_from_this<LevelData> {
 public:
     virtual ~LevelData() = default;
 

@@ -2,11 +2,16 @@
 
 #include "app/Plugins/Database/Scripts/CloudSaver.h"
 #include "app/Plugins/Levels/Level.h"
+#include "app/Plugins/Programmes/Scripts/Classroom.h"
+#include "app/Plugins/Programmes/Scripts/Student.h"
 #include "app/Plugins/Localization/Scripts/Localization.h"
 #include "app/Plugins/Programmes/Scripts/ModuleData.h"
 #include "app/Plugins/Programmes/Scripts/Theme.h"
 #include "app/Scripts/Constants.h"
 #include "cloud/Database/Timestamp.h"
+#include "engine/Core/Log.h"
+
+#include <typeinfo>
 
 namespace Sprout {
 
@@ -82,6 +87,26 @@ void Module::Reset()
     SetTeacherScore(0);
     for (const std::shared_ptr<Level>& level : Levels)
         level->Reset();
+}
+
+void Module::FilterLevelByCycle()
+{
+    auto student = Student();
+    auto classroom = student ? student->Classroom() : nullptr;
+    if (!classroom) {
+        Engine::Log::Warning("Module " + Data->Prefix() + " has no classroom to filter its levels by");
+        return;
+    }
+    const int mask = classroom->GetCycleMask();
+    for (std::size_t index = 0; index < Levels.size();) {
+        if ((Levels[index]->CycleMask & mask) != 0) {
+            ++index;
+            continue;
+        }
+        const Level& removed = *Levels[index];
+        Engine::Log::Info(std::string("removed level : ") + typeid(removed).name());
+        Levels.erase(Levels.begin() + static_cast<std::ptrdiff_t>(index));
+    }
 }
 
 } // namespace Sprout

@@ -47,6 +47,8 @@ public:
     void Complete();
     // A redo: not in progress, progression, points and teacher score 0, then every level's reset.
     void Reset();
+    // Removes the levels that share no cycle bit with the student's classroom. Writes nothing.
+    void FilterLevelByCycle();
 
 private:
     void SetProgression(int value);

@@ -9,7 +9,8 @@ namespace Sprout {
 class Classroom;
 class CloudTeacherData;
 
-// A teacher account and its classrooms.
+// A teacher account and its classrooms. The people and progress tree is owned from the teacher
+// down (children link back weakly): whoever uses a classroom, student or module keeps its teacher.
 class Teacher {
 public:
     // The authentication user id, also the id of the teacher's document.

@@ -24,6 +24,10 @@ public:
     std::string NameKey() const;
     std::string Name() const;
 
+    // Filters every module's levels by the classroom's cycle, drops the modules left empty,
+    // numbers the others from 1 and unlocks the first (written each time).
+    void FilterModules();
+
 private:
     std::weak_ptr<Sprout::Programme> _programme;
 };

@@ -102,7 +102,14 @@ TEST(ShippedLocalization, EnglishAndFrenchHoldTheSameKeys)
     }
     for (const auto& [key, text] : english)
         EXPECT_TRUE(french.contains(key)) << key;
-    EXPECT_EQ(english.size(), french.size());
+    // French may add a gendered form ("_fem", "_masc") where English needs none.
+    for (const auto& [key, text] : french) {
+        std::string base = key;
+        for (const std::string suffix : {"_fem", "_masc"})
+            if (base.ends_with(suffix))
+                base.resize(base.size() - suffix.size());
+        EXPECT_TRUE(english.contains(key) || english.contains(base)) << key;
+    }
     EXPECT_EQ(english.at("app_title"), "Sprout");
     EXPECT_EQ(french.at("yes"), "Oui");
     EXPECT_TRUE(log.Lines().empty());

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+namespace Sprout {
+
+class ContentFields;
+class LevelData;
+
+// Reads an authored level: its "Type" (the level type's name, "End" ...), then the type's own
+// fields through that type's reader, then "Number" and "CycleMask" (all required).
+class LevelDataReader {
+public:
+    // Null, with a refusal, for an unknown type.
+    static std::shared_ptr<LevelData> Read(ContentFields& fields);
+};
+
+} // namespace Sprout

@@ -1,0 +1,202 @@
+#include "app/Scripts/ContentFields.h"
+
+#include <map>
+
+#include "engine/Assets/TextResources.h"
+#include "engine/Core/Log.h"
+
+namespace Sprout {
+
+ContentFields::ContentFields(nlohmann::json object, std::string file)
+    : ContentFields(std::move(object), std::move(file), {}, std::make_shared<std::vector<std::string>>())
+{
+}
+
+ContentFields::ContentFields(nlohmann::json object, std::string file, std::string path,
+                             std::shared_ptr<std::vector<std::string>> refusals)
+    : _object(std::move(object)), _file(std::move(file)), _path(std::move(path)), _refusals(std::move(refusals))
+{
+}
+
+std::optional<ContentFields> ContentFields::Open(const std::string& file)
+{
+    std::optional<Engine::TextAsset> text = Engine::TextResources::Load(file);
+    std::string problem;
+    nlohmann::json json;
+    if (!text) {
+        problem = "the file does not exist";
+    } else {
+        json = nlohmann::json::parse(text->Text, nullptr, /*allow_exceptions*/ false);
+        if (json.is_discarded())
+            problem = "the file is not valid JSON";
+        else if (!json.is_object())
+            problem = "the file does not hold a JSON object";
+    }
+    if (!problem.empty()) {
+        Engine::Log::Error(file + ": " + problem);
+        return std::nullopt;
+    }
+    return ContentFields(std::move(json), file);
+}
+
+std::string ContentFields::Where(const std::string& field) const
+{
+    return _path.empty() ? field : _path + "." + field;
+}
+
+void ContentFields::Refuse(const std::string& field, const std::string& message)
+{
+    _refusals->push_back(_file + ": " + Where(field) + ": " + message);
+}
+
+bool ContentFields::Accept() const
+{
+    for (const std::string& refusal : *_refusals)
+        Engine::Log::Error(refusal);
+    return _refusals->empty();
+}
+
+const nlohmann::json* ContentFields::Find(const char* field, bool required)
+{
+    auto it = _object.find(field);
+    if (it == _object.end() || it->is_null()) {
+        if (required)
+            Refuse(field, "the field is required");
+        return nullptr;
+    }
+    return &*it;
+}
+
+int ContentFields::RequiredInt(const char* field)
+{
+    const nlohmann::json* value = Find(field, true);
+    if (value && value->is_number_integer())
+        return value->get<int>();
+    if (value)
+        Refuse(field, "must be a whole number");
+    return 0;
+}
+
+int ContentFields::OptionalInt(const char* field, int defaultValue)
+{
+    const nlohmann::json* value = Find(field, false);
+    if (!value)
+        return defaultValue;
+    if (value->is_number_integer())
+        return value->get<int>();
+    Refuse(field, "must be a whole number");
+    return defaultValue;
+}
+
+bool ContentFields::OptionalBool(const char* field, bool defaultValue)
+{
+    const nlohmann::json* value = Find(field, false);
+    if (!value)
+        return defaultValue;
+    if (value->is_boolean())
+        return value->get<bool>();
+    Refuse(field, "must be true or false");
+    return defaultValue;
+}
+
+std::string ContentFields::RequiredString(const char* field)
+{
+    const nlohmann::json* value = Find(field, true);
+    if (value && value->is_string())
+        return value->get<std::string>();
+    if (value)
+        Refuse(field, "must be a text");
+    return {};
+}
+
+std::string ContentFields::OptionalString(const char* field, const std::string& defaultValue)
+{
+    const nlohmann::json* value = Find(field, false);
+    if (!value)
+        return defaultValue;
+    if (value->is_string())
+        return value->get<std::string>();
+    Refuse(field, "must be a text");
+    return defaultValue;
+}
+
+std::vector<std::string> ContentFields::OptionalStrings(const char* field)
+{
+    std::vector<std::string> texts;
+    const nlohmann::json* value = Find(field, false);
+    if (!value)
+        return texts;
+    if (!value->is_array()) {
+        Refuse(field, "must be a list of texts");
+        return texts;
+    }
+    for (std::size_t i = 0; i < value->size(); ++i) {
+        if ((*value)[i].is_string())
+            texts.push_back((*value)[i].get<std::string>());
+        else
+            Refuse(std::string(field) + "[" + std::to_string(i) + "]", "must be a text");
+    }
+    return texts;
+}
+
+std::shared_ptr<Engine::Sprite> ContentFields::OptionalPicture(const char* field)
+{
+    const nlohmann::json* value = Find(field, false);
+    if (!value)
+        return nullptr;
+    if (!value->is_string()) {
+        Refuse(field, "must be the path of a picture under content/");
+        return nullptr;
+    }
+    const std::string path = value->get<std::string>();
+    auto sprite = Engine::Sprite::Load(path);
+    if (!sprite)
+        Refuse(field, "the picture \"" + path + "\" does not exist or cannot be read");
+    return sprite;
+}
+
+std::vector<ContentFields> ContentFields::List(const char* field, bool required)
+{
+    std::vector<ContentFields> objects;
+    const nlohmann::json* value = Find(field, required);
+    if (!value)
+        return objects;
+    if (!value->is_array()) {
+        Refuse(field, "must be a list");
+        return objects;
+    }
+    for (std::size_t i = 0; i < value->size(); ++i) {
+        const std::string where = std::string(field) + "[" + std::to_string(i) + "]";
+        if ((*value)[i].is_object())
+            objects.push_back(ContentFields((*value)[i], _file, Where(where), _refusals));
+        else
+            Refuse(where, "must be an object");
+    }
+    return objects;
+}
+
+std::optional<ContentFields> ContentFields::OptionalObject(const char* field)
+{
+    const nlohmann::json* value = Find(field, false);
+    if (!value)
+        return std::nullopt;
+    if (!value->is_object()) {
+        Refuse(field, "must be an object");
+        return std::nullopt;
+    }
+    return ContentFields(*value, _file, Where(field), _refusals);
+}
+
+void ContentFields::RefuseDuplicateNumbers(const char* field, const std::vector<int>& numbers)
+{
+    std::map<int, std::size_t> first;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        auto [it, isNew] = first.emplace(numbers[i], i);
+        if (!isNew)
+            Refuse(std::string(field) + "[" + std::to_string(i) + "].Number",
+                   "the number " + std::to_string(numbers[i]) + " is already used by " + field + "[" +
+                       std::to_string(it->second) + "]");
+    }
+}
+
+} // namespace Sprout

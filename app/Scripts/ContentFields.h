@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Assets/Sprite.h"
+
+namespace Sprout {
+
+// One object of an authored content file, read field by field. Whatever is wrong (a missing
+// required field, a value of the wrong type, a picture that does not exist) is refused with a
+// message naming the file and the field ("Catalogue/Feelings.json: ThemesData[1].Number: ..."),
+// and a file with any refusal is not used. The refusals of one file are shared by all its objects.
+class ContentFields {
+public:
+    // The file's top-level object; empty, with a refusal, when the file is missing, is not JSON or
+    // is not an object.
+    static std::optional<ContentFields> Open(const std::string& file);
+    // An object given in memory, as the named file would give it.
+    ContentFields(nlohmann::json object, std::string file);
+
+    int RequiredInt(const char* field);
+    int OptionalInt(const char* field, int defaultValue);
+    bool OptionalBool(const char* field, bool defaultValue);
+    std::string RequiredString(const char* field);
+    std::string OptionalString(const char* field, const std::string& defaultValue = {});
+    std::vector<std::string> OptionalStrings(const char* field);
+    // A picture under the content folder; null when the field is absent.
+    std::shared_ptr<Engine::Sprite> OptionalPicture(const char* field);
+    // The objects of a list; refused when absent (or when `required` is false, empty).
+    std::vector<ContentFields> List(const char* field, bool required);
+    // An object field; empty when absent.
+    std::optional<ContentFields> OptionalObject(const char* field);
+    // Refuses equal "Number"s among the objects of one list field.
+    void RefuseDuplicateNumbers(const char* field, const std::vector<int>& numbers);
+
+    void Refuse(const std::string& field, const std::string& message);
+    // The refusals of the whole file so far.
+    const std::vector<std::string>& Refusals() const { return *_refusals; }
+    bool HasRefusals() const { return !_refusals->empty(); }
+    // Logs every refusal of the file as an error; true when there was none.
+    bool Accept() const;
+    const std::string& File() const { return _file; }
+
+private:
+    ContentFields(nlohmann::json object, std::string file, std::string path,
+                  std::shared_ptr<std::vector<std::string>> refusals);
+    const nlohmann::json* Find(const char* field, bool required);
+    std::string Where(const std::string& field) const;
+
+    nlohmann::json _object;
+    std::string _file;
+    std::string _path; // where the object is in its file, "" for the top level
+    std::shared_ptr<std::vector<std::string>> _refusals;
+};
+
+} // namespace Sprout

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Plugins/Levels/EndLevel/Scripts/EndLevelData.h"
+#include "app/Plugins/Programmes/Scripts/ProgrammeData.h"
+#include "app/Plugins/Programmes/Scripts/ProgrammeDataReader.h"
+#include "app/Plugins/Programmes/Scripts/ThemeData.h"
+#include "app/Scripts/AppData.h"
+#include "app/Scripts/AppDataReader.h"
+#include "engine/Assets/ContentFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TemporaryDataFolder.h"
+
+namespace {
+
+using namespace Sprout;
+using nlohmann::json;
+
+// A programme file that reads without refusal: one theme, two modules of one End level each.
+json ValidProgramme(int number = 1, const std::string& prefix = "")
+{
+    json level = {{"Type", "End"}, {"Number", 1}, {"CycleMask", 28}};
+    return {{"Number", number},
+            {"_prefix", prefix},
+            {"IconNotLocalized", "icon.svg"},
+            {"ThemesData",
+             {{{"Number", 1},
+               {"ModulesData",
+                {{{"Number", 1}, {"HasPopupInfo", true}, {"LevelsData", {level}}},
+                 {{"Number", 2}, {"LevelsData", {level}}}}}}}}};
+}
+
+class CatalogueReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Engine::ContentFolder::SetPath(content.Path());
+        std::filesystem::copy_file(std::string(SPROUT_CONTENT_DIR) + "/Pictures/Catalogue/Feelings.svg",
+                                   content.Path() + "/icon.svg");
+    }
+    void TearDown() override { Engine::ContentFolder::SetPath(""); }
+
+    void Write(const std::string& name, const json& value) const
+    {
+        std::ofstream(content.Path() + "/" + name, std::ios::binary) << value.dump(2);
+    }
+    // The readers' own refusals (the engine also reports a picture it cannot find).
+    std::vector<std::string> Errors() const
+    {
+        std::vector<std::string> errors;
+        for (const auto& line : log.Lines(Engine::LogLevel::Error))
+            if (line.text.find(".json: ") != std::string::npos)
+                errors.push_back(line.text);
+        return errors;
+    }
+
+    Testing::LogCapture log;
+    Testing::TemporaryDataFolder content; // doubles as a content folder
+};
+
+TEST_F(CatalogueReaderTest, ReadsAProgrammeWithItsThemesModulesAndLevels)
+{
+    Write("P.json", ValidProgramme());
+    auto programme = ProgrammeDataReader::Load("P.json");
+
+    ASSERT_NE(programme, nullptr);
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_NE(programme->IconNotLocalized, nullptr);
+    ASSERT_EQ(programme->ThemesData.size(), 1u);
+    const auto& modules = programme->ThemesData[0]->ModulesData;
+    ASSERT_EQ(modules.size(), 2u);
+    EXPECT_TRUE(modules[0]->HasPopupInfo);
+    EXPECT_FALSE(modules[1]->HasPopupInfo);
+    ASSERT_EQ(modules[1]->LevelsData.size(), 1u);
+    EXPECT_TRUE(modules[1]->HasLevel<Levels::EndLevelSpace::EndLevelData>());
+    EXPECT_EQ(modules[1]->LevelsData[0]->CycleMask, 28);
+}
+
+struct RefusalCase {
+    const char* name;
+    std::function<void(json&)> spoil;
+    const char* refusal;
+};
+
+class ProgrammeRefusalTest : public CatalogueReaderTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(ProgrammeRefusalTest, RefusesTheFileNamingTheField)
+{
+    json programme = ValidProgramme();
+    GetParam().spoil(programme);
+    Write("P.json", programme);
+
+    EXPECT_EQ(ProgrammeDataReader::Load("P.json"), nullptr);
+    EXPECT_EQ(Errors(), std::vector<std::string>{GetParam().refusal});
+}
+
+json& Module(json& programme, int index) { return programme["ThemesData"][0]["ModulesData"][index]; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ProgrammeRefusalTest,
+    ::testing::Values(
+        RefusalCase{"UnknownLevelType", [](json& p) { Module(p, 1)["LevelsData"][0]["Type"] = "Dance"; },
+                    "P.json: ThemesData[0].ModulesData[1].LevelsData[0].Type: unknown level type \"Dance\""},
+        RefusalCase{"MissingLevelType", [](json& p) { Module(p, 0)["LevelsData"][0].erase("Type"); },
+                    "P.json: ThemesData[0].ModulesData[0].LevelsData[0].Type: the field is required"},
+        RefusalCase{"MissingCycleMask", [](json& p) { Module(p, 0)["LevelsData"][0].erase("CycleMask"); },
+                    "P.json: ThemesData[0].ModulesData[0].LevelsData[0].CycleMask: the field is required"},
+        RefusalCase{"MissingModuleNumber", [](json& p) { Module(p, 1).erase("Number"); },
+                    "P.json: ThemesData[0].ModulesData[1].Number: the field is required"},
+        RefusalCase{"MissingLevels", [](json& p) { Module(p, 0).erase("LevelsData"); },
+                    "P.json: ThemesData[0].ModulesData[0].LevelsData: the field is required"},
+        RefusalCase{"NumberAsText", [](json& p) { p["ThemesData"][0]["Number"] = "1"; },
+                    "P.json: ThemesData[0].Number: must be a whole number"},
+        RefusalCase{"MissingPicture", [](json& p) { Module(p, 0)["IconNotLocalized"] = "Pictures/none.svg"; },
+                    "P.json: ThemesData[0].ModulesData[0].IconNotLocalized: the picture \"Pictures/none.svg\" does not "
+                    "exist or cannot be read"},
+        RefusalCase{"MissingLocalisedPicture",
+                    [](json& p) { p["IconsLocalized"] = {{{"Language", 14}, {"Sprite", "fr.svg"}}}; },
+                    "P.json: IconsLocalized[0].Sprite: the picture \"fr.svg\" does not exist or cannot be read"},
+        RefusalCase{"DuplicateModuleNumbers", [](json& p) { Module(p, 1)["Number"] = 1; },
+                    "P.json: ThemesData[0].ModulesData[1].Number: the number 1 is already used by ModulesData[0]"},
+        RefusalCase{"DuplicateLevelNumbers",
+                    [](json& p) { Module(p, 0)["LevelsData"].push_back(Module(p, 0)["LevelsData"][0]); },
+                    "P.json: ThemesData[0].ModulesData[0].LevelsData[1].Number: the number 1 is already used by "
+                    "LevelsData[0]"},
+        RefusalCase{"DuplicateThemeNumbers", [](json& p) { p["ThemesData"].push_back(p["ThemesData"][0]); },
+                    "P.json: ThemesData[1].Number: the number 1 is already used by ThemesData[0]"},
+        RefusalCase{"UnmatchedDocumentCaptions", [](json& p) { p["ThemesData"][0]["PdfUrl"] = {"https://a.example"}; },
+                    "P.json: ThemesData[0].PdfName: needs one caption for each address of \"PdfUrl\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CatalogueReaderTest, AMissingOrBrokenFileIsRefusedByName)
+{
+    EXPECT_EQ(ProgrammeDataReader::Load("Missing.json"), nullptr);
+    std::ofstream(content.Path() + "/Broken.json") << "{ \"Number\": ";
+    EXPECT_EQ(ProgrammeDataReader::Load("Broken.json"), nullptr);
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"Missing.json: the file does not exist",
+                                                  "Broken.json: the file is not valid JSON"}));
+}
+
+struct AppDataCase {
+    const char* name;
+    std::vector<json> programmes;
+    const char* refusal;
+};
+
+class AppDataRefusalTest : public CatalogueReaderTest, public ::testing::WithParamInterface<AppDataCase> {};
+
+TEST_P(AppDataRefusalTest, RefusesProgrammesThatCannotBeToldApart)
+{
+    json files = json::array();
+    for (std::size_t i = 0; i < GetParam().programmes.size(); ++i) {
+        const std::string file = "P" + std::to_string(i) + ".json";
+        Write(file, GetParam().programmes[i]);
+        files.push_back(file);
+    }
+    Write("AppData.json", {{"_programmes", files}, {"_appType", "School"}, {"_backgroundColor", "#F7F2E8"}});
+
+    EXPECT_EQ(AppDataReader::Load("AppData.json"), nullptr);
+    EXPECT_EQ(Errors(), std::vector<std::string>{GetParam().refusal});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, AppDataRefusalTest,
+    ::testing::Values(
+        AppDataCase{"PrefixInsideAnother",
+                    {ValidProgramme(1, "EMO"), ValidProgramme(2, "EMOTIONS")},
+                    "AppData.json: _programmes[1]: the prefix \"EMOTIONS\" of P1.json and the prefix \"EMO\" of P0.json "
+                    "contain one another"},
+        AppDataCase{"NumberedPrefixInsideAnAuthoredOne",
+                    {ValidProgramme(2, "P01X"), ValidProgramme(1, "")},
+                    "AppData.json: _programmes[1]: the prefix \"P01\" of P1.json and the prefix \"P01X\" of P0.json "
+                    "contain one another"},
+        AppDataCase{"EqualNumbers",
+                    {ValidProgramme(3, "A"), ValidProgramme(3, "B")},
+                    "AppData.json: _programmes[1].Number: the number 3 is already used by _programmes[0]"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CatalogueReaderTest, AppDataIsRefusedWithARefusedProgrammeFile)
+{
+    json broken = ValidProgramme();
+    broken.erase("ThemesData");
+    Write("P.json", broken);
+    Write("AppData.json", {{"_programmes", {"P.json"}}, {"_appType", "Teen"}, {"_backgroundColor", "blue"}});
+
+    EXPECT_EQ(AppDataReader::Load("AppData.json"), nullptr);
+    EXPECT_EQ(Errors(), (std::vector<std::string>{
+                            "P.json: ThemesData: the field is required",
+                            "AppData.json: _programmes[0]: the programme file P.json is refused",
+                            "AppData.json: _backgroundColor: must be a colour \"#RRGGBB\" or \"#RRGGBBAA\""}));
+}
+
+} // namespace

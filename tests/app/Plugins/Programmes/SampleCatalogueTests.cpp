@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "app/Plugins/Avatar/Scripts/AvatarChoicesFactory.h"
+#include "app/Plugins/Database/Scripts/CloudClassroomData.h"
+#include "app/Plugins/Database/Scripts/CloudStudentData.h"
+#include "app/Plugins/Levels/EndLevel/Scripts/EndLevelData.h"
+#include "app/Plugins/Programmes/Scripts/Classroom.h"
+#include "app/Plugins/Programmes/Scripts/Student.h"
+#include "app/Plugins/Programmes/Scripts/StudentFactory.h"
+#include "app/Plugins/Localization/Scripts/Localization.h"
+#include "app/Scripts/AppDataReader.h"
+#include "engine/Platform/Device.h"
+#include "tests/support/CatalogueFixture.h"
+#include "tests/support/ScopedRestore.h"
+
+namespace {
+
+using namespace Sprout;
+
+class SampleCatalogueTest : public Testing::CatalogueFixture {
+protected:
+    void SetUp() override
+    {
+        auto data = AppDataReader::Load("AppData.json");
+        ASSERT_NE(data, nullptr);
+        Install(data, "P01");
+        localization.Use(appData->LocalizationTextAssets());
+    }
+
+    // Every text key the catalogue's items use.
+    std::vector<std::string> Keys() const
+    {
+        std::vector<std::string> keys;
+        for (const auto& programme : appData->Programmes()) {
+            keys.push_back(programme->Prefix() + "_title");
+            keys.push_back(programme->Prefix() + "_subtitle");
+            for (const auto& theme : programme->ThemesData) {
+                keys.push_back(theme->Prefix() + "_title");
+                for (const auto& module : theme->ModulesData) {
+                    keys.push_back(module->Prefix() + "_title");
+                    if (module->HasPopupInfo)
+                        keys.push_back(module->Prefix() + "_popup_description");
+                }
+            }
+        }
+        return keys;
+    }
+};
+
+TEST_F(SampleCatalogueTest, HoldsOneProgrammeOfTwoThemesOfTwoModulesEachEndingWithAnEndLevel)
+{
+    EXPECT_EQ(appData->ApplType(), AppType::School);
+    EXPECT_EQ(appData->BackgroundColor(), Engine::Color::FromHex("#F7F2E8"));
+    EXPECT_NE(appData->BoyAvatar(), nullptr);
+    EXPECT_NE(appData->GirlAvatar(), nullptr);
+    ASSERT_EQ(appData->Programmes().size(), 1u);
+    const auto& programme = appData->Programmes()[0];
+    EXPECT_EQ(programme->Prefix(), "P01");
+    EXPECT_NE(programme->Icon(), nullptr);
+    ASSERT_EQ(programme->ThemesData.size(), 2u);
+    for (std::size_t t = 0; t < 2; ++t) {
+        const auto& theme = programme->ThemesData[t];
+        EXPECT_EQ(theme->Prefix(), "P01_T0" + std::to_string(t + 1));
+        EXPECT_NE(theme->Icon(), nullptr);
+        ASSERT_EQ(theme->ModulesData.size(), 2u);
+        for (std::size_t m = 0; m < 2; ++m) {
+            const auto& module = theme->ModulesData[m];
+            EXPECT_EQ(module->Prefix(), theme->Prefix() + "_M0" + std::to_string(m + 1));
+            EXPECT_NE(module->Icon(), nullptr);
+            ASSERT_FALSE(module->LevelsData.empty());
+            const auto& last = *module->LevelsData.back();
+            EXPECT_EQ(typeid(last), typeid(Levels::EndLevelSpace::EndLevelData)) << module->Prefix();
+            EXPECT_EQ(last.Prefix(), module->Prefix() + "_L" + last.NumberFormatted());
+        }
+    }
+    // Every classroom of the school edition is offered the whole programme.
+    for (int mask : {4, 8})
+        EXPECT_EQ(GameGenericData::FilteredProgramData(mask).size(), 1u) << mask;
+}
+
+TEST_F(SampleCatalogueTest, EveryTextExistsInEnglishAndFrenchWithFeminineFormsForTheChild)
+{
+    for (int language : {Engine::SystemLanguage::English, Engine::SystemLanguage::French}) {
+        Localization::SetCurrentLanguage(language);
+        log.Clear();
+        for (const std::string& key : Keys())
+            EXPECT_TRUE(Localization::DoesExist(key)) << key << " in " << language;
+        EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0) << language;
+    }
+
+    // The French texts that speak to the child have a feminine form that differs.
+    Localization::SetCurrentLanguage(Engine::SystemLanguage::French);
+    const std::string key = "P01_T01_M01_popup_description";
+    Localization::UpdateGenderSuffix("_masc");
+    const std::string masculine = Localization::GetString(key);
+    Localization::UpdateGenderSuffix("_fem");
+    const std::string feminine = Localization::GetString(key);
+    EXPECT_NE(masculine.find("prêt "), std::string::npos);
+    EXPECT_NE(feminine.find("prête "), std::string::npos);
+}
+
+TEST_F(SampleCatalogueTest, AStudentsAvatarIsReadWithTheDefinitionOfTheirGender)
+{
+    Testing::ScopedRestore boyAvatar(Avatar::AvatarChoicesFactory::BoyAvatar);
+    Testing::ScopedRestore girlAvatar(Avatar::AvatarChoicesFactory::GirldAvatar);
+    Avatar::AvatarChoicesFactory::BoyAvatar = appData->BoyAvatar();
+    Avatar::AvatarChoicesFactory::GirldAvatar = appData->GirlAvatar();
+    auto classroomRecord = std::make_shared<CloudClassroomData>("ABCDE", Cloud::Map{{"level", "CP"}});
+    auto classroom = std::make_shared<Classroom>();
+    classroom->ID = "ABCDE";
+    auto girlRecord = std::make_shared<CloudStudentData>(
+        "s1", Cloud::Map{{"grammatical_gender", "feminine"}, {"avatar_choices", Cloud::Map{{"hair", 1}, {"glasses", 99}}}});
+    girlRecord->CloudParentData = classroomRecord;
+    auto boyRecord = std::make_shared<CloudStudentData>("s2", Cloud::Map{});
+    boyRecord->CloudParentData = classroomRecord;
+
+    auto girl = StudentFactory::Create(girlRecord, classroom);
+    auto boy = StudentFactory::Create(boyRecord, classroom);
+    Settle();
+
+    EXPECT_EQ(girl->AvatarChoices->HairIndex(), 1);
+    EXPECT_EQ(girl->AvatarChoices->GlassesIndex(), -1);
+    EXPECT_EQ(boy->AvatarChoices->HairIndex(), -1);
+}
+
+} // namespace
