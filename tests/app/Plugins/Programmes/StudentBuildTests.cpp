@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/Plugins/Database/Scripts/ClassroomFetcher.h"
 #include "app/Plugins/Database/Scripts/CloudClassroomData.h"
 #include "app/Plugins/Database/Scripts/CloudModuleData.h"
 #include "app/Plugins/Database/Scripts/CloudProgrammeData.h"
@@ -37,24 +38,26 @@ protected:
                 "P01 P02");
         teacherRecord->CloudClassroomsData.push_back(classroomRecord);
         classroomRecord->CloudParentData = teacherRecord;
+        Document("classrooms/ABCDE").Set({{"id", "ABCDE"}});
     }
 
-    // The student record as the readers would give it: every stored progress document below it.
+    // The student record with its progress records, as the classroom reader gives it.
     std::shared_ptr<CloudStudentData> LoadStudentRecord()
     {
-        auto record = std::make_shared<CloudStudentData>("s1", Read(StudentPath));
-        record->CloudParentData = classroomRecord;
-        for (const auto& programme : Children(StudentPath, "programmes", record)) {
-            auto programmeRecord = std::static_pointer_cast<CloudProgrammeData>(programme);
-            record->CloudProgrammesData.push_back(programmeRecord);
-            const std::string programmePath = std::string(StudentPath) + "/programmes/" + programme->ID;
-            for (const auto& theme : Children(programmePath, "themes", programmeRecord)) {
-                auto themeRecord = std::static_pointer_cast<CloudThemeData>(theme);
-                programmeRecord->CloudThemesData.push_back(themeRecord);
-                for (const auto& module : Children(programmePath + "/themes/" + theme->ID, "modules", themeRecord))
-                    themeRecord->CloudModulesData.push_back(std::static_pointer_cast<CloudModuleData>(module));
-            }
-        }
+        std::shared_ptr<CloudStudentData> record;
+        bool loaded = false;
+        auto fetcher = std::make_shared<ClassroomsFetcher>(false);
+        Engine::Subscription subscription =
+            fetcher->OnClassroomsLoaded.Subscribe([&](const ClassroomsFetcher::Records& classrooms) {
+                if (!classrooms.empty() && !classrooms[0]->CloudStudentsData.empty())
+                    record = classrooms[0]->CloudStudentsData[0];
+                loaded = true;
+            });
+        fetcher->FetchClassroom("ABCDE");
+        EXPECT_TRUE(DrainUntil([&] { return loaded; }));
+        EXPECT_NE(record, nullptr);
+        if (record)
+            record->CloudParentData = classroomRecord;
         return record;
     }
 
@@ -87,26 +90,6 @@ protected:
     std::shared_ptr<CloudTeacherData> teacherRecord = std::make_shared<CloudTeacherData>("t1", Cloud::Map{});
     std::shared_ptr<CloudClassroomData> classroomRecord = std::make_shared<CloudClassroomData>("ABCDE", Cloud::Map{});
 
-private:
-    std::vector<std::shared_ptr<CloudBaseData>> Children(const std::string& path, const std::string& collection,
-                                                         const std::shared_ptr<CloudBaseData>& parent)
-    {
-        auto read = Document(path).Collection(collection).Get();
-        EXPECT_TRUE(DrainUntil([&] { return read.IsDone(); }));
-        std::vector<std::shared_ptr<CloudBaseData>> records;
-        for (const Cloud::DocumentSnapshot& document : read.Result().Documents()) {
-            std::shared_ptr<CloudBaseData> record;
-            if (collection == "programmes")
-                record = std::make_shared<CloudProgrammeData>(document.Id(), document.Fields());
-            else if (collection == "themes")
-                record = std::make_shared<CloudThemeData>(document.Id(), document.Fields());
-            else
-                record = std::make_shared<CloudModuleData>(document.Id(), document.Fields());
-            record->CloudParentData = parent;
-            records.push_back(record);
-        }
-        return records;
-    }
 };
 
 TEST_F(StudentBuildTest, AFirstBuildCreatesTheOfferedDocumentsAndASecondNone)
