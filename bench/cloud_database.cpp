@@ -1,6 +1,7 @@
 // Measures the cloud database the way the application uses it: loading a teacher's whole
 // classroom tree level by level, and how soon a listener hears of a write made by another process;
-// each on the embedded store and on a PostgreSQL server on loopback (started for the run).
+// each on the embedded store and on a PostgreSQL server on loopback (started for the run); and the
+// same tree on the embedded store through the application's loader and factories into its model.
 //
 //   cloud_database                      run the benchmarks
 //   cloud_database --writer STORE       (internal) the second process of the latency benchmark
@@ -21,11 +22,28 @@
 #include <string>
 #include <thread>
 
+#include "app/Plugins/Database/Scripts/CloudClients.h"
+#include "app/Plugins/Database/Scripts/CloudLoader.h"
+#include "app/Plugins/Programmes/Scripts/Classroom.h"
+#include "app/Plugins/Programmes/Scripts/ModuleData.h"
+#include "app/Plugins/Programmes/Scripts/Programme.h"
+#include "app/Plugins/Programmes/Scripts/ProgrammeData.h"
+#include "app/Plugins/Programmes/Scripts/ProgrammeDataReader.h"
+#include "app/Plugins/Programmes/Scripts/Student.h"
+#include "app/Plugins/Programmes/Scripts/Teacher.h"
+#include "app/Plugins/Programmes/Scripts/TeacherFactory.h"
+#include "app/Plugins/Programmes/Scripts/Theme.h"
+#include "app/Plugins/Programmes/Scripts/ThemeData.h"
+#include "app/Scripts/AppData.h"
+#include "app/Scripts/GameGenericData.h"
+#include "app/Scripts/GameManager.h"
+#include "cloud/Auth/Auth.h"
 #include "cloud/Database/CloudStore.h"
 #include "cloud/Database/Database.h"
 #include "cloud/Database/RandomId.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/MainThread.h"
+#include "engine/Core/Scene.h"
 #include "engine/Host/Application.h"
 #include "tests/support/PostgresTestServer.h"
 
@@ -91,13 +109,13 @@ void Wait(const Task<T>& task)
 }
 
 // One teacher's three classrooms with students and their whole progress tree.
-void WriteClassroomTree(Database& database)
+void WriteClassroomTree(Database& database, const std::string& teacherID = "t1")
 {
-    Task<> last = database.Collection("teachers").Document("t1").Set({{"id", "t1"}, {"is_first_time", false}});
+    Task<> last = database.Collection("teachers").Document(teacherID).Set({{"id", teacherID}, {"is_first_time", false}});
     for (int c = 0; c < Classrooms; ++c) {
         auto classroom = database.Collection("classrooms").Document("CODE" + std::to_string(c));
         classroom.Set({{"id", classroom.Id()}, {"name", "Class " + std::to_string(c)}, {"level", "CE1"},
-                       {"teacher_id", "t1"}, {"creation_date", Timestamp::Now()}});
+                       {"teacher_id", teacherID}, {"creation_date", Timestamp::Now()}});
         for (int s = 0; s < StudentsPerClassroom; ++s) {
             auto student = classroom.Collection("students").Document();
             student.Set({{"name", "Student " + std::to_string(s)}, {"surname", "Surname"},
@@ -200,6 +218,116 @@ void BM_LoadClassroomTree(benchmark::State& state, Store kind)
 }
 BENCHMARK_CAPTURE(BM_LoadClassroomTree, Sqlite, Store::Sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadClassroomTree, Postgres, Store::Postgres)->Unit(benchmark::kMillisecond);
+
+// The application's catalogue for the load below: the sample programme's modules copied into
+// Programmes x Themes x Modules, numbered as the stored tree, so that building the model finds
+// every progress document and writes none.
+std::shared_ptr<Sprout::AppData> ScaledCatalogue()
+{
+    auto data = std::make_shared<Sprout::AppData>();
+    for (int p = 1; p <= Programmes; ++p) {
+        std::shared_ptr<Sprout::ProgrammeData> programme = Sprout::ProgrammeDataReader::Load("Catalogue/Feelings.json");
+        if (!programme)
+            return nullptr;
+        programme->Number = p;
+        programme->ThemesData.clear();
+        for (int t = 1; t <= Themes; ++t) {
+            auto theme = std::make_shared<Sprout::ThemeData>();
+            theme->Number = t;
+            for (int m = 1; m <= Modules; ++m) {
+                // A fresh copy of a sample module each time: levels take their module's prefix.
+                auto sample = Sprout::ProgrammeDataReader::Load("Catalogue/Feelings.json");
+                std::shared_ptr<Sprout::ModuleData> module = sample->ThemesData.at(0)->ModulesData.at(0);
+                module->Number = m;
+                theme->ModulesData.push_back(module);
+            }
+            programme->ThemesData.push_back(theme);
+        }
+        data->_programmes.push_back(programme);
+    }
+    return data;
+}
+
+// A game manager that enables every programme of the scaled catalogue.
+class BenchGameManager : public Sprout::GameManager {
+public:
+    std::string GetProgramList() const override { return "P01 P02 P03"; }
+};
+
+// The same tree through the application: the loader's start (dependency check, application data,
+// the signed-in teacher) with every fetcher's reads, then the teacher's model built by the
+// factories, as the game manager builds it after a teacher's sign-in.
+void BM_LoadTeacherIntoModel(benchmark::State& state)
+{
+    BenchFolder folder;
+    std::string why;
+    auto backend = BackendOf(FreshStore(Store::Sqlite, folder, "model.db", why));
+    Database database(backend);
+    AuthSettings accounts;
+    accounts.SessionFolder = folder.File("device");
+    accounts.HashPasses = 1;
+    accounts.HashMemoryBytes = 8192;
+    Auth auth(backend, nullptr, accounts);
+    Task<User> signedUp = auth.CreateUserWithEmail("teacher@school.example", "secret1");
+    Wait(signedUp);
+    if (!signedUp.IsCompleted()) {
+        state.SkipWithError("no teacher account");
+        return;
+    }
+    WriteClassroomTree(database, signedUp.Result().Id);
+
+    Engine::Scene scene("Bench");
+    Engine::SceneObject* object = scene.CreateObject("GameManager");
+    object->SetActive(false);
+    auto* gameManager = object->AddComponent<BenchGameManager>();
+    gameManager->_appData = ScaledCatalogue();
+    object->AddComponent<Sprout::GameGenericData>()->_gameManager = gameManager;
+    object->SetActive(true);
+    if (!gameManager->_appData) {
+        state.SkipWithError("the sample catalogue cannot be read");
+        return;
+    }
+    Sprout::CloudClients::Set(&database, &auth, nullptr);
+
+    std::shared_ptr<Sprout::Teacher> teacher;
+    std::shared_ptr<Sprout::CloudData> bundle;
+    for (auto _ : state) {
+        bundle.reset();
+        Sprout::CloudLoader loader(false);
+        Engine::Subscription loaded = loader.OnDatabaseLoaded.Subscribe([&](const std::shared_ptr<Sprout::CloudData>& data) { bundle = data; });
+        loader.InitializeCloud();
+        DrainUntil([&] { return bundle != nullptr; });
+        if (!bundle->CloudTeacherData) {
+            state.SkipWithError(bundle->LoadError.empty() ? "no teacher loaded" : bundle->LoadError.c_str());
+            break;
+        }
+        teacher = Sprout::TeacherFactory::Create(bundle->CloudTeacherData);
+        benchmark::DoNotOptimize(teacher);
+    }
+    // What one load read: the application data, the teacher, the classrooms query, then one query
+    // per classroom, student, programme and theme.
+    int reads = 3, documents = 1, modules = 0;
+    if (teacher) {
+        for (const auto& classroom : teacher->Classrooms) {
+            ++reads, ++documents;
+            for (const auto& student : classroom->Students) {
+                ++reads, ++documents;
+                documents += static_cast<int>(student->Programmes.size());
+                for (const auto& programme : student->Programmes) {
+                    reads += 1 + static_cast<int>(programme->Themes.size());
+                    documents += static_cast<int>(programme->Themes.size());
+                    for (const auto& theme : programme->Themes)
+                        modules += static_cast<int>(theme->Modules.size());
+                }
+            }
+        }
+    }
+    state.counters["reads"] = reads;
+    state.counters["documents"] = documents + modules;
+    state.counters["modules"] = modules;
+    Sprout::CloudClients::Clear();
+}
+BENCHMARK(BM_LoadTeacherIntoModel)->Unit(benchmark::kMillisecond);
 
 // The time from a write issued in a second process to this process's listener being told.
 void BM_ListenerLatencyAcrossProcesses(benchmark::State& state, Store kind)

@@ -1,6 +1,13 @@
 #include "app/Plugins/Database/Scripts/CloudHelper.h"
 
+#include "app/Plugins/Database/Scripts/ClassroomCode.h"
+#include "app/Plugins/Database/Scripts/CloudClassroomData.h"
 #include "app/Plugins/Database/Scripts/CloudClients.h"
+#include "app/Plugins/Database/Scripts/CloudTeacherData.h"
+#include "app/Plugins/Programmes/Scripts/ClassroomFactory.h"
+#include "app/Plugins/Programmes/Scripts/Teacher.h"
+#include "app/Scripts/Constants.h"
+#include "cloud/Database/Database.h"
 #include "app/Plugins/Localization/Scripts/Localization.h"
 #include "cloud/Auth/Auth.h"
 #include "engine/Core/Log.h"
@@ -91,6 +98,45 @@ void CloudHelper::SignOut()
     if (!auth)
         return Engine::Log::Error(std::string("Sign out failed: ") + NoAccountService);
     auth->SignOut();
+}
+
+void CloudHelper::CreateClassroom(const std::shared_ptr<Teacher>& teacher, const std::string& className,
+                                  const std::string& classLevel,
+                                  std::function<void(const std::shared_ptr<Classroom>& classroom)> onClassroomCreated,
+                                  Failure onFailure)
+{
+    auto failed = [onFailure](const std::string& error) {
+        Engine::Log::Error("Creating a classroom failed: " + error);
+        Fail(onFailure, Localization::GetString(CreateClassroomFailedKey));
+    };
+    Cloud::Database* database = CloudClients::Database();
+    if (!database || !teacher) {
+        Engine::Log::Error(std::string("Creating a classroom failed: ") + (teacher ? "no cloud database is open" : "no teacher"));
+        return FailLater(onFailure, Localization::GetString(CreateClassroomFailedKey));
+    }
+    using Names = Constants::Database;
+    // The fields of the last code tried: the record holds what was written.
+    auto written = std::make_shared<Cloud::Map>();
+    ClassroomCode::CreateUnderFreeCode(
+        database->Collection(Names::CLASSROOMS_REF),
+        [written, className, classLevel, teacherID = teacher->ID](const std::string& code) {
+            *written = {{Names::ID, code},
+                        {Names::NAME, className},
+                        {Names::LEVEL, classLevel},
+                        {Names::TEACHER_ID, teacherID},
+                        {Names::CREATION_DATE, Cloud::Timestamp::Now()}};
+            return *written;
+        },
+        [written, teacher, onClassroomCreated](const std::string& code) {
+            auto record = std::make_shared<CloudClassroomData>(code, *written);
+            record->CloudParentData = teacher->CloudRecord;
+            std::shared_ptr<Classroom> classroom = ClassroomFactory::Create(record, teacher);
+            teacher->SaveClassroomsToDatabase();
+            Engine::Log::Info("Classroom " + code + " created");
+            if (onClassroomCreated)
+                onClassroomCreated(classroom);
+        },
+        failed);
 }
 
 } // namespace Sprout

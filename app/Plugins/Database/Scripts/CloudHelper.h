@@ -1,12 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Sprout {
 
-// The teacher's account operations on the authentication service. Sign-in and sign-up open no
-// screen themselves: the service's state change reaches the cloud loader, which loads the teacher.
+class Classroom;
+class Teacher;
+
+// The teacher's account operations on the authentication service, and the creation of a
+// classroom. Sign-in and sign-up open no screen themselves: the service's state change reaches the
+// cloud loader, which loads the teacher.
 // Every callback runs on the main thread, and each operation that takes callbacks calls exactly
 // one of them, so a caller's waiting popup always ends.
 class CloudHelper {
@@ -26,8 +31,17 @@ public:
     static void ForgetPassword(const std::string& emailAddress, Success onSent = {}, Failure onFailure = {});
     // The loader's authentication handler then clears the loaded teacher.
     static void SignOut();
+    // Creates a classroom of the teacher under a new code (see ClassroomCode): its document
+    // {"id", "name", "level", "teacher_id", "creation_date"}, then its `Classroom`, appended to the
+    // teacher's, then the teacher's "classroomsIDs". A failure reports the localised
+    // "create_classroom_failed" and creates nothing.
+    static void CreateClassroom(const std::shared_ptr<Teacher>& teacher, const std::string& className,
+                                const std::string& classLevel,
+                                std::function<void(const std::shared_ptr<Classroom>& classroom)> onClassroomCreated,
+                                Failure onFailure = {});
 
     static constexpr const char* SignInFailedKey = "sign_in_wrong_user_password";
+    static constexpr const char* CreateClassroomFailedKey = "create_classroom_failed";
 };
 
 } // namespace Sprout

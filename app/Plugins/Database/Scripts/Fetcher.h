@@ -56,7 +56,8 @@ protected:
         std::vector<std::shared_ptr<Record>> records;
         records.reserve(snapshot.Size());
         for (const Cloud::DocumentSnapshot& document : snapshot.Documents()) {
-            Debug(line + document.Id() + "...");
+            if (_showDebug)
+                Debug(line + document.Id() + "...");
             auto record = std::make_shared<Record>(document.Id(), document.Fields());
             if (keepReference)
                 record->CloudReferenceLocal = document.Reference();
