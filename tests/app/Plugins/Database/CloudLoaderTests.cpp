@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,16 +126,23 @@ TEST_F(CloudLoaderTest, AStoredStudentWhoseDocumentsAreGoneOrUnreadableStillGive
     struct Case {
         const char* what;
         std::string studentID;
-        bool fault;
+        std::optional<DatabaseOperation> fault;
+        std::string faultPath;
     };
-    for (const Case& c : {Case{"deleted", "gone", false}, Case{"progress unreadable", "s1", true}}) {
+    const std::vector<Case> cases = {
+        {"deleted", "gone", {}, ""},
+        {"its document unreadable", "s1", DatabaseOperation::GetDocument, S1},
+        {"its programmes unreadable", "s1", DatabaseOperation::RunQuery, std::string(S1) + "/programmes"},
+        {"its themes unreadable", "s1", DatabaseOperation::RunQuery, std::string(S1) + "/programmes/programme01/themes"},
+        {"its modules unreadable", "s1", DatabaseOperation::RunQuery, std::string(Theme01) + "/modules"},
+    };
+    TeacherWithTree();
+    auth->SignOut();
+    for (const Case& c : cases) {
         bundles.clear();
-        loader.reset();
         log.Clear();
-        TeacherWithTree();
-        auth->SignOut();
         if (c.fault)
-            faults->Fail(DatabaseOperation::RunQuery, std::string(Theme01) + "/modules", "Network down");
+            faults->Fail(*c.fault, c.faultPath, "Network down");
         StoreStudent("AB2CD", c.studentID);
         Start();
         AwaitBundles(2);
