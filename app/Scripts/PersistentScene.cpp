@@ -7,9 +7,14 @@
 #include "app/Plugins/UI/Scripts/CanvasController.h"
 #include "app/Plugins/VideoPlayer/Scripts/VideoPlayerController.h"
 #include "app/Scripts/ActionMaker.h"
+#include "app/Scripts/AppData.h"
+#include "app/Scripts/AppDataReader.h"
 #include "app/Scripts/AudioController.h"
+#include "app/Scripts/DebugController.h"
 #include "app/Scripts/Development/PopupGallery.h"
 #include "app/Scripts/Development/WidgetGallery.h"
+#include "app/Scripts/GameGenericData.h"
+#include "app/Scripts/GameManager.h"
 #include "app/Scripts/LoadingController.h"
 #include "app/Scripts/RemoteAssetsController.h"
 #include "app/Scripts/SceneLoader.h"
@@ -33,12 +38,20 @@ Engine::SceneObject* Area(Engine::Scene& scene, const char* name, Engine::SceneO
 }
 } // namespace
 
-PersistentScene::PersistentScene()
-    : PersistentScene([](EventChannels* channels) { return std::make_unique<StateTemplates>(channels); })
+namespace {
+std::unique_ptr<StateTemplates> ApplicationTemplates(EventChannels* channels)
 {
+    return std::make_unique<StateTemplates>(channels);
 }
+} // namespace
 
-PersistentScene::PersistentScene(const TemplatesMaker& makeTemplates)
+PersistentScene::PersistentScene() : PersistentScene(ApplicationTemplates, nullptr) {}
+
+PersistentScene::PersistentScene(const TemplatesMaker& makeTemplates) : PersistentScene(makeTemplates, nullptr) {}
+
+PersistentScene::PersistentScene(const StartUp& startUp) : PersistentScene(ApplicationTemplates, &startUp) {}
+
+PersistentScene::PersistentScene(const TemplatesMaker& makeTemplates, const StartUp* startUp)
     : _channels(std::make_unique<EventChannels>()), _templates(makeTemplates(_channels.get())),
       _scene(std::make_unique<Engine::Scene>("PersistentScene"))
 {
@@ -100,6 +113,23 @@ PersistentScene::PersistentScene(const TemplatesMaker& makeTemplates)
     LoadingController::Build(scene, canvasObject, _channels->LoadingManagementEventChannel, remoteAssets);
     scene.CreateObject("SceneLoader")->AddComponent<SceneLoader>()->_sceneManagementEventChannel =
         &_channels->SceneManagementEventChannel;
+
+    if (startUp) {
+        std::shared_ptr<AppData> appData = AppDataReader::Load(startUp->AppDataFile);
+        if (!appData) {
+            Engine::Log::Error("The application data " + startUp->AppDataFile + " could not be read; defaults are used");
+            appData = std::make_shared<AppData>();
+        }
+        remoteAssets->_appType = appData->ApplType();
+        Engine::SceneObject* managerObject = scene.CreateObject("GameManager");
+        auto* gameManager = managerObject->AddComponent<GameManager>();
+        gameManager->_eventChannel = _channels.get();
+        gameManager->_appData = appData;
+        managerObject->AddComponent<GameGenericData>()->_gameManager = gameManager;
+        auto* debug = scene.CreateObject("DebugController")->AddComponent<DebugController>();
+        debug->_isDebugEnabled = startUp->IsDebugEnabled;
+        debug->_gameManager = gameManager;
+    }
 
     _templates->Validate();
 }

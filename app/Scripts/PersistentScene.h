@@ -22,9 +22,19 @@ class PersistentScene {
 public:
     using TemplatesMaker = std::function<std::unique_ptr<StateTemplates>(EventChannels*)>;
 
-    // With the application's screen templates, or with the templates the maker gives (tests).
+    // The application as its users start it: the game manager with the application data, its
+    // debug setting, the loading screen and the routing after every load of cloud data.
+    struct StartUp {
+        bool IsDebugEnabled = false;
+        // The application data, under the content folder.
+        std::string AppDataFile = "AppData.json";
+    };
+
+    // With the application's screen templates, or with the templates the maker gives (tests); no
+    // start-up runs: screens are shown when asked for.
     PersistentScene();
     explicit PersistentScene(const TemplatesMaker& makeTemplates);
+    explicit PersistentScene(const StartUp& startUp);
     ~PersistentScene();
 
     Engine::Scene& Scene() { return *_scene; }
@@ -37,6 +47,8 @@ public:
     bool ShowScreen(const std::string& typeName);
 
 private:
+    PersistentScene(const TemplatesMaker& makeTemplates, const StartUp* startUp);
+
     std::unique_ptr<EventChannels> _channels;
     std::unique_ptr<StateTemplates> _templates;
     std::unique_ptr<Engine::Scene> _scene;

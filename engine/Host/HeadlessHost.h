@@ -9,7 +9,7 @@ namespace Engine {
 
 class Canvas;
 
-// Runs the frame loop without a window, at the target frame rate's frame length, and can write
+// Runs the frame loop without a window, at the target frame rate and in real time, and can write
 // the last frame to a PNG.
 class HeadlessHost {
 public:

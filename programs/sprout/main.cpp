@@ -37,13 +37,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "The database could not be opened: %s\n", error.c_str());
         return 2;
     }
-    Sprout::PersistentScene persistent;
-    if (!options.screen.empty() && !persistent.ShowScreen(options.screen))
+    // A screen asked for by name is shown at once, without the start-up.
+    const bool startUp = options.screen.empty();
+    const auto persistent = startUp ? std::make_unique<Sprout::PersistentScene>(Sprout::PersistentScene::StartUp{options.debug})
+                                    : std::make_unique<Sprout::PersistentScene>();
+    if (!startUp && !persistent->ShowScreen(options.screen))
         return 2;
     if (options.headless) {
-        Engine::HeadlessHost host(persistent.Canvas());
+        Engine::HeadlessHost host(persistent->Canvas());
         return host.Run(options.frames, options.screenshot);
     }
-    Engine::WindowHost host(persistent.Canvas());
+    Engine::WindowHost host(persistent->Canvas());
     return host.Run();
 }
