@@ -1,0 +1,150 @@
+// Measures a start of the application as a user makes it: the `sprout` program started headless
+// until its first frame is drawn (and it exits), on a fresh data folder with an empty embedded
+// database and with one holding a teacher's whole classroom tree (3 classrooms x 25 students x
+// 3 programmes x 4 themes x 4 modules, about 4,800 documents). Reports the peak memory of the
+// process as a counter.
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cloud/Database/Database.h"
+#include "cloud/Database/RandomId.h"
+#include "cloud/Database/Sqlite/SqliteBackend.h"
+#include "engine/Core/MainThread.h"
+#include "engine/Host/Application.h"
+
+extern char** environ;
+
+namespace {
+
+class BenchFolder {
+public:
+    BenchFolder() : _path(std::filesystem::temp_directory_path() / ("sprout-start-bench-" + Cloud::RandomId::Make(10)))
+    {
+        std::filesystem::create_directories(_path);
+    }
+    ~BenchFolder() { std::filesystem::remove_all(_path); }
+    std::string Path() const { return _path.string(); }
+
+private:
+    std::filesystem::path _path;
+};
+
+template <class T>
+void Wait(const Cloud::Task<T>& task)
+{
+    while (!task.IsDone()) {
+        Engine::MainThread::Drain();
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+}
+
+std::string Number(const char* prefix, int n) { return prefix + std::string(n < 10 ? "0" : "") + std::to_string(n); }
+
+void WriteClassroomTree(const std::string& file)
+{
+    Cloud::Database database(std::make_shared<Cloud::SqliteBackend>(Cloud::SqliteSettings{file}));
+    Cloud::Task<> last = database.Collection("teachers").Document("t1").Set({{"id", "t1"}});
+    for (int c = 0; c < 3; ++c) {
+        auto classroom = database.Collection("classrooms").Document("CODE" + std::to_string(c));
+        classroom.Set({{"id", classroom.Id()}, {"name", "Class"}, {"level", "CE1"}, {"teacher_id", "t1"}});
+        for (int s = 0; s < 25; ++s) {
+            auto student = classroom.Collection("students").Document();
+            student.Set({{"name", "Student " + std::to_string(s)}, {"surname", "Surname"}, {"id", student.Id()}});
+            for (int p = 1; p <= 3; ++p) {
+                auto programme = student.Collection("programmes").Document(Number("programme", p));
+                programme.Set({{"id", programme.Id()}});
+                for (int t = 1; t <= 4; ++t) {
+                    auto theme = programme.Collection("themes").Document(Number("theme", t));
+                    theme.Set({{"id", theme.Id()}});
+                    for (int m = 1; m <= 4; ++m) {
+                        auto module = theme.Collection("modules").Document(Number("module", m));
+                        last = module.Set({{"id", module.Id()}, {"is_unlocked", m == 1}, {"progression", 2}});
+                    }
+                }
+            }
+        }
+    }
+    Wait(last);
+}
+
+// One run of the program; its peak resident memory in kibibytes goes to peakKiB.
+bool RunProgram(const std::string& dataDir, long& peakKiB)
+{
+    std::vector<std::string> arguments = {SPROUT_PROGRAM, "--headless", "--frames", "1", "--data-dir", dataDir};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return false;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return false;
+    peakKiB = usage.ru_maxrss;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void Start(benchmark::State& state, const std::function<void(const std::string&)>& prepare)
+{
+    long peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchFolder folder;
+        prepare(folder.Path());
+        state.ResumeTiming();
+        if (!RunProgram(folder.Path(), peak)) {
+            state.SkipWithError("the program did not start and end cleanly");
+            return;
+        }
+    }
+    state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
+}
+
+void BM_StartToFirstFrameEmptyDatabase(benchmark::State& state)
+{
+    Start(state, [](const std::string&) {});
+}
+BENCHMARK(BM_StartToFirstFrameEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_StartToFirstFrameFilledDatabase(benchmark::State& state)
+{
+    BenchFolder tree;
+    WriteClassroomTree(tree.Path() + "/cloud.db");
+    Start(state, [&](const std::string& folder) {
+        std::filesystem::copy(tree.Path(), folder, std::filesystem::copy_options::recursive |
+                                                       std::filesystem::copy_options::overwrite_existing);
+    });
+}
+BENCHMARK(BM_StartToFirstFrameFilledDatabase)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int platformArgc = 1;
+    Engine::Application application(platformArgc, argv, true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
