@@ -21,6 +21,10 @@ class ProgramListGameManager : public Sprout::GameManager {
 public:
     std::string ProgramList;
     std::string GetProgramList() const override { return ProgramList; }
+
+protected:
+    // Only the application data is wanted here: no start-up, no cloud connection.
+    void Awake() override {}
 };
 
 // The real database (as in CloudDataFixture) and a scene holding a game manager with the test's
