@@ -6,6 +6,7 @@
 #include "app/Plugins/Analytics/Scripts/Content/Session.h"
 #include "app/Plugins/Analytics/Scripts/Content/SettingsStateEvents.h"
 #include "app/Plugins/Analytics/Scripts/Content/SignStateEvents.h"
+#include "app/Plugins/Analytics/Scripts/Content/SkillsStateEvents.h"
 #include "app/Plugins/Analytics/Scripts/Content/StateEvents.h"
 
 namespace Sprout::AnalyticsPlugin {
@@ -20,6 +21,7 @@ public:
     static Content::SignStateEvents SignState() { return Content::SignStateEvents(IsDebugEnabled); }
     static Content::DashboardStateEvents DashboardStateEvents() { return Content::DashboardStateEvents(IsDebugEnabled); }
     static Content::SettingsStateEvents SettingsState() { return Content::SettingsStateEvents(IsDebugEnabled); }
+    static Content::SkillsStateEvents SkillsState() { return Content::SkillsStateEvents(IsDebugEnabled); }
     static Content::ProfileStateEvents ProfileState() { return Content::ProfileStateEvents(IsDebugEnabled); }
     static Content::StateEvents State() { return Content::StateEvents(IsDebugEnabled); }
     static Content::Session Session() { return Content::Session(IsDebugEnabled); }
