@@ -1,5 +1,6 @@
 #include "app/Scripts/ScreenTemplate.h"
 
+#include "app/Plugins/NavigationBar/Scripts/NavigationBar.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
 #include "app/Scripts/UIStyle.h"
 
@@ -23,6 +24,11 @@ void ScreenTemplate::Title(Engine::Scene& scene, Engine::SceneObject& root, cons
                              {.size = UIStyle::ScreenTitleSize, .bold = true, .color = UIStyle::SecondaryText(),
                               .alignment = Engine::Alignment::MiddleCenter},
                              name);
+}
+
+NavigationBarNamespace::NavigationBar* ScreenTemplate::NavigationBar(Engine::Scene& scene, Engine::SceneObject& root)
+{
+    return NavigationBarNamespace::NavigationBar::Build(scene, &root);
 }
 
 } // namespace Sprout

@@ -11,6 +11,13 @@
 namespace Sprout {
 
 class EventChannels;
+}
+
+namespace NavigationBarNamespace {
+class NavigationBar;
+}
+
+namespace Sprout {
 
 // The template of a screen whose own contents are not built yet: its background, its type's name
 // as a title, its view and its state, wired together.
@@ -30,6 +37,9 @@ public:
                     auto* state = root->AddComponent<TState>();
                     state->_view = view;
                     state->_eventChannels = channels;
+                    // A level's screen has its navigation bar, whose close button leaves the level.
+                    if constexpr (requires { state->_navigationBar; })
+                        state->_navigationBar = NavigationBar(scene, *root);
                     return root;
                 }};
     }
@@ -37,6 +47,7 @@ public:
 private:
     static Engine::Image* Background(Engine::Scene& scene, Engine::SceneObject& root);
     static void Title(Engine::Scene& scene, Engine::SceneObject& root, const std::string& name);
+    static NavigationBarNamespace::NavigationBar* NavigationBar(Engine::Scene& scene, Engine::SceneObject& root);
 };
 
 } // namespace Sprout

@@ -55,6 +55,12 @@ void StateTemplates::Add(const char* field, const char* typeName, bool hasTabBar
                         ScreenTemplate::Make<TState, TView>(typeName, hasTabBar, _channels)});
 }
 
+template <class TState>
+void StateTemplates::Add(const char* field, const char* typeName, Engine::Template screenTemplate)
+{
+    _entries.push_back({field, typeName, std::type_index(typeid(TState)), std::move(screenTemplate)});
+}
+
 StateTemplates::StateTemplates(EventChannels* channels) : _channels(channels)
 {
         Add<Sprout::AuthenticationState, Sprout::AuthenticationView>("_authenticationState", "AuthenticationState", false);
@@ -74,13 +80,13 @@ StateTemplates::StateTemplates(EventChannels* channels) : _channels(channels)
         Add<Sprout::Levels::ChallengeLevelSpace::ChallengeLevelState, Sprout::Levels::ChallengeLevelSpace::ChallengeLevelView>("_challengeLevelState", "ChallengeLevelState", false);
         Add<Sprout::Levels::CrosswordLevelSpace::CrosswordLevelState, Sprout::Levels::CrosswordLevelSpace::CrosswordLevelView>("_crosswordLevelState", "CrosswordLevelState", false);
         Add<Sprout::Levels::DragAndDropLevelSpace::DragAndDropLevelState, Sprout::Levels::DragAndDropLevelSpace::DragAndDropLevelView>("_dragAndDropLevelState", "DragAndDropLevelState", false);
-        Add<Sprout::Levels::EndLevelSpace::EndLevelState, Sprout::Levels::EndLevelSpace::EndLevelView>("_endLevelState", "EndLevelState", false);
+        Add<Sprout::Levels::EndLevelSpace::EndLevelState>("_endLevelState", "EndLevelState", Sprout::Levels::EndLevelSpace::EndLevelView::Template(_channels));
         Add<Sprout::Levels::FindSetLevelSpace::FindSetLevelState, Sprout::Levels::FindSetLevelSpace::FindSetLevelView>("_findSetLevelState", "FindSetLevelState", false);
         Add<Sprout::Levels::IdentificationLevelSpace::IdentificationLevelState, Sprout::Levels::IdentificationLevelSpace::IdentificationLevelView>("_identificationLevelState", "IdentificationLevelState", false);
         Add<Sprout::Levels::MazeLevelSpace::MazeLevelState, Sprout::Levels::MazeLevelSpace::MazeLevelView>("_mazeLevelState", "MazeLevelState", false);
         Add<Sprout::Levels::MeditationLevelSpace::MeditationLevelState, Sprout::Levels::MeditationLevelSpace::MeditationLevelView>("_meditationLevelState", "MeditationLevelState", false);
         Add<Sprout::Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelState, Sprout::Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelView>("_multipleChoicesLevelState", "MultipleChoicesLevelState", false);
-        Add<Sprout::Levels::PreviewLevelSpace::PreviewLevelState, Sprout::Levels::PreviewLevelSpace::PreviewLevelView>("_previewLevelState", "PreviewLevelState", false);
+        Add<Sprout::Levels::PreviewLevelSpace::PreviewLevelState>("_previewLevelState", "PreviewLevelState", Sprout::Levels::PreviewLevelSpace::PreviewLevelView::Template(_channels));
         Add<Sprout::Levels::QuizLevelSpace::QuizLevelState, Sprout::Levels::QuizLevelSpace::QuizLevelView>("_quizLevelState", "QuizLevelState", false);
         Add<Sprout::Levels::SortLevelSpace::SortLevelState, Sprout::Levels::SortLevelSpace::SortLevelView>("_sortLevelState", "SortLevelState", false);
         Add<Sprout::Levels::SwipeLevelSpace::SwipeLevelState, Sprout::Levels::SwipeLevelSpace::SwipeLevelView>("_swipeLevelState", "SwipeLevelState", false);

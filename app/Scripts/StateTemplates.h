@@ -43,6 +43,9 @@ public:
 private:
     template <class TState, class TView>
     void Add(const char* field, const char* typeName, bool hasTabBar);
+    // A screen with a builder of its own.
+    template <class TState>
+    void Add(const char* field, const char* typeName, Engine::Template screenTemplate);
 
     EventChannels* _channels;
     std::vector<Entry> _entries;

@@ -1,8 +1,13 @@
 #include "app/Plugins/Levels/Level.h"
 
+#include <algorithm>
+
 #include "app/Plugins/Programmes/Scripts/Module.h"
 #include "app/Plugins/Programmes/Scripts/Programme.h"
+#include "app/Plugins/Programmes/Scripts/Student.h"
 #include "app/Plugins/Programmes/Scripts/Theme.h"
+#include "app/Plugins/StudentArea/Home/Scripts/HomeState.h"
+#include "engine/Core/Log.h"
 
 namespace Sprout {
 
@@ -22,6 +27,52 @@ std::shared_ptr<Sprout::Student> Level::Student() const
 {
     auto programme = Programme();
     return programme ? programme->Student() : nullptr;
+}
+
+void Level::LoadProgression(Sprout::Module& module, StateEventChannel& stateEventChannel, Animation animation)
+{
+    if (Engine::Guard::Refuses(module.Levels.empty(), "The module " + module.NameKey() + " has no level to show"))
+        return;
+    const int last = static_cast<int>(module.Levels.size()) - 1;
+    const int index = std::clamp(module.Progression, 0, last);
+    std::shared_ptr<Level> level = module.Levels[static_cast<std::size_t>(index)];
+    if (index != module.Progression && !level->_warnedPastEnd) {
+        level->_warnedPastEnd = true;
+        Engine::Log::Warning("The module " + module.NameKey() + " has no level at progression " +
+                             std::to_string(module.Progression) + ": its level " + std::to_string(index + 1) +
+                             " is shown again");
+    }
+    level->Load(stateEventChannel, animation);
+}
+
+void Level::SetCloseAction(LevelState& levelState, StateEventChannel& stateEventChannel)
+{
+    levelState.OnClosed = [channel = &stateEventChannel] { channel->SetState<HomeState>(Animation::None); };
+}
+
+void Level::SetNextLevel(StateEventChannel& stateEventChannel, int pointsGained)
+{
+    std::shared_ptr<Sprout::Module> module = Module();
+    if (Engine::Guard::Refuses(!module, "The level has no module"))
+        return;
+    module->IncreaseProgression();
+    module->AddPoint(pointsGained);
+    if (std::shared_ptr<Sprout::Student> student = Student())
+        student->AddPoints(pointsGained);
+    LoadProgression(*module, stateEventChannel, Animation::Classic);
+}
+
+Level::CompletionHandler Level::Completion(StateEventChannel& stateEventChannel, CompletionHandler onCompleted)
+{
+    return [level = weak_from_this(), channel = &stateEventChannel, onCompleted = std::move(onCompleted)](int points) {
+        std::shared_ptr<Level> self = level.lock();
+        if (Engine::Guard::Refuses(!self, "The level of this screen is gone"))
+            return;
+        if (onCompleted)
+            onCompleted(points);
+        else
+            self->SetNextLevel(*channel, points);
+    };
 }
 
 } // namespace Sprout

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
+#include "app/Events/Scripts/StateEventChannel.h"
+#include "app/Plugins/Levels/LevelState.h"
 #include "app/Scripts/Animation.h"
+#include "engine/Core/Guard.h"
 
 namespace Sprout {
 
@@ -10,13 +14,12 @@ class DatabaseConverter;
 class LevelData;
 class Module;
 class Programme;
-class StateEventChannel;
 class Student;
 class Theme;
 
 // One level of a module of a student (or of a template module): it shows its screen, and the
 // types that keep answers read them back from the module document.
-class Level {
+class Level : public std::enable_shared_from_this<Level> {
 public:
     virtual ~Level() = default;
 
@@ -41,8 +44,45 @@ public:
     // The level's authored data, for the types that hand it out.
     virtual std::shared_ptr<LevelData> GetLevelData() const { return nullptr; }
 
+    // Loads the module's level at its progression, or its last level when the progression has
+    // passed the end (a module without an End level, or a stored progression out of range).
+    static void LoadProgression(Sprout::Module& module, StateEventChannel& stateEventChannel, Animation animation);
+
+protected:
+    // The close button shows the student home at once; progression and points stay.
+    void SetCloseAction(LevelState& levelState, StateEventChannel& stateEventChannel);
+    // In this order: progression + 1, the module's points, the student's points, then the level at
+    // the new progression.
+    void SetNextLevel(StateEventChannel& stateEventChannel, int pointsGained);
+
+    // What a level does with the points its screen reports; by default it goes on to the next level.
+    using CompletionHandler = std::function<void(int)>;
+
+    // The common path of every level type's Load: asks for the type's screen, gives it a fresh
+    // completion (onCompleted, or SetNextLevel) and the close action, lets the type prepare it
+    // (title, texts, data; a type without a close action clears OnClosed here), then shows it.
+    // The screen's callbacks hold the level weakly: a pooled screen may outlive its module.
+    template <class TState>
+    void ShowState(StateEventChannel& stateEventChannel, Animation animation, const std::function<void(TState&)>& prepare,
+                   CompletionHandler onCompleted = {})
+    {
+        stateEventChannel.GetState<TState>([&](TState* state) {
+            if (Engine::Guard::Refuses(!state, "The level's screen could not be made"))
+                return;
+            state->OnCompleted = Completion(stateEventChannel, std::move(onCompleted));
+            SetCloseAction(*state, stateEventChannel);
+            if (prepare)
+                prepare(*state);
+            stateEventChannel.SetState(state, animation);
+        });
+    }
+
 private:
+    CompletionHandler Completion(StateEventChannel& stateEventChannel, CompletionHandler onCompleted);
+
     std::weak_ptr<Sprout::Module> _module;
+    // The last level warns once that it is shown again past the module's end.
+    bool _warnedPastEnd = false;
 };
 
 } // namespace Sprout

@@ -6,6 +6,9 @@
 
 #include "app/Plugins/Levels/EndLevel/Scripts/EndLevelDataReader.h"
 #include "app/Plugins/Levels/LevelData.h"
+#include "app/Plugins/Levels/LevelDataWithNavigationTitle.h"
+#include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelDataReader.h"
+#include "app/Plugins/Levels/TakePictureLevel/Scripts/TakePictureLevelDataReader.h"
 #include "app/Scripts/ContentFields.h"
 
 namespace Sprout {
@@ -19,11 +22,22 @@ const std::map<std::string, TypeReader>& TypeReaders()
 {
     static const std::map<std::string, TypeReader> readers{
         {"End", &Levels::EndLevelSpace::EndLevelDataReader::Read},
+        {"Preview", &Levels::PreviewLevelSpace::PreviewLevelDataReader::Read},
+        {"TakePicture", &Levels::TakePictureLevelSpace::TakePictureLevelDataReader::Read},
     };
     return readers;
 }
 
 } // namespace
+
+void LevelDataReader::ReadNavigationTitle(ContentFields& fields, LevelDataWithNavigationTitle& data)
+{
+    const int source = fields.OptionalInt("NavigationTitle", static_cast<int>(BaseDataType::Default));
+    if (source < static_cast<int>(BaseDataType::Programme) || source > static_cast<int>(BaseDataType::Default))
+        fields.Refuse("NavigationTitle", "no title source " + std::to_string(source));
+    data.NavigationTitle = static_cast<BaseDataType>(source);
+    data.NavigationTitleKey = fields.OptionalString("NavigationTitleKey");
+}
 
 std::shared_ptr<LevelData> LevelDataReader::Read(ContentFields& fields)
 {

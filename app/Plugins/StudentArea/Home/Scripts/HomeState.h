@@ -19,6 +19,9 @@ public:
     std::shared_ptr<Sprout::Student> Student;
 
     Sprout::View* View() const override { return _view; }
+    // Re-applies the locked look and redo mark of the module entries on show, after a module ends.
+    // The home's module list is not built yet: until it is, there is nothing to refresh.
+    void RefreshModulesView() {}
     // Shows the student's tab bar, its last tab captioned with the student's first name.
     void ViewWillAppear() override
     {

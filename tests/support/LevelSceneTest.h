@@ -1,0 +1,146 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Plugins/Database/Scripts/CloudClassroomData.h"
+#include "app/Plugins/Database/Scripts/CloudStudentData.h"
+#include "app/Plugins/Database/Scripts/CloudTeacherData.h"
+#include "app/Plugins/Levels/Level.h"
+#include "app/Plugins/Levels/LevelState.h"
+#include "app/Plugins/Programmes/Scripts/Classroom.h"
+#include "app/Plugins/Programmes/Scripts/Module.h"
+#include "app/Plugins/Programmes/Scripts/Programme.h"
+#include "app/Plugins/Programmes/Scripts/Student.h"
+#include "app/Plugins/Programmes/Scripts/Teacher.h"
+#include "app/Plugins/Programmes/Scripts/TeacherFactory.h"
+#include "app/Plugins/Programmes/Scripts/Theme.h"
+#include "app/Plugins/StudentArea/Home/Scripts/HomeState.h"
+#include "app/Plugins/Levels/YNLevel/Scripts/YNLevelState.h"
+#include "app/Scripts/ActionMaker.h"
+#include "app/Scripts/PersistentScene.h"
+#include "app/Scripts/StateController.h"
+#include "engine/Core/Loop.h"
+#include "engine/Core/Random.h"
+#include "engine/Host/TestHost.h"
+#include "engine/Platform/Device.h"
+#include "engine/Platform/Screen.h"
+#include "engine/UI/Canvas.h"
+#include "tests/support/CatalogueFixture.h"
+
+namespace Testing {
+
+// A level type of the tests that plays on a real level screen through the levels' common path:
+// the test finishes it with any points through its screen's OnCompleted.
+class PointsLevel : public Sprout::Level {
+public:
+    int Loads = 0;
+
+    void Load(Sprout::StateEventChannel& channel, Sprout::Animation animation) override
+    {
+        ++Loads;
+        ShowState<Sprout::Levels::YNLevelSpace::YNLevelState>(channel, animation, {});
+    }
+};
+
+class PointsLevelData : public Sprout::LevelData {
+public:
+    explicit PointsLevelData(int number)
+    {
+        Number = number;
+        CycleMask = 28;
+    }
+    std::shared_ptr<Sprout::Level> GetLevel() override { return std::make_shared<PointsLevel>(); }
+};
+
+// The real database (CatalogueFixture), the application's persistent scene and a student of cycle
+// 2 built from the test's catalogue, whose modules the levels run in.
+class LevelSceneTest : public CatalogueFixture {
+protected:
+    static constexpr const char* StudentPath = "classrooms/ABCDE/students/s1";
+
+    LevelSceneTest()
+    {
+        Engine::Loop::Reset();
+        Engine::Random::Seed(12345);
+        Engine::Screen::ClearSafeArea();
+        Engine::Device::SetLanguageOverride(Engine::SystemLanguage::English);
+        Sprout::ActionMaker::ActionsForEndOfFrame.clear();
+        Sprout::ActionMaker::ActionsForEndOf2Frames.clear();
+        app = std::make_unique<Sprout::PersistentScene>();
+        app->Canvas().SetScreenSize(1080, 1920);
+        host = std::make_unique<Engine::TestHost>(app->Canvas(), 0.05f);
+    }
+    ~LevelSceneTest() override
+    {
+        host.reset();
+        app.reset();
+        Engine::Loop::Reset();
+        Engine::Device::SetLanguageOverride(std::nullopt);
+    }
+
+    // Installs the catalogue (programme P01 enabled) with the texts, builds the student and lists
+    // every theme, as the home does before a module starts.
+    void BuildStudent(std::vector<std::shared_ptr<Sprout::ThemeData>> themes, const std::string& texts = {})
+    {
+        localization.Use(texts, texts);
+        Install(Catalogue({Programme(1, std::move(themes))}), "P01");
+        Document(StudentPath).Set({{"name", "Lina"}});
+        Settle();
+        auto teacherRecord = std::make_shared<Sprout::CloudTeacherData>("t1", Cloud::Map{});
+        auto classroomRecord = std::make_shared<Sprout::CloudClassroomData>("ABCDE", Cloud::Map{{"level", "CE1"}});
+        classroomRecord->CloudParentData = teacherRecord;
+        teacherRecord->CloudClassroomsData.push_back(classroomRecord);
+        auto studentRecord = std::make_shared<Sprout::CloudStudentData>("s1", Read(StudentPath));
+        studentRecord->CloudParentData = classroomRecord;
+        classroomRecord->CloudStudentsData.push_back(studentRecord);
+        teacher = Sprout::TeacherFactory::Create(teacherRecord);
+        student = teacher->Classrooms.at(0)->Students.at(0);
+        for (const auto& theme : student->Programmes.at(0)->Themes)
+            theme->FilterModules();
+        Settle();
+    }
+
+    std::shared_ptr<Sprout::Module> ModuleAt(std::size_t theme, std::size_t module) const
+    {
+        return student->Programmes.at(0)->Themes.at(theme)->Modules.at(module);
+    }
+    static std::string ModulePath(int theme, int module)
+    {
+        return std::string(StudentPath) + "/programmes/programme01/themes/theme0" + std::to_string(theme) + "/modules/module0" +
+               std::to_string(module);
+    }
+
+    // Starts the module at its progression, as the home does, and lets the screen slide in.
+    void Start(Sprout::Module& module)
+    {
+        module.SetIsInProgress(true);
+        Sprout::Level::LoadProgression(module, Channel(), Sprout::Animation::Classic);
+        Slide();
+    }
+    void Slide() { host->StepSeconds(0.5f); }
+    Sprout::StateEventChannel& Channel() { return app->Channels().StateEventChannel; }
+    Sprout::State* OnShow() { return app->Controller().ActiveState(); }
+    template <class T>
+    T* OnShowAs()
+    {
+        return dynamic_cast<T*>(OnShow());
+    }
+    // Finishes the level on show with these points, as its screen would.
+    void Finish(int points)
+    {
+        auto* state = OnShowAs<Sprout::LevelState>();
+        ASSERT_NE(state, nullptr);
+        ASSERT_TRUE(state->OnCompleted);
+        state->OnCompleted(points);
+        Slide();
+    }
+
+    std::unique_ptr<Sprout::PersistentScene> app;
+    std::unique_ptr<Engine::TestHost> host;
+    std::shared_ptr<Sprout::Teacher> teacher;
+    std::shared_ptr<Sprout::Student> student;
+};
+
+} // namespace Testing
