@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Plugins/Levels/EndLevel/Scripts/EndLevelData.h"
+#include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelData.h"
 #include "app/Plugins/Programmes/Scripts/ProgrammeData.h"
 #include "app/Plugins/Programmes/Scripts/ProgrammeDataReader.h"
 #include "app/Plugins/Programmes/Scripts/ThemeData.h"
@@ -80,6 +81,54 @@ TEST_F(CatalogueReaderTest, ReadsAProgrammeWithItsThemesModulesAndLevels)
     EXPECT_EQ(modules[1]->LevelsData[0]->CycleMask, 28);
 }
 
+json& Module(json& programme, int index) { return programme["ThemesData"][0]["ModulesData"][index]; }
+
+TEST_F(CatalogueReaderTest, ReadsPreviewPagesWithTheirChoices)
+{
+    json programme = ValidProgramme();
+    Module(programme, 0)["LevelsData"] = {
+        {{"Type", "Preview"}, {"Number", 1}, {"CycleMask", 4}, {"NavigationTitle", 3}, {"NavigationTitleKey", "K"},
+         {"ImageType", 1}, {"HasConditionalMessage", true}, {"AddDescription", true}, {"AddWhitePanel", true},
+         {"IsWhitePanelTitleCustom", true}, {"WhitePanelTitleTitleKey", "tip"}, {"AddWhitePanelSprite", true},
+         {"WhitePanelSprite", "icon.svg"}},
+        {{"Type", "Preview"}, {"Number", 2}, {"CycleMask", 4}, {"Sprite", "icon.svg"}},
+        {{"Type", "End"}, {"Number", 3}, {"CycleMask", 4}}};
+    Write("P.json", programme);
+    auto read = ProgrammeDataReader::Load("P.json");
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(Errors().empty());
+    const auto& levels = read->ThemesData[0]->ModulesData[0]->LevelsData;
+    ASSERT_EQ(levels.size(), 3u);
+    auto full = std::dynamic_pointer_cast<Levels::PreviewLevelSpace::PreviewLevelData>(levels[0]);
+    auto plain = std::dynamic_pointer_cast<Levels::PreviewLevelSpace::PreviewLevelData>(levels[1]);
+    ASSERT_TRUE(full && plain);
+    EXPECT_EQ(full->NavigationTitle, BaseDataType::CustomWithPrefix);
+    EXPECT_EQ(full->NavigationTitleKey, "K");
+    EXPECT_EQ(full->ImageType, BaseSpriteType::Theme);
+    EXPECT_TRUE(full->HasConditionalMessage && full->AddDescription && full->AddWhitePanel && full->IsWhitePanelTitleCustom &&
+                full->AddWhitePanelSprite);
+    EXPECT_EQ(full->WhitePanelTitleTitleKey, "tip");
+    EXPECT_NE(full->WhitePanelSprite, nullptr);
+    EXPECT_EQ(plain->NavigationTitle, BaseDataType::Default);
+    EXPECT_EQ(plain->ImageType, BaseSpriteType::Custom);
+    EXPECT_NE(plain->Sprite, nullptr);
+    EXPECT_FALSE(plain->AddDescription || plain->AddWhitePanel || plain->HasConditionalMessage);
+}
+
+TEST_F(CatalogueReaderTest, ATakePictureLevelBeforeTheEndIsReadWithAWarning)
+{
+    json programme = ValidProgramme();
+    Module(programme, 0)["LevelsData"] = {{{"Type", "TakePicture"}, {"Number", 1}, {"CycleMask", 4}},
+                                          {{"Type", "End"}, {"Number", 2}, {"CycleMask", 4}},
+                                          {{"Type", "TakePicture"}, {"Number", 3}, {"CycleMask", 4}}};
+    Write("P.json", programme);
+    ASSERT_NE(ProgrammeDataReader::Load("P.json"), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning,
+                        "P.json: level 1 is a TakePicture level before the End level: the module cannot be finished"),
+              1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1);
+}
+
 struct RefusalCase {
     const char* name;
     std::function<void(json&)> spoil;
@@ -98,8 +147,6 @@ TEST_P(ProgrammeRefusalTest, RefusesTheFileNamingTheField)
     EXPECT_EQ(Errors(), std::vector<std::string>{GetParam().refusal});
 }
 
-json& Module(json& programme, int index) { return programme["ThemesData"][0]["ModulesData"][index]; }
-
 INSTANTIATE_TEST_SUITE_P(
     Faults, ProgrammeRefusalTest,
     ::testing::Values(
@@ -109,6 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "P.json: ThemesData[0].ModulesData[0].LevelsData[0].Type: the field is required"},
         RefusalCase{"MissingCycleMask", [](json& p) { Module(p, 0)["LevelsData"][0].erase("CycleMask"); },
                     "P.json: ThemesData[0].ModulesData[0].LevelsData[0].CycleMask: the field is required"},
+        RefusalCase{"UnknownTitleSource", [](json& p) { Module(p, 1)["LevelsData"][0] = {{"Type", "Preview"}, {"Number", 1}, {"CycleMask", 4}, {"NavigationTitle", 6}}; },
+                    "P.json: ThemesData[0].ModulesData[1].LevelsData[0].NavigationTitle: no title source 6"},
         RefusalCase{"MissingModuleNumber", [](json& p) { Module(p, 1).erase("Number"); },
                     "P.json: ThemesData[0].ModulesData[1].Number: the field is required"},
         RefusalCase{"MissingLevels", [](json& p) { Module(p, 0).erase("LevelsData"); },

@@ -5,6 +5,7 @@
 #include "app/Plugins/Database/Scripts/CloudStudentData.h"
 #include "app/Plugins/Levels/EndLevel/Scripts/EndLevelData.h"
 #include "app/Plugins/Programmes/Scripts/Classroom.h"
+#include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelData.h"
 #include "app/Plugins/Programmes/Scripts/Student.h"
 #include "app/Plugins/Programmes/Scripts/StudentFactory.h"
 #include "app/Plugins/Localization/Scripts/Localization.h"
@@ -27,6 +28,23 @@ protected:
         localization.Use(appData->LocalizationTextAssets());
     }
 
+    // The texts a Preview page shows, in each variant it has.
+    static void PreviewKeys(const Levels::PreviewLevelSpace::PreviewLevelData& level, std::vector<std::string>& keys)
+    {
+        std::vector<std::string> variants{""};
+        if (level.HasConditionalMessage)
+            variants = {"", "positive_", "negative_"};
+        for (const std::string& variant : variants) {
+            if (level.AddDescription)
+                keys.push_back(level.Prefix() + "_" + variant + "description");
+            if (level.AddWhitePanel) {
+                keys.push_back(level.Prefix() + "_white_panel_" + variant + "description");
+                if (!level.IsWhitePanelTitleCustom)
+                    keys.push_back(level.Prefix() + "_white_panel_" + variant + "title");
+            }
+        }
+    }
+
     // Every text key the catalogue's items use.
     std::vector<std::string> Keys() const
     {
@@ -40,6 +58,9 @@ protected:
                     keys.push_back(module->Prefix() + "_title");
                     if (module->HasPopupInfo)
                         keys.push_back(module->Prefix() + "_popup_description");
+                    for (const auto& level : module->LevelsData)
+                        if (auto preview = std::dynamic_pointer_cast<Levels::PreviewLevelSpace::PreviewLevelData>(level))
+                            PreviewKeys(*preview, keys);
                 }
             }
         }

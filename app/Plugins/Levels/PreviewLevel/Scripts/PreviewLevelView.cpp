@@ -18,7 +18,7 @@ namespace Sprout::Levels::PreviewLevelSpace {
 
 namespace {
 
-constexpr float PictureHeight = 640;
+constexpr float PictureHeight = 560;
 constexpr float PanelPictureHeight = 360;
 
 Engine::Image* Picture(Engine::SceneObject& object)
