@@ -397,7 +397,7 @@ TEST_F(ApplicationScreensTest, EveryScreenTypeHasATemplateMakingExactlyThatType)
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(std::type_index(typeid(*shown)), entry.type) << entry.typeName;
         EXPECT_NE(shown->View(), nullptr) << entry.typeName;
-        EXPECT_EQ(host->ReadText(entry.typeName + "/ScreenName"), entry.typeName);
+        EXPECT_EQ(shown->Object().Name(), entry.typeName);
     }
     EXPECT_FALSE(app->ShowScreen("NoSuchState"));
 }

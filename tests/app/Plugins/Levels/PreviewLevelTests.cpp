@@ -136,8 +136,9 @@ TEST_F(PreviewLevelTest, ThePictureIsTheOneItsTypeNames)
         data->Sprite = test.withSprite ? sprite : nullptr;
         PreviewLevelState& state = Show(0);
         EXPECT_EQ(state._view->_imageParent->ActiveSelf(), test.shown) << static_cast<int>(test.type);
-        if (test.shown)
+        if (test.shown) {
             EXPECT_EQ(state._view->_image->GetSprite(), sprite);
+        }
     }
 }
 
