@@ -26,6 +26,14 @@ void ScreenTemplate::Title(Engine::Scene& scene, Engine::SceneObject& root, cons
                              name);
 }
 
+Engine::Image* ScreenTemplate::Picture(Engine::SceneObject& object)
+{
+    auto* image = object.AddComponent<Engine::Image>();
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
 NavigationBarNamespace::NavigationBar* ScreenTemplate::NavigationBar(Engine::Scene& scene, Engine::SceneObject& root)
 {
     return NavigationBarNamespace::NavigationBar::Build(scene, &root);

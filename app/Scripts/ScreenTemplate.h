@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/Scripts/View.h"
@@ -19,21 +20,25 @@ class NavigationBar;
 
 namespace Sprout {
 
-// The template of a screen whose own contents are not built yet: its background, its type's name
-// as a title, its view and its state, wired together.
+// The template of a screen: its background, its view with its contents, its state and, for a
+// level's screen, its navigation bar, wired together.
 class ScreenTemplate {
 public:
+    template <class TView>
+    using Contents = std::function<void(Engine::Scene&, Engine::SceneObject& root, TView& view)>;
+
+    // A screen that builds its own contents into its view's authored fields.
     template <class TState, class TView>
-    static Engine::Template Make(const std::string& name, bool hasTabBar, EventChannels* channels)
+    static Engine::Template MakeWith(const std::string& name, bool hasTabBar, EventChannels* channels, Contents<TView> contents)
     {
-        return {name, [name, hasTabBar, channels](Engine::Scene& scene, Engine::SceneObject* parent) {
+        return {name, [name, hasTabBar, channels, contents](Engine::Scene& scene, Engine::SceneObject* parent) {
                     Engine::SceneObject* root = scene.CreateObject(name, parent);
                     root->Rect().Stretch();
                     Engine::Image* background = Background(scene, *root);
-                    Title(scene, *root, name);
                     auto* view = root->AddComponent<TView>();
                     view->_hasTabBar = hasTabBar;
                     view->_backgroundImage = background;
+                    contents(scene, *root, *view);
                     auto* state = root->AddComponent<TState>();
                     state->_view = view;
                     state->_eventChannels = channels;
@@ -43,6 +48,17 @@ public:
                     return root;
                 }};
     }
+
+    // A screen whose own contents are not built yet: its type's name as a title.
+    template <class TState, class TView>
+    static Engine::Template Make(const std::string& name, bool hasTabBar, EventChannels* channels)
+    {
+        return MakeWith<TState, TView>(name, hasTabBar, channels,
+                                       [name](Engine::Scene& scene, Engine::SceneObject& root, TView&) { Title(scene, root, name); });
+    }
+
+    // A picture that keeps its proportions and lets touches through.
+    static Engine::Image* Picture(Engine::SceneObject& object);
 
 private:
     static Engine::Image* Background(Engine::Scene& scene, Engine::SceneObject& root);

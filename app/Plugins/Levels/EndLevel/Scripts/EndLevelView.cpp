@@ -6,10 +6,10 @@
 #include "app/Plugins/Levels/EndLevel/Scripts/StatWrapper.h"
 #include "app/Plugins/Levels/EndLevel/Scripts/StatsSubview.h"
 #include "app/Plugins/Levels/EndLevel/Scripts/TreeSubview.h"
-#include "app/Plugins/NavigationBar/Scripts/NavigationBar.h"
 #include "app/Plugins/UI/Scripts/ImageAnimator.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
+#include "app/Scripts/ScreenTemplate.h"
 #include "app/Scripts/UIStyle.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Core/Scene.h"
@@ -58,21 +58,13 @@ SproutButton* ContinueButton(Engine::Scene& scene, Engine::SceneObject* page)
     return button;
 }
 
-Engine::Image* AddImage(Engine::SceneObject& object)
-{
-    auto* image = object.AddComponent<Engine::Image>();
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
 TreeSubview* TreePage(Engine::Scene& scene, Engine::SceneObject* root)
 {
     Engine::SceneObject* page = Page(scene, root, "TreePage");
     auto* subview = page->AddComponent<TreeSubview>();
     subview->_title = PageTitle(scene, page);
     Engine::SceneObject* tree = Place(scene, page, "Tree", {900, 900}, TopOfPage + 240);
-    subview->_treeImage = AddImage(*tree);
+    subview->_treeImage = ScreenTemplate::Picture(*tree);
     subview->_treeCanvasGroup = tree->AddComponent<Engine::CanvasGroup>();
     ImageAnimator* can = WidgetTemplates::Animator(scene, page, 300);
     Engine::RectTransform& canRect = can->Object().Rect();
@@ -107,7 +99,7 @@ StatWrapper* Stat(Engine::Scene& scene, Engine::SceneObject* page, const char* n
     picture->Rect().SetPivot({0, 0.5f});
     picture->Rect().SetSizeDelta({UIStyle::IconSize + 24, UIStyle::IconSize + 24});
     picture->Rect().SetAnchoredPosition({UIStyle::PanelPadding, 0});
-    stat->_image = AddImage(*picture);
+    stat->_image = ScreenTemplate::Picture(*picture);
 
     const float textLeft = UIStyle::PanelPadding * 2 + UIStyle::IconSize + 24;
     Engine::SceneObject* caption = scene.CreateObject("Description", card);
@@ -132,7 +124,7 @@ StatsSubview* StatsPage(Engine::Scene& scene, Engine::SceneObject* root)
     auto* subview = page->AddComponent<StatsSubview>();
     subview->_title = PageTitle(scene, page);
     Engine::SceneObject* tree = Place(scene, page, "Tree", {480, 480}, TopOfPage + 170);
-    subview->_treeImage = AddImage(*tree);
+    subview->_treeImage = ScreenTemplate::Picture(*tree);
 
     // The theme's progress: a grey track that fills in green.
     const float barTop = TopOfPage + 680;
@@ -164,26 +156,11 @@ StatsSubview* StatsPage(Engine::Scene& scene, Engine::SceneObject* root)
 
 Engine::Template EndLevelView::Template(Sprout::EventChannels* channels)
 {
-    return {"EndLevelState", [channels](Engine::Scene& scene, Engine::SceneObject* parent) {
-                Engine::Scene::BuildScope build(scene);
-                Engine::SceneObject* root = scene.CreateObject("EndLevelState", parent);
-                root->Rect().Stretch();
-                Engine::SceneObject* background = scene.CreateObject("Background", root);
-                background->Rect().Stretch();
-                auto* backgroundImage = background->AddComponent<Engine::Image>();
-                backgroundImage->SetColor(View::DefaultBackgroundColor());
-                TreeSubview* treePage = TreePage(scene, root);
-                StatsSubview* statsPage = StatsPage(scene, root);
-                auto* view = root->AddComponent<EndLevelView>();
-                view->_backgroundImage = backgroundImage;
-                view->_treeSubview = treePage;
-                view->_statsSubview = statsPage;
-                auto* state = root->AddComponent<EndLevelState>();
-                state->_view = view;
-                state->_eventChannels = channels;
-                state->_navigationBar = NavigationBarNamespace::NavigationBar::Build(scene, root);
-                return root;
-            }};
+    return ScreenTemplate::MakeWith<EndLevelState, EndLevelView>(
+        "EndLevelState", false, channels, [](Engine::Scene& scene, Engine::SceneObject& root, EndLevelView& view) {
+            view._treeSubview = TreePage(scene, &root);
+            view._statsSubview = StatsPage(scene, &root);
+        });
 }
 
 void EndLevelView::AddSubviews()

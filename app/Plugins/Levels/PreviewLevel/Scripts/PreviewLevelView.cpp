@@ -2,10 +2,10 @@
 
 #include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelState.h"
 #include "app/Plugins/Localization/Scripts/Localization.h"
-#include "app/Plugins/NavigationBar/Scripts/NavigationBar.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
 #include "app/Plugins/Utilities/ScrollViewUtilities.h"
+#include "app/Scripts/ScreenTemplate.h"
 #include "app/Scripts/UIStyle.h"
 #include "engine/Core/Scene.h"
 #include "engine/UI/Image.h"
@@ -20,14 +20,6 @@ namespace {
 
 constexpr float PictureHeight = 560;
 constexpr float PanelPictureHeight = 360;
-
-Engine::Image* Picture(Engine::SceneObject& object)
-{
-    auto* image = object.AddComponent<Engine::Image>();
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
-}
 
 void PreferredHeight(Engine::SceneObject& object, float height)
 {
@@ -60,7 +52,7 @@ void WhitePanel(Engine::Scene& scene, Engine::SceneObject* column, PreviewLevelV
                                                                .alignment = Engine::Alignment::UpperCenter});
     Engine::SceneObject* picture = scene.CreateObject("Image", panel);
     PreferredHeight(*picture, PanelPictureHeight);
-    view._whitePanelImage = Picture(*picture);
+    view._whitePanelImage = ScreenTemplate::Picture(*picture);
     view._whitePanelDescription = ColumnText(scene, panel, "Description", {.alignment = Engine::Alignment::UpperCenter});
 }
 
@@ -68,51 +60,36 @@ void WhitePanel(Engine::Scene& scene, Engine::SceneObject* column, PreviewLevelV
 
 Engine::Template PreviewLevelView::Template(Sprout::EventChannels* channels)
 {
-    return {"PreviewLevelState", [channels](Engine::Scene& scene, Engine::SceneObject* parent) {
-                Engine::Scene::BuildScope build(scene);
-                Engine::SceneObject* root = scene.CreateObject("PreviewLevelState", parent);
-                root->Rect().Stretch();
-                Engine::SceneObject* background = scene.CreateObject("Background", root);
-                background->Rect().Stretch();
-                auto* backgroundImage = background->AddComponent<Engine::Image>();
-                backgroundImage->SetColor(View::DefaultBackgroundColor());
+    return ScreenTemplate::MakeWith<PreviewLevelState, PreviewLevelView>(
+        "PreviewLevelState", false, channels, [](Engine::Scene& scene, Engine::SceneObject& root, PreviewLevelView& view) {
+            // Everything below the navigation bar scrolls when it is taller than the screen.
+            Engine::SceneObject* scrollView = WidgetTemplates::ScrollView(scene, &root, 0);
+            scrollView->Rect().Stretch();
+            scrollView->Rect().SetOffsetMax({0, -UIStyle::NavigationBarHeight});
+            Engine::SceneObject* column = scrollView->FindChild("Content");
+            auto* layout = column->GetComponent<Engine::VerticalLayoutGroup>();
+            layout->SetPadding({UIStyle::SideMargin, UIStyle::SideMargin, UIStyle::BlockSpacing, 90});
+            layout->SetSpacing(UIStyle::BlockSpacing + 15);
+            layout->SetChildControl(true, true);
 
-                // Everything below the navigation bar scrolls when it is taller than the screen.
-                Engine::SceneObject* scrollView = WidgetTemplates::ScrollView(scene, root, 0);
-                scrollView->Rect().Stretch();
-                scrollView->Rect().SetOffsetMax({0, -UIStyle::NavigationBarHeight});
-                Engine::SceneObject* column = scrollView->FindChild("Content");
-                auto* layout = column->GetComponent<Engine::VerticalLayoutGroup>();
-                layout->SetPadding({UIStyle::SideMargin, UIStyle::SideMargin, UIStyle::BlockSpacing, 90});
-                layout->SetSpacing(UIStyle::BlockSpacing + 15);
-                layout->SetChildControl(true, true);
+            Engine::SceneObject* pictureParent = scene.CreateObject("ImageParent", column);
+            PreferredHeight(*pictureParent, PictureHeight);
+            Engine::SceneObject* picture = scene.CreateObject("Image", pictureParent);
+            picture->Rect().Stretch();
+            view._imageParent = pictureParent;
+            view._image = ScreenTemplate::Picture(*picture);
+            view._description = ColumnText(scene, column, "Description", {.alignment = Engine::Alignment::UpperCenter});
+            WhitePanel(scene, column, view);
+            view._continueButton = WidgetTemplates::Button(scene, column, "");
 
-                auto* view = root->AddComponent<PreviewLevelView>();
-                view->_backgroundImage = backgroundImage;
-                Engine::SceneObject* pictureParent = scene.CreateObject("ImageParent", column);
-                PreferredHeight(*pictureParent, PictureHeight);
-                Engine::SceneObject* picture = scene.CreateObject("Image", pictureParent);
-                picture->Rect().Stretch();
-                view->_imageParent = pictureParent;
-                view->_image = Picture(*picture);
-                view->_description = ColumnText(scene, column, "Description", {.alignment = Engine::Alignment::UpperCenter});
-                WhitePanel(scene, column, *view);
-                view->_continueButton = WidgetTemplates::Button(scene, column, "");
-
-                auto* utilities = root->AddComponent<Sprout::Utilities::ScrollViewUtilities>();
-                utilities->_scrollRect = scrollView->GetComponent<Engine::ScrollRect>();
-                utilities->_content = &column->Rect();
-                utilities->_disableIfContentIsSmall = true;
-                utilities->_useCanvasHeightAsReference = false;
-                utilities->_transformReference = &scrollView->Rect();
-                view->_scrollViewUtilities = utilities;
-
-                auto* state = root->AddComponent<PreviewLevelState>();
-                state->_view = view;
-                state->_eventChannels = channels;
-                state->_navigationBar = NavigationBarNamespace::NavigationBar::Build(scene, root);
-                return root;
-            }};
+            auto* utilities = root.AddComponent<Sprout::Utilities::ScrollViewUtilities>();
+            utilities->_scrollRect = scrollView->GetComponent<Engine::ScrollRect>();
+            utilities->_content = &column->Rect();
+            utilities->_disableIfContentIsSmall = true;
+            utilities->_useCanvasHeightAsReference = false;
+            utilities->_transformReference = &scrollView->Rect();
+            view._scrollViewUtilities = utilities;
+        });
 }
 
 void PreviewLevelView::Awake()
