@@ -35,6 +35,9 @@ LaunchOptions LaunchOptions::Parse(int argc, char** argv)
         } else if (argument == "--screen") {
             if (auto text = value("--screen"))
                 options.screen = *text;
+        } else if (argument == "--play-module") {
+            if (auto text = value("--play-module"))
+                options.playModule = *text;
         } else if (argument == "--database") {
             if (auto text = value("--database"))
                 options.database = *text;
@@ -62,6 +65,8 @@ std::string LaunchOptions::Usage(const std::string& program)
            "  --frames N            with --headless: frames to run (default 120)\n"
            "  --screenshot FILE     with --headless: write the last frame to a PNG\n"
            "  --screen TYPE         show that screen at once (e.g. HomeState), for development\n"
+           "  --play-module PREFIX  play that module (e.g. P01_T01_M01) as a throw-away student on a\n"
+           "                        temporary embedded database, for development\n"
            "  --help                show this help\n";
 }
 

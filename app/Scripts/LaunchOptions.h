@@ -20,6 +20,9 @@ struct LaunchOptions {
     bool debug = false;
     // A screen to show at once, by its type's name (for looking at screens during development).
     std::string screen;
+    // A module to play at once, by its prefix ("P01_T01_M01"), as a throw-away student on a
+    // temporary embedded database (for looking at levels during development).
+    std::string playModule;
     // Unreadable arguments, each as a message for the user.
     std::vector<std::string> errors;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -88,6 +89,24 @@ TEST(SproutProgram, ADatabaseItCannotOpenIsSaidAndEndsTheRun)
     EXPECT_EQ(run.code, 2);
     EXPECT_TRUE(run.err.contains("The database could not be opened: Unknown kind of database: mysql"))
         << run.err.toStdString();
+}
+
+TEST(SproutProgram, AModuleIsPlayedOnADatabaseOfItsOwn)
+{
+    Testing::TemporaryDataFolder data;
+    const QString picture = QString::fromStdString(data.Path() + "/module.png");
+    const ProgramRun run = RunProgram({"--headless", "--frames", "20", "--data-dir", QString::fromStdString(data.Path()),
+                                       "--play-module", "P01_T01_M01", "--screenshot", picture},
+                                      WithoutDisplay());
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_TRUE(QFile::exists(picture));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(data.Path() + "/cloud.db")));
+
+    const ProgramRun unknown = RunProgram({"--headless", "--frames", "2", "--data-dir", QString::fromStdString(data.Path()),
+                                           "--play-module", "P09_T01_M01"},
+                                          WithoutDisplay());
+    EXPECT_EQ(unknown.code, 2);
+    EXPECT_TRUE(unknown.err.contains("The catalogue has no module P09_T01_M01")) << unknown.err.toStdString();
 }
 
 } // namespace
