@@ -30,7 +30,9 @@
 #include "app/Plugins/Levels/VoteLevel/Scripts/VoteLevelState.h"
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevelState.h"
 #include "app/Plugins/Onboarding/Authentication/Scripts/AuthenticationState.h"
+#include "app/Plugins/Onboarding/Authentication/Scripts/AuthenticationStateTemplate.h"
 #include "app/Plugins/Onboarding/Sign/Scripts/SignState.h"
+#include "app/Plugins/Onboarding/Sign/Scripts/SignStateTemplate.h"
 #include "app/Plugins/StudentArea/Home/Scripts/HomeState.h"
 #include "app/Plugins/StudentArea/Profile/Scripts/ProfileState.h"
 #include "app/Plugins/StudentArea/Tools/Homework/HomeworkToolState.h"
@@ -63,8 +65,8 @@ void StateTemplates::Add(const char* field, const char* typeName, Engine::Templa
 
 StateTemplates::StateTemplates(EventChannels* channels) : _channels(channels)
 {
-        Add<Sprout::AuthenticationState, Sprout::AuthenticationView>("_authenticationState", "AuthenticationState", false);
-        Add<Sprout::SignState, Sprout::SignView>("_signState", "SignState", false);
+        Add<Sprout::AuthenticationState>("_authenticationState", "AuthenticationState", Sprout::AuthenticationStateTemplate::Make(_channels));
+        Add<Sprout::SignState>("_signState", "SignState", Sprout::SignStateTemplate::Make(_channels));
         Add<Sprout::DashboardState, Sprout::DashboardView>("_dashboardState", "DashboardState", true);
         Add<Sprout::TeacherArea::Skills::SkillsState, Sprout::TeacherArea::Skills::SkillsView>("_skillsState", "SkillsState", true);
         Add<Sprout::TeacherArea::Responses::ResponsesState, Sprout::TeacherArea::Responses::ResponsesView>("_responsesState", "ResponsesState", true);

@@ -4,7 +4,15 @@
 
 namespace Sprout {
 
-// What the Authentication screen draws.
-class AuthenticationView : public Sprout::View {};
+class WhoAreYouSubview;
+
+// What the role choice draws: the role choice itself.
+class AuthenticationView : public Sprout::View {
+public:
+    // Set by the template:
+    WhoAreYouSubview* _whoAreYouSubview = nullptr;
+
+    void AddSubviews() override;
+};
 
 } // namespace Sprout

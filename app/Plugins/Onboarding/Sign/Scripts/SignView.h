@@ -4,7 +4,17 @@
 
 namespace Sprout {
 
-// What the Sign screen draws.
-class SignView : public Sprout::View {};
+class SignInSubview;
+class SignUpSubview;
+
+// What the sign screen draws: its sign-in and sign-up halves, one shown at a time.
+class SignView : public Sprout::View {
+public:
+    // Set by the template:
+    SignInSubview* _signInSubview = nullptr;
+    SignUpSubview* _signUpSubview = nullptr;
+
+    void AddSubviews() override;
+};
 
 } // namespace Sprout

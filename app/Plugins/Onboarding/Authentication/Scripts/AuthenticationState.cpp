@@ -1,0 +1,35 @@
+#include "app/Plugins/Onboarding/Authentication/Scripts/AuthenticationState.h"
+
+#include "app/Events/Scripts/EventChannels.h"
+#include "app/Plugins/NavigationBar/Scripts/NavigationBar.h"
+#include "engine/Core/Guard.h"
+#include "engine/UI/Image.h"
+
+namespace Sprout {
+
+void AuthenticationState::ViewWillAppear()
+{
+    State::ViewWillAppear();
+    if (_eventChannels)
+        _eventChannels->TabBarEventChannel.RequestHide();
+}
+
+void AuthenticationState::Initiliaze()
+{
+    State::Initiliaze();
+    if (Engine::Guard::Refuses(!_view || !_eventChannels, *this, "no view or channels"))
+        return;
+    if (_navigationBar)
+        _navigationBar->SetTitleKey("authentication_title", true);
+    if (_backgroundSprite)
+        _backgroundSprite->SetColor(View::DefaultBackgroundColor());
+    _whoAreYouController = std::make_unique<WhoAreYouController>();
+    _whoAreYouController->View = _view->_whoAreYouSubview;
+    _whoAreYouController->StateEventChannel = &_eventChannels->StateEventChannel;
+    _whoAreYouController->StudentEventChannel = &_eventChannels->StudentEventChannel;
+    _whoAreYouController->TabBarEventChannel = &_eventChannels->TabBarEventChannel;
+    _whoAreYouController->Timer = this;
+    _whoAreYouController->Initialize();
+}
+
+} // namespace Sprout
