@@ -1,6 +1,7 @@
 #include "app/Plugins/Onboarding/OnboardingTemplate.h"
 
 #include "app/Plugins/NavigationBar/Scripts/NavigationBar.h"
+#include "app/Plugins/NavigationBar/Scripts/NavigationButton.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/SproutLocalizedText.h"
 #include "app/Scripts/UIStyle.h"
@@ -23,6 +24,9 @@ OnboardingTemplate::Frame OnboardingTemplate::MakeFrame(Engine::Scene& scene, En
     auto* background = backgroundObject->AddComponent<Engine::Image>();
     background->SetColor(View::DefaultBackgroundColor());
     auto* bar = NavigationBarNamespace::NavigationBar::Build(scene, root);
+    // A button shows once the screen gives it something to do.
+    bar->_leftButton->Hide();
+    bar->_rightButton->Hide();
     return {root, background, bar};
 }
 

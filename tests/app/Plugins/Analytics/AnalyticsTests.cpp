@@ -20,6 +20,7 @@
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/DashboardState.h"
 #include "cloud/Analytics/Analytics.h"
 #include "engine/Platform/DataFolder.h"
+#include "tests/support/AnalyticsQueue.h"
 #include "tests/support/AppSceneTest.h"
 #include "tests/support/MainThreadWait.h"
 
@@ -28,11 +29,7 @@ namespace {
 using namespace Sprout;
 using Sprout::AnalyticsPlugin::LogEvent;
 
-struct SentEvent {
-    std::string name;
-    std::map<std::string, std::string> properties;
-    bool operator==(const SentEvent&) const = default;
-};
+using Testing::SentEvent;
 
 // The whole persistent scene, its analytics sender writing its queue in the test's data folder.
 class AnalyticsTest : public Testing::AppSceneTest {
@@ -40,28 +37,7 @@ protected:
     AnalyticsTest() { host->Step(); }
     ~AnalyticsTest() override { LogEvent::IsDebugEnabled = false; }
 
-    // What reached the client so far, in order, without its own session events.
-    std::vector<SentEvent> Sent(bool withSessionEvents = false)
-    {
-        auto* manager = dynamic_cast<AnalyticsPlugin::AnalyticsServiceManager*>(AnalyticsPlugin::Analytics::Sender.get());
-        EXPECT_NE(manager, nullptr);
-        if (!manager)
-            return {};
-        auto flushed = manager->Client()->Flush();
-        EXPECT_TRUE(Testing::DrainMainThreadUntil([&] { return flushed.IsCompleted(); }));
-        std::vector<SentEvent> events;
-        std::ifstream queue(Engine::DataFolder::Path() + "/analytics-" +
-                            AnalyticsPlugin::AnalyticsServiceManager::DefaultInstanceName + ".jsonl");
-        for (std::string line; std::getline(queue, line);) {
-            const nlohmann::json event = nlohmann::json::parse(line);
-            EXPECT_FALSE(event.contains("device_id")) << "child-privacy mode: no device identifier";
-            const std::string name = event.at("event_type");
-            if (!withSessionEvents && name.rfind("session_", 0) == 0)
-                continue;
-            events.push_back({name, event.at("event_properties").get<std::map<std::string, std::string>>()});
-        }
-        return events;
-    }
+    std::vector<SentEvent> Sent(bool withSessionEvents = false) { return Testing::SentEvents(withSessionEvents); }
     StateEventChannel& States() { return app->Channels().StateEventChannel; }
 };
 

@@ -31,8 +31,10 @@ namespace Sprout {
 namespace {
 
 constexpr float SeparatorHeight = 15;
-// Each student entry of the class list.
-constexpr float StudentRowHeight = 100;
+// Each student entry of the class list with the space under it, and how many show at once: a
+// longer class scrolls inside the list, so that its buttons stay on a phone's screen.
+constexpr float StudentRowHeight = 135;
+constexpr std::size_t VisibleStudents = 5;
 
 AnalyticsPlugin::Content::AuthenticationStateEvents Events() { return AnalyticsPlugin::LogEvent::AuthenticationState(); }
 
@@ -194,7 +196,7 @@ void WhoAreYouController::ShowStudentsList(const std::vector<std::shared_ptr<Stu
     auto popup = A::Popup();
     popup->WithTitle(Localization::GetString("authentication_who_are_you"))
         .WithSeparator(SeparatorHeight)
-        .StartScroll(StudentRowHeight * static_cast<float>(students.size()));
+        .StartScroll(StudentRowHeight * static_cast<float>(std::min(students.size(), VisibleStudents)));
     for (std::size_t i = 0; i < students.size(); ++i) {
         const std::shared_ptr<Student>& student = students[i];
         const int position = static_cast<int>(i);

@@ -5,6 +5,7 @@
 #include "app/Plugins/Onboarding/Sign/Scripts/SignInSubview.h"
 #include "app/Plugins/Onboarding/Sign/Scripts/SignState.h"
 #include "app/Plugins/Onboarding/Sign/Scripts/SignUpSubview.h"
+#include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/SproutDropdown.h"
 #include "app/Plugins/UI/Scripts/SproutInputField.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Plugins/Database/Scripts/CloudClients.h"
+#include "app/Plugins/Localization/Scripts/LocalizationDataReader.h"
+#include "cloud/Auth/Auth.h"
+#include "cloud/Database/Database.h"
+#include "cloud/Database/Sqlite/SqliteBackend.h"
+#include "cloud/Mail/Mail.h"
+#include "engine/Core/MainThread.h"
+#include "engine/UI/Canvas.h"
+#include "tests/support/PopupSceneTest.h"
+
+namespace Testing {
+
+// The application's scene on the real embedded database, its accounts and a mail outbox in the
+// test's data folder, with the shipped English and French texts: a device of a school.
+class SchoolSceneTest : public PopupSceneTest {
+protected:
+    SchoolSceneTest()
+        : backend(std::make_shared<Cloud::SqliteBackend>(Cloud::SqliteSettings{DatabasePath()})),
+          database(std::make_unique<Cloud::Database>(backend)),
+          mail(std::make_shared<Cloud::Mail>(Cloud::MailSettings{OutboxPath()})),
+          auth(std::make_unique<Cloud::Auth>(backend, mail, FastAccounts()))
+    {
+        Sprout::CloudClients::Set(database.get(), auth.get(), nullptr);
+        std::vector<Sprout::LocalizationData> shipped;
+        for (const char* file : {"Localization/English.json", "Localization/French.json"}) {
+            if (std::optional<Sprout::LocalizationData> language = Sprout::LocalizationDataReader::Load(file))
+                shipped.push_back(*language);
+        }
+        texts.Use(shipped);
+    }
+    ~SchoolSceneTest() override
+    {
+        Sprout::CloudClients::Clear();
+        auth.reset();
+        database.reset();
+        for (int i = 0; i < 5; ++i)
+            Engine::MainThread::Drain();
+    }
+
+    std::string DatabasePath() const { return dataFolder.Path() + "/cloud.db"; }
+    std::string OutboxPath() const { return dataFolder.Path() + "/outbox"; }
+    Cloud::AuthSettings FastAccounts() const
+    {
+        Cloud::AuthSettings settings;
+        settings.SessionFolder = dataFolder.Path() + "/device";
+        settings.HashPasses = 1; // libsodium's minimum cost keeps the tests fast
+        settings.HashMemoryBytes = 8192;
+        return settings;
+    }
+
+    // Steps frames until the condition holds, giving the cloud's workers real time; false after
+    // ten seconds.
+    bool StepUntil(const std::function<bool()>& condition)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            host->Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    // Puts the text into a field as a child types it; the edit ends at the next tap elsewhere.
+    void TypeInto(const std::string& field, const std::string& text)
+    {
+        ASSERT_TRUE(host->Tap(field)) << field;
+        host->Type(text);
+    }
+    // This step at phone size, to be looked at: sprout-<name>.png in the temporary folder.
+    void Picture(const std::string& name)
+    {
+        app->Canvas().SetScreenSize(540, 960);
+        host->Step();
+        EXPECT_TRUE(host->Screenshot((std::filesystem::temp_directory_path() / ("sprout-" + name + ".png")).string()));
+        app->Canvas().SetScreenSize(1080, 1920);
+        host->Step();
+    }
+
+    std::shared_ptr<Cloud::SqliteBackend> backend;
+    std::unique_ptr<Cloud::Database> database;
+    std::shared_ptr<Cloud::Mail> mail;
+    std::unique_ptr<Cloud::Auth> auth;
+};
+
+} // namespace Testing
