@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Plugins/Database/Scripts/CloudClients.h"
+#include "app/Plugins/Localization/Scripts/Localization.h"
 #include "app/Plugins/Localization/Scripts/LocalizationDataReader.h"
 #include "cloud/Auth/Auth.h"
 #include "cloud/Database/Database.h"
@@ -48,6 +49,10 @@ protected:
         for (int i = 0; i < 5; ++i)
             Engine::MainThread::Drain();
     }
+
+    // The shipped texts, as the screens show them.
+    static std::string Text(const char* key) { return Sprout::Localization::GetString(key); }
+    static std::string Upper(const char* key) { return Sprout::Localization::GetStringToUpper(key); }
 
     std::string DatabasePath() const { return dataFolder.Path() + "/cloud.db"; }
     std::string OutboxPath() const { return dataFolder.Path() + "/outbox"; }

@@ -22,9 +22,6 @@ namespace {
 using namespace Sprout;
 using Strings = std::vector<std::string>;
 
-std::string Text(const char* key) { return Localization::GetString(key); }
-std::string Upper(const char* key) { return Localization::GetStringToUpper(key); }
-
 // The role choice on a device of a school whose database holds one class, "K7M2P", of three
 // children, and one class without children.
 class AuthenticationStateTest : public Testing::SchoolSceneTest {

@@ -20,9 +20,6 @@ namespace {
 using namespace Sprout;
 using Strings = std::vector<std::string>;
 
-std::string Text(const char* key) { return Localization::GetString(key); }
-std::string Upper(const char* key) { return Localization::GetStringToUpper(key); }
-
 // The sign screen on a device of a school whose accounts hold one teacher.
 class SignStateTest : public Testing::SchoolSceneTest {
 protected:

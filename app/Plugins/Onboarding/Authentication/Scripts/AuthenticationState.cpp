@@ -2,6 +2,8 @@
 
 #include "app/Events/Scripts/EventChannels.h"
 #include "app/Plugins/NavigationBar/Scripts/NavigationBar.h"
+#include "app/Scripts/AppData.h"
+#include "app/Scripts/GameGenericData.h"
 #include "engine/Core/Guard.h"
 #include "engine/UI/Image.h"
 
@@ -21,8 +23,9 @@ void AuthenticationState::Initiliaze()
         return;
     if (_navigationBar)
         _navigationBar->SetTitleKey("authentication_title", true);
-    if (_backgroundSprite)
-        _backgroundSprite->SetColor(View::DefaultBackgroundColor());
+    // Until the application data is there, the house background stays.
+    if (const std::shared_ptr<AppData> appData = GameGenericData::AppData(); _backgroundSprite && appData)
+        _backgroundSprite->SetColor(appData->BackgroundColor());
     _whoAreYouController = std::make_unique<WhoAreYouController>();
     _whoAreYouController->View = _view->_whoAreYouSubview;
     _whoAreYouController->StateEventChannel = &_eventChannels->StateEventChannel;

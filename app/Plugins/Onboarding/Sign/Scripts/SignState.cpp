@@ -37,27 +37,30 @@ void SignState::Initiliaze()
 void SignState::OnSignUpSubviewRequested()
 {
     Events().SignUpSubviewRequested();
-    StateController::SimulateTransition(
-        this,
-        [this] {
-            _navigationBar->SetLeftButtonOnClick([this] { OnSignInSubviewRequested(); });
-            _view->_signUpSubview->Toggle(true);
-            _view->_signInSubview->Toggle(false);
-        },
-        {});
+    SlideToHalf(true);
 }
 
 void SignState::OnSignInSubviewRequested()
 {
     Events().SignInSubviewRequested();
-    StateController::SimulatePreviousTransition(
-        this,
-        [this] {
+    SlideToHalf(false);
+}
+
+void SignState::SlideToHalf(bool signUp)
+{
+    // The halves change places as the slide starts, under the copy of the screen as it was.
+    auto start = [this, signUp] {
+        if (signUp)
+            _navigationBar->SetLeftButtonOnClick([this] { OnSignInSubviewRequested(); });
+        else
             _navigationBar->SetLeftButtonOnClick([this] { OnBackClicked(); });
-            _view->_signInSubview->Toggle(true);
-            _view->_signUpSubview->Toggle(false);
-        },
-        {});
+        _view->_signUpSubview->Toggle(signUp);
+        _view->_signInSubview->Toggle(!signUp);
+    };
+    if (signUp)
+        StateController::SimulateTransition(this, start, {});
+    else
+        StateController::SimulatePreviousTransition(this, start, {});
 }
 
 void SignState::OnBackClicked()

@@ -28,6 +28,8 @@ private:
     void OnSignUpSubviewRequested();
     void OnSignInSubviewRequested();
     void OnBackClicked();
+    // Forward to the sign-up half, or back to the sign-in half.
+    void SlideToHalf(bool signUp);
 
     std::unique_ptr<SignInController> _signInController;
     std::unique_ptr<SignUpController> _signUpController;

@@ -1,5 +1,7 @@
 #include "app/Plugins/Onboarding/Sign/Scripts/SignStateTemplate.h"
 
+#include <utility>
+
 #include "app/Events/Scripts/EventChannels.h"
 #include "app/Plugins/Onboarding/OnboardingTemplate.h"
 #include "app/Plugins/Onboarding/Sign/Scripts/SignInSubview.h"
@@ -8,10 +10,12 @@
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/SproutDropdown.h"
 #include "app/Plugins/UI/Scripts/SproutInputField.h"
+#include "app/Plugins/UI/Scripts/SproutLocalizedText.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
 #include "app/Scripts/UIStyle.h"
 #include "engine/Core/Scene.h"
 #include "engine/UI/InputField.h"
+#include "engine/UI/Label.h"
 
 namespace Sprout {
 
@@ -41,6 +45,8 @@ SignInSubview* SignInHalf(Engine::Scene& scene, Engine::SceneObject* root)
     half->_signInTitle = OnboardingTemplate::Text(scene, column, "SignInTitle", "sign_in_title", TitleStyle(), TitleHeight);
     half->_emailInputField = Field(scene, column, "Email", Engine::InputField::ContentType::EmailAddress);
     half->_passwordInputField = Field(scene, column, "Password", Engine::InputField::ContentType::Password);
+    for (auto [field, key] : {std::pair{half->_emailInputField, "placeholder_email"}, {half->_passwordInputField, "placeholder_password"}})
+        field->_placeholder->Object().AddComponent<SproutLocalizedText>()->_key = key;
     half->_signInButton = OnboardingTemplate::Button(scene, column, "SignInButton", "sign_in_button");
     half->_forgetPassword = WidgetTemplates::Button(scene, column->FindChild("Content"), "",
                                                     WidgetTemplates::ButtonStyle::Secondary);
