@@ -1,34 +1,14 @@
 #include "app/Plugins/Onboarding/OnboardingTemplate.h"
 
-#include "app/Plugins/NavigationBar/Scripts/NavigationBar.h"
-#include "app/Plugins/NavigationBar/Scripts/NavigationButton.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/SproutLocalizedText.h"
 #include "app/Scripts/UIStyle.h"
-#include "app/Scripts/View.h"
 #include "engine/Core/Scene.h"
-#include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/LayoutElement.h"
 #include "engine/UI/VerticalLayoutGroup.h"
 
 namespace Sprout {
-
-OnboardingTemplate::Frame OnboardingTemplate::MakeFrame(Engine::Scene& scene, Engine::SceneObject* parent,
-                                                         const std::string& name)
-{
-    Engine::SceneObject* root = scene.CreateObject(name, parent);
-    root->Rect().Stretch();
-    Engine::SceneObject* backgroundObject = scene.CreateObject("Background", root);
-    backgroundObject->Rect().Stretch();
-    auto* background = backgroundObject->AddComponent<Engine::Image>();
-    background->SetColor(View::DefaultBackgroundColor());
-    auto* bar = NavigationBarNamespace::NavigationBar::Build(scene, root);
-    // A button shows once the screen gives it something to do.
-    bar->_leftButton->Hide();
-    bar->_rightButton->Hide();
-    return {root, background, bar};
-}
 
 Engine::SceneObject* OnboardingTemplate::Column(Engine::Scene& scene, Engine::SceneObject* root, const std::string& name)
 {

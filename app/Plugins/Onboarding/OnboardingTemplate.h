@@ -5,32 +5,19 @@
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
 
 namespace Engine {
-class Image;
 class Label;
 class Scene;
 class SceneObject;
-}
-
-namespace NavigationBarNamespace {
-class NavigationBar;
 }
 
 namespace Sprout {
 
 class SproutButton;
 
-// The parts the onboarding screens share: the frame (background and navigation bar), a column of
-// blocks under the bar, and texts and buttons that follow the language.
+// The parts the onboarding screens share: a column of blocks under the navigation bar, and texts
+// and buttons that follow the language.
 class OnboardingTemplate {
 public:
-    struct Frame {
-        Engine::SceneObject* root;
-        Engine::Image* background;
-        NavigationBarNamespace::NavigationBar* navigationBar;
-    };
-
-    // Call inside the screen's own build scope.
-    static Frame MakeFrame(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& name);
     // A scrolling column filling the screen under the bar; the blocks go into its "Content".
     static Engine::SceneObject* Column(Engine::Scene& scene, Engine::SceneObject* root, const std::string& name);
     // A label showing the text of the key, in the current language.

@@ -3,6 +3,7 @@
 #include "app/Plugins/Onboarding/Authentication/Scripts/AuthenticationState.h"
 #include "app/Plugins/Onboarding/Authentication/Scripts/WhoAreYouSubview.h"
 #include "app/Plugins/Onboarding/OnboardingTemplate.h"
+#include "app/Scripts/ScreenTemplate.h"
 #include "app/Scripts/UIStyle.h"
 #include "engine/Core/Scene.h"
 
@@ -10,41 +11,30 @@ namespace Sprout {
 
 Engine::Template AuthenticationStateTemplate::Make(EventChannels* channels)
 {
-    return {"AuthenticationState", [channels](Engine::Scene& scene, Engine::SceneObject* parent) {
-                Engine::Scene::BuildScope build(scene);
-                const OnboardingTemplate::Frame frame = OnboardingTemplate::MakeFrame(scene, parent, "AuthenticationState");
-                Engine::SceneObject* column = OnboardingTemplate::Column(scene, frame.root, "WhoAreYouSubview");
-                auto* subview = column->AddComponent<WhoAreYouSubview>();
-                const TextStyle centred{.alignment = Engine::Alignment::MiddleCenter};
-                OnboardingTemplate::Space(scene, column, 120);
-                subview->_title = OnboardingTemplate::Text(
-                    scene, column, "Title", "authentication_role_title",
-                    {.size = UIStyle::ScreenTitleSize, .bold = true, .alignment = Engine::Alignment::MiddleCenter}, 160);
-                OnboardingTemplate::Space(scene, column, 90);
-                subview->_teacherText = OnboardingTemplate::Text(scene, column, "TeacherText",
-                                                                 "authentication_teacher_text", centred, 130);
-                subview->_teacherButton = OnboardingTemplate::Button(scene, column, "TeacherButton",
-                                                                     "authentication_teacher_button");
-                OnboardingTemplate::Space(scene, column, 90);
-                subview->_studentText = OnboardingTemplate::Text(scene, column, "StudentText",
-                                                                 "authentication_student_text", centred, 130);
-                subview->_studentButton = OnboardingTemplate::Button(scene, column, "StudentButton",
-                                                                     "authentication_student_button");
-                OnboardingTemplate::Space(scene, column, 90);
-                subview->_developerButton = OnboardingTemplate::Button(
-                    scene, column, "DeveloperButton", "authentication_developer_button",
-                    WidgetTemplates::ButtonStyle::Secondary);
-
-                auto* view = frame.root->AddComponent<AuthenticationView>();
-                view->_backgroundImage = frame.background;
-                view->_whoAreYouSubview = subview;
-                auto* state = frame.root->AddComponent<AuthenticationState>();
-                state->_view = view;
-                state->_navigationBar = frame.navigationBar;
-                state->_backgroundSprite = frame.background;
-                state->_eventChannels = channels;
-                return frame.root;
-            }};
+    return ScreenTemplate::MakeWith<AuthenticationState, AuthenticationView>(
+        "AuthenticationState", false, channels, [](Engine::Scene& scene, Engine::SceneObject& root, AuthenticationView& view) {
+            Engine::SceneObject* column = OnboardingTemplate::Column(scene, &root, "WhoAreYouSubview");
+            auto* subview = column->AddComponent<WhoAreYouSubview>();
+            const TextStyle centred{.alignment = Engine::Alignment::MiddleCenter};
+            OnboardingTemplate::Space(scene, column, 120);
+            subview->_title = OnboardingTemplate::Text(
+                scene, column, "Title", "authentication_role_title",
+                {.size = UIStyle::ScreenTitleSize, .bold = true, .alignment = Engine::Alignment::MiddleCenter}, 160);
+            OnboardingTemplate::Space(scene, column, 90);
+            subview->_teacherText =
+                OnboardingTemplate::Text(scene, column, "TeacherText", "authentication_teacher_text", centred, 130);
+            subview->_teacherButton =
+                OnboardingTemplate::Button(scene, column, "TeacherButton", "authentication_teacher_button");
+            OnboardingTemplate::Space(scene, column, 90);
+            subview->_studentText =
+                OnboardingTemplate::Text(scene, column, "StudentText", "authentication_student_text", centred, 130);
+            subview->_studentButton =
+                OnboardingTemplate::Button(scene, column, "StudentButton", "authentication_student_button");
+            OnboardingTemplate::Space(scene, column, 90);
+            subview->_developerButton = OnboardingTemplate::Button(
+                scene, column, "DeveloperButton", "authentication_developer_button", WidgetTemplates::ButtonStyle::Secondary);
+            view._whoAreYouSubview = subview;
+        });
 }
 
 } // namespace Sprout

@@ -3,6 +3,7 @@
 #include "app/Events/Scripts/EventChannels.h"
 #include "app/Plugins/Analytics/Scripts/LogEvent.h"
 #include "app/Plugins/NavigationBar/Scripts/NavigationBar.h"
+#include "app/Plugins/NavigationBar/Scripts/NavigationButton.h"
 #include "app/Plugins/Onboarding/Authentication/Scripts/AuthenticationState.h"
 #include "app/Plugins/Onboarding/Sign/Scripts/SignInSubview.h"
 #include "app/Plugins/Onboarding/Sign/Scripts/SignUpSubview.h"
@@ -24,6 +25,8 @@ void SignState::Initiliaze()
         return;
     _navigationBar->SetTitleKey("authentication_title", true);
     _navigationBar->SetLeftButtonOnClick([this] { OnBackClicked(); });
+    if (_navigationBar->_rightButton)
+        _navigationBar->_rightButton->Hide();
     _signInController = std::make_unique<SignInController>();
     _signInController->View = _view->_signInSubview;
     _signUpController = std::make_unique<SignUpController>();

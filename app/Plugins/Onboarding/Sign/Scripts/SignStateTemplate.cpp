@@ -12,6 +12,7 @@
 #include "app/Plugins/UI/Scripts/SproutInputField.h"
 #include "app/Plugins/UI/Scripts/SproutLocalizedText.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
+#include "app/Scripts/ScreenTemplate.h"
 #include "app/Scripts/UIStyle.h"
 #include "engine/Core/Scene.h"
 #include "engine/UI/InputField.h"
@@ -81,19 +82,11 @@ SignUpSubview* SignUpHalf(Engine::Scene& scene, Engine::SceneObject* root, Event
 
 Engine::Template SignStateTemplate::Make(EventChannels* channels)
 {
-    return {"SignState", [channels](Engine::Scene& scene, Engine::SceneObject* parent) {
-                Engine::Scene::BuildScope build(scene);
-                const OnboardingTemplate::Frame frame = OnboardingTemplate::MakeFrame(scene, parent, "SignState");
-                auto* view = frame.root->AddComponent<SignView>();
-                view->_backgroundImage = frame.background;
-                view->_signInSubview = SignInHalf(scene, frame.root);
-                view->_signUpSubview = SignUpHalf(scene, frame.root, channels);
-                auto* state = frame.root->AddComponent<SignState>();
-                state->_view = view;
-                state->_navigationBar = frame.navigationBar;
-                state->_eventChannels = channels;
-                return frame.root;
-            }};
+    return ScreenTemplate::MakeWith<SignState, SignView>(
+        "SignState", false, channels, [channels](Engine::Scene& scene, Engine::SceneObject& root, SignView& view) {
+            view._signInSubview = SignInHalf(scene, &root);
+            view._signUpSubview = SignUpHalf(scene, &root, channels);
+        });
 }
 
 } // namespace Sprout
