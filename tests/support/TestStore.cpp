@@ -41,6 +41,13 @@ std::shared_ptr<Cloud::DatabaseBackend> TestStore::Backend() const
     return std::make_shared<Cloud::PostgresBackend>(Cloud::PostgresSettings{_connection});
 }
 
+std::string TestStore::ConnectionStringAs(const std::string& role, const std::string& password) const
+{
+    // "postgresql://USER:PASSWORD@HOST..." with the administrator's name and password replaced.
+    const std::size_t start = _connection.find("://") + 3;
+    return _connection.substr(0, start) + role + ":" + password + _connection.substr(_connection.find('@', start));
+}
+
 std::string TestStore::RunServerSql(const std::string& sql) const
 {
     PGconn* connection = PQconnectdb(_connection.c_str());

@@ -34,6 +34,8 @@ public:
     // The database's connection string for its administrator (server stores).
     const std::string& ConnectionString() const { return _connection; }
     std::string SqlitePath() const { return _folder.File("cloud.db"); }
+    // The database's connection string for another role of the server.
+    std::string ConnectionStringAs(const std::string& role, const std::string& password) const;
     // Runs SQL on a server store's database as its administrator, as another program would;
     // the first error, or empty.
     std::string RunServerSql(const std::string& sql) const;

@@ -3,14 +3,19 @@
 #include "cloud/Auth/AccountStore.h"
 #include "cloud/Database/Postgres/PostgresConnection.h"
 #include "cloud/Database/Postgres/PostgresSession.h"
+#include "cloud/Database/RandomId.h"
 
 namespace Cloud {
 
+PostgresBackend::PostgresBackend(PostgresSettings settings) : _settings(std::move(settings)), _device(RandomId::Secret(16))
+{
+}
+
 Outcome<std::unique_ptr<DatabaseSession>> PostgresBackend::Connect()
 {
-    auto open = [conninfo = _settings.ConnectionString](std::string& error) {
+    auto open = [conninfo = _settings.ConnectionString, device = _device](std::string& error) {
         PostgresConnection::Failure failure;
-        auto connection = PostgresConnection::Open(conninfo, failure);
+        auto connection = PostgresConnection::Open(conninfo, failure, device);
         if (!connection)
             error = failure.Message;
         return connection;

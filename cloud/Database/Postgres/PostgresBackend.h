@@ -19,7 +19,7 @@ struct PostgresSettings {
 // which devices on several machines reach at once.
 class PostgresBackend final : public DatabaseBackend {
 public:
-    explicit PostgresBackend(PostgresSettings settings) : _settings(std::move(settings)) {}
+    explicit PostgresBackend(PostgresSettings settings);
 
     Outcome<std::unique_ptr<DatabaseSession>> Connect() override;
     Outcome<std::unique_ptr<AccountStore>> ConnectAccounts() override;
@@ -28,6 +28,9 @@ public:
 
 private:
     PostgresSettings _settings;
+    // Names this device's connections to the server's access rules, which hold the classrooms it
+    // joined by code under it.
+    std::string _device;
 };
 
 } // namespace Cloud

@@ -154,7 +154,8 @@ PostgresConnection::~PostgresConnection()
         ::close(_wakeWrite);
 }
 
-std::unique_ptr<PostgresConnection> PostgresConnection::Open(const std::string& conninfo, Failure& failure)
+std::unique_ptr<PostgresConnection> PostgresConnection::Open(const std::string& conninfo, Failure& failure,
+                                                             const std::string& device)
 {
     if (conninfo.empty()) {
         failure = {DependencyStatus::UnavailableOther, "No database server was given"};
@@ -162,8 +163,10 @@ std::unique_ptr<PostgresConnection> PostgresConnection::Open(const std::string& 
     }
     // The connection string wins over the keywords before it and yields to those after it. An
     // unreachable server fails a connection after a while rather than holding a worker for ever.
-    const char* const keywords[] = {"connect_timeout", "dbname", "client_encoding", "application_name", nullptr};
-    const char* const values[] = {"10", conninfo.c_str(), "UTF8", "sprout", nullptr};
+    const std::string options = "-c sprout.device=" + device;
+    const char* const keywords[] = {"connect_timeout", "dbname", "client_encoding", "application_name",
+                                    device.empty() ? nullptr : "options", nullptr};
+    const char* const values[] = {"10", conninfo.c_str(), "UTF8", "sprout", options.c_str(), nullptr};
     pg_conn* handle = PQconnectdbParams(keywords, values, 1);
     if (!handle) {
         failure = {DependencyStatus::UnavailableOther, "Cannot reach the database server: out of memory"};

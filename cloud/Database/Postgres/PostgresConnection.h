@@ -66,8 +66,11 @@ public:
         std::string Message;
     };
 
-    // `conninfo` is a libpq connection string or URI.
-    static std::unique_ptr<PostgresConnection> Open(const std::string& conninfo, Failure& failure);
+    // `conninfo` is a libpq connection string or URI. `device`, when given, is the random key that
+    // names the connecting device to the server's access rules; it is kept in the connection's
+    // settings, so that a connection opened again still carries it.
+    static std::unique_ptr<PostgresConnection> Open(const std::string& conninfo, Failure& failure,
+                                                    const std::string& device = {});
     ~PostgresConnection();
     PostgresConnection(const PostgresConnection&) = delete;
     PostgresConnection& operator=(const PostgresConnection&) = delete;

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <set>
 
 #include "cloud/Database/Postgres/PostgresConnection.h"
 #include "cloud/Database/ValueCodec.h"
@@ -32,6 +33,8 @@ const char* const LatestChange = "SELECT COALESCE(max(seq), 0)::bigint FROM spro
 const char* const ChangesAfter =
     "SELECT seq, path, sprout.pruned_through() FROM sprout.changes WHERE seq > $1::bigint ORDER BY seq";
 const char* const PrunedThrough = "SELECT sprout.pruned_through()";
+const char* const HeldToRules = "SELECT row_security_active('sprout.documents')";
+const char* const JoinClassroom = "SELECT sprout.join_classroom($1)";
 
 // The column an indexed value is kept in.
 enum class Kind { None, Number, String, Bytes };
@@ -131,11 +134,42 @@ std::string IdOf(const std::string& path) { return path.substr(path.rfind('/') +
 
 struct PostgresSession::Impl {
     std::unique_ptr<PostgresConnection> connection;
+    std::optional<bool> heldToRules; // false for the back office, which reaches every document
+    std::set<std::string> joined;    // the codes of the classrooms this device has joined
+
+    // A device reaches a classroom once it has joined it by its code, which it does the first
+    // time it touches the classroom's documents. A wrong code is no failure here: the classroom's
+    // documents simply stay out of reach. The server refuses codes when too many were wrong.
+    Outcome<void> Reach(const std::string& path)
+    {
+        static const std::string classrooms = "classrooms/";
+        if (path.compare(0, classrooms.size(), classrooms) != 0)
+            return Outcome<void>::Success();
+        const std::string code = path.substr(classrooms.size(), path.find('/', classrooms.size()) - classrooms.size());
+        if (code.empty() || joined.contains(code))
+            return Outcome<void>::Success();
+        if (!heldToRules) {
+            auto held = connection->Run(HeldToRules);
+            if (!held.Ok())
+                return Outcome<void>::Failure(held.Error());
+            heldToRules = held.Result().Bool(0, 0);
+        }
+        if (!*heldToRules)
+            return Outcome<void>::Success();
+        auto joinedNow = connection->Run(JoinClassroom, {code});
+        if (!joinedNow.Ok())
+            return Outcome<void>::Failure(joinedNow.Error());
+        if (joinedNow.Result().Bool(0, 0))
+            joined.insert(code);
+        return Outcome<void>::Success();
+    }
 
     // One write: the body runs inside a transaction and answers whether it changed the document;
     // a change is committed, anything else rolled back.
     Outcome<void> Write(const std::string& path, const std::function<Outcome<bool>()>& body)
     {
+        if (Outcome<void> reached = Reach(path); !reached.Ok())
+            return Outcome<void>::Failure("Cannot write " + path + ": " + reached.Error());
         if (Outcome<void> begun = connection->Do("BEGIN"); !begun.Ok())
             return Outcome<void>::Failure("Cannot write " + path + ": " + begun.Error());
         Outcome<bool> changed = body();
@@ -271,6 +305,8 @@ PostgresSession::~PostgresSession()
 
 void PostgresSession::GetDocument(const std::string& path, Completion<std::optional<Map>> done)
 {
+    if (Outcome<void> reached = _impl->Reach(path); !reached.Ok())
+        return done(Outcome<std::optional<Map>>::Failure("Cannot read " + path + ": " + reached.Error()));
     auto bytes = _impl->ReadBytes(path, false);
     if (!bytes.Ok())
         return done(Outcome<std::optional<Map>>::Failure("Cannot read " + path + ": " + bytes.Error()));
@@ -284,6 +320,9 @@ void PostgresSession::GetDocument(const std::string& path, Completion<std::optio
 
 void PostgresSession::RunQuery(const QuerySpec& spec, Completion<std::vector<StoredDocument>> done)
 {
+    if (Outcome<void> reached = _impl->Reach(spec.CollectionPath); !reached.Ok())
+        return done(Outcome<std::vector<StoredDocument>>::Failure("Cannot read " + spec.CollectionPath + ": " +
+                                                                  reached.Error()));
     const std::size_t order = !spec.OrderField ? 0 : spec.Direction == SortDirection::Ascending ? 1 : 2;
     Parameters parameters{spec.CollectionPath};
     const char* sql = Queries().Unfiltered(order);

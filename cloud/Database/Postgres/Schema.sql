@@ -69,3 +69,81 @@ CREATE FUNCTION sprout.pruned_through() RETURNS bigint
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, sprout AS $$
     SELECT pruned_through FROM sprout.meta
 $$;
+
+-- Access. The database's owner (the back office) reaches everything. Every other role is held to
+-- the rows of the classrooms its device has joined by the classroom's code. A device is known by
+-- the random key that its connections carry in the setting "sprout.device"; only the joining
+-- function writes the joins, and no device reads them, so a key is reached only by knowing it.
+CREATE TABLE sprout.joined_classrooms (
+    device text COLLATE "C" NOT NULL,
+    scope text COLLATE "C" NOT NULL,
+    joined_at timestamptz NOT NULL DEFAULT now(),
+    PRIMARY KEY (device, scope)
+);
+
+-- Wrong codes by the address they came from: a code is the only key a child has, so codes must
+-- not be tried one after another.
+CREATE TABLE sprout.failed_joins (
+    address inet,
+    failed_at timestamptz NOT NULL DEFAULT now()
+);
+CREATE INDEX failed_joins_by_address ON sprout.failed_joins(address, failed_at);
+
+-- Joins the connection's device to the classroom of the code; false when no classroom has it.
+-- After ten wrong codes from one address within fifteen minutes, every code is refused until the
+-- oldest of them is fifteen minutes old.
+CREATE FUNCTION sprout.join_classroom(code text) RETURNS boolean
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, sprout AS $$
+DECLARE
+    caller_device text := current_setting('sprout.device', true);
+    caller_address inet := inet_client_addr();
+BEGIN
+    IF caller_device IS NULL OR length(caller_device) < 20 THEN
+        RAISE EXCEPTION 'This connection names no device, so it cannot join a classroom';
+    END IF;
+    -- Attempts from one address are counted one at a time.
+    PERFORM pg_advisory_xact_lock(1936748662, hashtext(coalesce(host(caller_address), '')));
+    DELETE FROM sprout.failed_joins WHERE failed_at < now() - interval '15 minutes';
+    IF (SELECT count(*) FROM sprout.failed_joins WHERE address IS NOT DISTINCT FROM caller_address) >= 10 THEN
+        RAISE EXCEPTION 'Too many wrong classroom codes were tried: wait a few minutes';
+    END IF;
+    IF code <> '' AND strpos(code, '/') = 0 AND EXISTS (SELECT FROM sprout.documents WHERE path = 'classrooms/' || code) THEN
+        INSERT INTO sprout.joined_classrooms(device, scope) VALUES (caller_device, 'classrooms/' || code)
+            ON CONFLICT DO NOTHING;
+        RETURN true;
+    END IF;
+    INSERT INTO sprout.failed_joins(address) VALUES (caller_address);
+    RETURN false;
+END $$;
+
+-- The scopes the connection's device may reach.
+CREATE FUNCTION sprout.reachable_scopes() RETURNS SETOF text
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, sprout AS $$
+    SELECT scope FROM sprout.joined_classrooms WHERE device = current_setting('sprout.device', true)
+$$;
+
+ALTER TABLE sprout.documents ENABLE ROW LEVEL SECURITY;
+ALTER TABLE sprout.document_fields ENABLE ROW LEVEL SECURITY;
+ALTER TABLE sprout.changes ENABLE ROW LEVEL SECURITY;
+CREATE POLICY joined ON sprout.documents
+    USING (scope IN (SELECT sprout.reachable_scopes())) WITH CHECK (scope IN (SELECT sprout.reachable_scopes()));
+CREATE POLICY joined ON sprout.document_fields
+    USING (scope IN (SELECT sprout.reachable_scopes())) WITH CHECK (scope IN (SELECT sprout.reachable_scopes()));
+CREATE POLICY joined ON sprout.changes FOR SELECT USING (scope IN (SELECT sprout.reachable_scopes()));
+
+REVOKE ALL ON FUNCTION sprout.join_classroom(text), sprout.reachable_scopes() FROM PUBLIC;
+
+-- The devices' role; the setup of a school's server makes it beforehand.
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT FROM pg_catalog.pg_roles WHERE rolname = 'sprout_client') THEN
+        CREATE ROLE sprout_client NOLOGIN;
+    END IF;
+EXCEPTION WHEN duplicate_object OR unique_violation THEN
+    NULL; -- made at the same moment by the install of another database
+END $$;
+GRANT USAGE ON SCHEMA sprout TO sprout_client;
+GRANT SELECT ON sprout.meta TO sprout_client;
+GRANT SELECT, INSERT, UPDATE, DELETE ON sprout.documents, sprout.document_fields TO sprout_client;
+GRANT SELECT ON sprout.changes TO sprout_client;
+GRANT EXECUTE ON FUNCTION sprout.join_classroom(text), sprout.reachable_scopes(), sprout.pruned_through() TO sprout_client;

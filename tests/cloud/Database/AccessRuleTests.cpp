@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <libpq-fe.h>
+
+#include "cloud/Database/Postgres/PostgresBackend.h"
+#include "cloud/Database/RandomId.h"
+#include "tests/support/TestStore.h"
+
+using namespace Cloud;
+
+namespace {
+
+// The first column of a statement's rows, or its error, on a connection that names a device.
+struct Answer {
+    std::vector<std::string> Rows;
+    std::string Error;
+};
+
+Answer Ask(const std::string& conninfo, const std::string& device, const std::string& sql)
+{
+    const std::string options = "-c sprout.device=" + device;
+    const char* const keywords[] = {"dbname", "options", nullptr};
+    const char* const values[] = {conninfo.c_str(), options.c_str(), nullptr};
+    PGconn* connection = PQconnectdbParams(keywords, values, 1);
+    Answer answer;
+    if (PQstatus(connection) != CONNECTION_OK) {
+        answer.Error = PQerrorMessage(connection);
+    } else {
+        PGresult* result = PQexec(connection, sql.c_str());
+        if (PQresultStatus(result) == PGRES_TUPLES_OK) {
+            for (int row = 0; row < PQntuples(result); ++row)
+                answer.Rows.emplace_back(PQgetvalue(result, row, 0));
+        } else if (PQresultStatus(result) == PGRES_COMMAND_OK) {
+            answer.Rows.emplace_back(PQcmdTuples(result));
+        } else {
+            answer.Error = PQresultErrorMessage(result);
+        }
+        PQclear(result);
+    }
+    PQfinish(connection);
+    return answer;
+}
+
+template <typename T>
+Outcome<T> Wait(const std::function<void(Completion<T>)>& operation)
+{
+    std::optional<Outcome<T>> outcome;
+    operation([&](Outcome<T> done) { outcome.emplace(std::move(done)); });
+    return std::move(*outcome);
+}
+
+// A server database with two classrooms and a teacher's document, written by the back office,
+// and a device role of the kind every school device connects as.
+class AccessRules : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!_store.SkipReason().empty())
+            GTEST_SKIP() << _store.SkipReason();
+        ASSERT_TRUE(_store.Failure().empty()) << _store.Failure();
+        auto admin = _store.Backend()->Connect();
+        ASSERT_TRUE(admin.Ok()) << admin.Error();
+        for (const char* path : {"classrooms/AAAAA", "classrooms/AAAAA/students/ada", "classrooms/BBBBB",
+                                 "classrooms/BBBBB/students/bob", "teachers/t1"}) {
+            auto written = Wait<void>([&](Completion<void> done) {
+                admin.Result()->SetDocument(path, {{"name", Value(std::string(path))}}, std::move(done));
+            });
+            ASSERT_TRUE(written.Ok()) << written.Error();
+        }
+        _role = "device_" + RandomId::Make(12, "abcdefghijklmnopqrstuvwxyz");
+        ASSERT_EQ(_store.RunServerSql("CREATE ROLE " + _role + " LOGIN PASSWORD 'device' IN ROLE sprout_client"), "");
+        _device = _store.ConnectionStringAs(_role, "device");
+    }
+
+    void TearDown() override
+    {
+        if (!_role.empty())
+            _store.RunServerSql("DROP OWNED BY " + _role + "; DROP ROLE " + _role);
+    }
+
+    std::unique_ptr<DatabaseSession> DeviceSession()
+    {
+        auto session = std::make_shared<PostgresBackend>(PostgresSettings{_device})->Connect();
+        EXPECT_TRUE(session.Ok()) << session.Error();
+        return session.Ok() ? std::move(session.Result()) : nullptr;
+    }
+
+    CloudTest::TestStore _store{CloudTest::StoreKind::Postgres};
+    std::string _role;
+    std::string _device;
+};
+
+TEST_F(AccessRules, ADeviceReachesTheClassroomsItJoinedByCodeOnly)
+{
+    const std::string key = RandomId::Secret(16);
+    ASSERT_EQ(Ask(_device, key, "SELECT sprout.join_classroom('AAAAA')").Rows, std::vector<std::string>{"t"});
+
+    struct Case {
+        const char* sql;
+        std::vector<std::string> rows; // the count of rows changed, for a write
+        const char* error;
+    };
+    const Case cases[] = {
+        {"SELECT path FROM sprout.documents ORDER BY path", {"classrooms/AAAAA", "classrooms/AAAAA/students/ada"}, ""},
+        {"SELECT DISTINCT path FROM sprout.document_fields ORDER BY path",
+         {"classrooms/AAAAA", "classrooms/AAAAA/students/ada"}, ""},
+        {"SELECT DISTINCT path FROM sprout.changes ORDER BY path", {"classrooms/AAAAA", "classrooms/AAAAA/students/ada"}, ""},
+        {"UPDATE sprout.documents SET data = ''::bytea WHERE path LIKE 'classrooms/BBBBB%'", {"0"}, ""},
+        {"DELETE FROM sprout.documents WHERE path = 'teachers/t1'", {"0"}, ""},
+        {"INSERT INTO sprout.documents(path, parent, id, data) VALUES ('classrooms/BBBBB/students/eve', "
+         "'classrooms/BBBBB/students', 'eve', ''::bytea)", {}, "row-level security"},
+        {"UPDATE sprout.documents SET path = 'classrooms/BBBBB/students/ada' WHERE path = 'classrooms/AAAAA/students/ada'",
+         {}, "row-level security"},
+        {"SELECT device FROM sprout.joined_classrooms", {}, "permission denied"},
+        {"SELECT address FROM sprout.failed_joins", {}, "permission denied"},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.sql);
+        Answer answer = Ask(_device, key, item.sql);
+        if (*item.error) {
+            EXPECT_NE(answer.Error.find(item.error), std::string::npos) << answer.Error;
+        } else {
+            EXPECT_EQ(answer.Error, "");
+            EXPECT_EQ(answer.Rows, item.rows);
+        }
+    }
+    // Another device, whatever key it names, reaches nothing it has not joined itself.
+    for (const std::string& other : {RandomId::Secret(16), std::string()}) {
+        Answer answer = Ask(_device, other, "SELECT path FROM sprout.documents");
+        EXPECT_EQ(answer.Error, "");
+        EXPECT_TRUE(answer.Rows.empty());
+    }
+    EXPECT_NE(Ask(_device, "", "SELECT sprout.join_classroom('BBBBB')").Error.find("names no device"), std::string::npos);
+}
+
+TEST_F(AccessRules, AStudentDeviceJoinsAClassroomWhenItFirstReadsItAndWritesThere)
+{
+    auto session = DeviceSession();
+    ASSERT_TRUE(session);
+    auto read = Wait<std::optional<Map>>(
+        [&](Completion<std::optional<Map>> done) { session->GetDocument("classrooms/AAAAA", std::move(done)); });
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    ASSERT_TRUE(read.Result());
+    EXPECT_EQ(read.Result()->at("name"), Value(std::string("classrooms/AAAAA")));
+
+    auto written = Wait<void>([&](Completion<void> done) {
+        session->SetDocument("classrooms/AAAAA/students/ada/answers/a1", {{"text", Value(std::string("happy"))}},
+                             std::move(done));
+    });
+    EXPECT_TRUE(written.Ok()) << written.Error();
+    auto teacher = Wait<void>([&](Completion<void> done) {
+        session->SetDocument("teachers/t1", {{"name", Value(std::string("Eve"))}}, std::move(done));
+    });
+    EXPECT_FALSE(teacher.Ok());
+    auto unseen = Wait<std::optional<Map>>(
+        [&](Completion<std::optional<Map>> done) { session->GetDocument("teachers/t1", std::move(done)); });
+    ASSERT_TRUE(unseen.Ok()) << unseen.Error();
+    EXPECT_FALSE(unseen.Result());
+}
+
+TEST_F(AccessRules, WrongCodesAreRefusedForAWhileAfterTen)
+{
+    auto session = DeviceSession();
+    ASSERT_TRUE(session);
+    auto read = [&](const std::string& code) {
+        return Wait<std::optional<Map>>(
+            [&](Completion<std::optional<Map>> done) { session->GetDocument("classrooms/" + code, std::move(done)); });
+    };
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        auto wrong = read("ZZZZ" + std::to_string(attempt));
+        ASSERT_TRUE(wrong.Ok()) << wrong.Error();
+        EXPECT_FALSE(wrong.Result());
+    }
+    // Even the right code waits now.
+    auto refused = read("BBBBB");
+    ASSERT_FALSE(refused.Ok());
+    EXPECT_NE(refused.Error().find("Too many wrong classroom codes"), std::string::npos) << refused.Error();
+}
+
+} // namespace
