@@ -1,0 +1,370 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "app/Events/Scripts/EventChannels.h"
+#include "app/Plugins/Database/Scripts/CloudClients.h"
+#include "app/Plugins/Database/Scripts/CloudConnection.h"
+#include "app/Plugins/Database/Scripts/CloudHelper.h"
+#include "app/Plugins/Localization/Scripts/Localization.h"
+#include "app/Plugins/Onboarding/Authentication/Scripts/AuthenticationState.h"
+#include "app/Plugins/Onboarding/Sign/Scripts/SignState.h"
+#include "app/Plugins/Programmes/Scripts/Classroom.h"
+#include "app/Plugins/Programmes/Scripts/Student.h"
+#include "app/Plugins/Programmes/Scripts/Teacher.h"
+#include "app/Plugins/StudentArea/Home/Scripts/HomeState.h"
+#include "app/Plugins/TeacherArea/Dashboard/Scripts/DashboardState.h"
+#include "app/Plugins/UI/Scripts/SproutButton.h"
+#include "app/Plugins/UI/Scripts/SproutInputField.h"
+#include "app/Scripts/Constants.h"
+#include "app/Scripts/LoadingController.h"
+#include "app/Scripts/PersistentScene.h"
+#include "app/Scripts/StateController.h"
+#include "cloud/Auth/Auth.h"
+#include "cloud/Database/Database.h"
+#include "engine/Core/Loop.h"
+#include "engine/Core/Scene.h"
+#include "engine/Host/TestHost.h"
+#include "engine/Platform/DataFolder.h"
+#include "engine/Platform/Device.h"
+#include "engine/Platform/Settings.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Label.h"
+#include "tests/support/LocalizationScope.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/MainThreadWait.h"
+#include "tests/support/RealTimeWait.h"
+#include "tests/support/TemporaryDataFolder.h"
+
+namespace {
+
+using namespace Sprout;
+using Keys = Constants::StoredSettings;
+using Strings = std::vector<std::string>;
+
+// A school: the teacher's device and a child's device, each with its own data folder (settings,
+// signed-in session, mail outbox), sharing one embedded database file.
+class OnboardingJourney : public ::testing::Test {
+protected:
+    OnboardingJourney() { Engine::Device::SetLanguageOverride(Engine::SystemLanguage::English); }
+    ~OnboardingJourney() override
+    {
+        host.reset();
+        app.reset();
+        cloud.reset();
+        Engine::Loop::Reset();
+        Engine::Device::SetLanguageOverride(std::nullopt);
+    }
+
+    // A start of the application on that device.
+    void Launch(const Testing::TemporaryDataFolder& device)
+    {
+        host.reset();
+        app.reset();
+        cloud.reset();
+        Engine::Loop::Reset();
+        Engine::DataFolder::SetPath(device.Path());
+        Engine::Settings::SetInt(LoadingController::SkippedInitialDownloadKey, 1);
+        std::string error;
+        cloud = CloudConnection::Open("sqlite:" + school.Path() + "/cloud.db", error);
+        ASSERT_NE(cloud, nullptr) << error;
+        Localization::ResetForTests();
+        app = std::make_unique<PersistentScene>(PersistentScene::StartUp{});
+        app->Canvas().SetScreenSize(1080, 1920);
+        host = std::make_unique<Engine::TestHost>(app->Canvas(), 0.05f);
+    }
+    bool WaitFor(const std::function<bool()>& condition) { return Testing::StepUntilReal(*host, condition); }
+    template <class T>
+    bool Shows() const
+    {
+        const State* shown = app->Controller().ActiveState();
+        return shown && typeid(*shown) == typeid(T);
+    }
+    template <class T>
+    T* Shown() const
+    {
+        return Shows<T>() ? static_cast<T*>(app->Controller().ActiveState()) : nullptr;
+    }
+    Engine::SceneObject* PopupCanvas() const { return app->Canvas().Object().FindChild("PopupCanvas"); }
+    bool PopupOnShow() const { return PopupCanvas()->ActiveInHierarchy(); }
+    // A button of the popup on show, by its caption.
+    SproutButton* PopupButton(const std::string& caption) const
+    {
+        for (SproutButton* button : PopupCanvas()->GetComponentsInChildren<SproutButton>()) {
+            if (button->Object().ActiveInHierarchy() && button->Text && button->Text->Text() == caption)
+                return button;
+        }
+        return nullptr;
+    }
+    bool WaitForPopupButton(const std::string& caption)
+    {
+        return WaitFor([&] { return PopupButton(caption) != nullptr; });
+    }
+    void TapPopup(const std::string& caption)
+    {
+        ASSERT_TRUE(WaitForPopupButton(caption)) << caption;
+        host->Tap(PopupButton(caption)->Object());
+        host->Step();
+    }
+    // A row of the popup by its text (a student's entry).
+    void TapPopupText(const std::string& text)
+    {
+        for (Engine::Label* label : PopupCanvas()->GetComponentsInChildren<Engine::Label>()) {
+            if (label->Object().ActiveInHierarchy() && label->Text() == text) {
+                host->Tap(label->Object());
+                host->Step();
+                return;
+            }
+        }
+        ADD_FAILURE() << text << " is not on show";
+    }
+    // Every label the popup on show holds, in order.
+    Strings PopupTexts() const
+    {
+        Strings texts;
+        for (Engine::Label* label : PopupCanvas()->GetComponentsInChildren<Engine::Label>()) {
+            if (label->Object().ActiveInHierarchy() && !label->Text().empty())
+                texts.push_back(label->Text());
+        }
+        return texts;
+    }
+    void TypeInto(const std::string& field, const std::string& text)
+    {
+        ASSERT_TRUE(host->Tap(field)) << field;
+        host->Type(text);
+    }
+    // The popup's text field (the code, the reset address).
+    void TypeIntoPopup(const std::string& text)
+    {
+        SproutInputField* field = nullptr;
+        for (SproutInputField* candidate : PopupCanvas()->GetComponentsInChildren<SproutInputField>()) {
+            if (candidate->Object().ActiveInHierarchy())
+                field = candidate;
+        }
+        ASSERT_NE(field, nullptr);
+        host->Tap(field->Object());
+        host->Type(text);
+    }
+    void Slide() { host->StepSeconds(StateController::TRANSITION_TIME + 0.1f); }
+    // This step at phone size, to be looked at.
+    void Picture(const std::string& name)
+    {
+        app->Canvas().SetScreenSize(540, 960);
+        host->Step();
+        EXPECT_TRUE(host->Screenshot((std::filesystem::temp_directory_path() / ("sprout-journey-" + name + ".png")).string()));
+        app->Canvas().SetScreenSize(1080, 1920);
+        host->Step();
+    }
+    static std::string Text(const char* key) { return Localization::GetString(key); }
+    static std::string Upper(const char* key) { return Localization::GetStringToUpper(key); }
+
+    Cloud::Map Read(Cloud::DocumentReference document)
+    {
+        auto read = document.Get();
+        EXPECT_TRUE(Testing::DrainMainThreadUntil([&] { return read.IsDone(); }));
+        return read.IsCompleted() && read.Result().Exists() ? read.Result().Fields() : Cloud::Map{};
+    }
+    static Cloud::DocumentReference Doc(const std::string& collection, const std::string& id)
+    {
+        return CloudClients::Database()->Collection(collection).Document(id);
+    }
+    static std::string TextField(const Cloud::Map& fields, const std::string& key)
+    {
+        const auto found = fields.find(key);
+        return found != fields.end() && found->second.Type() == Cloud::ValueType::String ? *found->second.AsString() : std::string();
+    }
+
+    // As the settings' sign-out does: the hidden screens go with the teacher.
+    void SignOut()
+    {
+        CloudHelper::SignOut();
+        app->Channels().StateEventChannel.ClearPool();
+    }
+    // The role choice, once the loading screen has gone.
+    void WaitForRoleChoice()
+    {
+        ASSERT_TRUE(WaitFor([&] {
+            const LoadingController* loading = app->Scene().FindObjectOfType<LoadingController>(true);
+            return Shows<AuthenticationState>() && loading && !loading->IsShown();
+        }));
+    }
+    void ToSignIn()
+    {
+        WaitForRoleChoice();
+        ASSERT_TRUE(host->Tap("TeacherButton"));
+        Slide();
+        ASSERT_TRUE(Shows<SignState>());
+    }
+    // The teacher signs up on the teacher's device with their first class.
+    void SignUp()
+    {
+        ToSignIn();
+        ASSERT_TRUE(host->Tap("SignInSubview/Content/SignUpButton"));
+        Slide();
+        TypeInto("SignUpSubview/Content/TeacherName", "Claire");
+        TypeInto("SignUpSubview/Content/Email", "Claire.Dupont@Ecole.fr");
+        TypeInto("SignUpSubview/Content/Password", "sunflower");
+        TypeInto("SignUpSubview/Content/ConfirmPassword", "sunflower");
+        TypeInto("SignUpSubview/Content/ClassName", "CE1 Blue");
+        ASSERT_TRUE(host->Tap("SignUpSubview/Content/ClassLevel"));
+        host->Step();
+        ASSERT_TRUE(host->Tap("Option 1"));
+        host->Step();
+        Picture("01-sign-up-filled");
+        ASSERT_TRUE(host->Tap("SignUpSubview/Content/SignUpButton"));
+        host->Step();
+        Picture("02-sign-up-waiting");
+        ASSERT_TRUE(WaitFor([&] { return Shows<DashboardState>() && !PopupOnShow(); }));
+        ASSERT_TRUE(WaitFor([&] {
+            const DashboardState* dashboard = Shown<DashboardState>();
+            return dashboard && dashboard->Teacher && dashboard->Teacher->Classrooms.size() == 1;
+        }));
+    }
+
+    Testing::TemporaryDataFolder school;
+    Testing::TemporaryDataFolder teacherDevice;
+    Testing::TemporaryDataFolder childDevice;
+    Testing::LocalizationScope texts;
+    Testing::LogCapture log;
+    std::unique_ptr<CloudConnection> cloud;
+    std::unique_ptr<PersistentScene> app;
+    std::unique_ptr<Engine::TestHost> host;
+};
+
+TEST_F(OnboardingJourney, ATeacherSignsUpWithAClassSignsOutAndInAgainAndAChildJoinsTheClassOnTheirOwnDevice)
+{
+    Launch(teacherDevice);
+    SignUp();
+    Picture("03-dashboard-after-sign-up");
+    std::shared_ptr<Teacher> teacher = Shown<DashboardState>()->Teacher;
+    const std::string teacherID = teacher->ID;
+    const std::string code = teacher->Classrooms.front()->ID;
+    EXPECT_EQ(teacher->Name, "Claire");
+    EXPECT_EQ(teacher->Email, "claire.dupont@ecole.fr");
+    const Cloud::Map teacherDocument = Read(Doc(Constants::Database::TEACHERS_REF, teacherID));
+    EXPECT_EQ(TextField(teacherDocument, "name"), "Claire");
+    EXPECT_EQ(TextField(teacherDocument, "email"), "claire.dupont@ecole.fr");
+    const Cloud::Map classroom = Read(Doc(Constants::Database::CLASSROOMS_REF, code));
+    EXPECT_EQ(TextField(classroom, "name"), "CE1 Blue");
+    EXPECT_EQ(TextField(classroom, "level"), "CE1");
+    EXPECT_EQ(TextField(classroom, "teacher_id"), teacherID);
+
+    // Signed out, the teacher comes back in with the address in other letters.
+    SignOut();
+    ToSignIn();
+    TypeInto("SignInSubview/Content/Email", "CLAIRE.DUPONT@ECOLE.FR");
+    TypeInto("SignInSubview/Content/Password", "sunflower");
+    Picture("04-sign-in-filled");
+    ASSERT_TRUE(host->Tap("SignInSubview/Content/SignInButton"));
+    ASSERT_TRUE(WaitFor([&] { return Shows<DashboardState>() && Shown<DashboardState>()->Teacher; }));
+    teacher = Shown<DashboardState>()->Teacher;
+    EXPECT_EQ(teacher->ID, teacherID);
+    ASSERT_EQ(teacher->Classrooms.size(), 1u) << "a sign-in creates no class";
+    EXPECT_EQ(TextField(Read(Doc(Constants::Database::TEACHERS_REF, teacherID)), "name"), "Claire");
+
+    // The class gets its children (the dashboard's work), read by the child's device.
+    for (const auto& [id, name, surname] : {std::tuple{"s1", "Zoé", "Martin"}, {"s2", "Adam", "Petit"}, {"s3", "Lina", "Roux"}}) {
+        auto written = Doc(Constants::Database::CLASSROOMS_REF, code)
+                           .Collection(Constants::Database::STUDENTS_REF)
+                           .Document(id)
+                           .Set({{"name", Cloud::Value(name)}, {"surname", Cloud::Value(surname)},
+                                 {"grammatical_gender", Cloud::Value("feminine")}, {"id", Cloud::Value(id)}});
+        ASSERT_TRUE(Testing::DrainMainThreadUntil([&] { return written.IsDone(); }));
+    }
+
+    Launch(childDevice);
+    WaitForRoleChoice();
+    Picture("05-child-role-choice");
+    ASSERT_TRUE(host->Tap("StudentButton"));
+    host->Step();
+    std::string lower = code;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    TypeIntoPopup(" " + lower);
+    Picture("06-child-code");
+    TapPopup(Upper("validate"));
+    ASSERT_TRUE(WaitForPopupButton(Upper("refresh")));
+    const Strings list = PopupTexts();
+    EXPECT_EQ(list.at(0), Text("authentication_who_are_you"));
+    EXPECT_EQ(list, (Strings{Text("authentication_who_are_you"), "Adam Petit", "Lina Roux", "Zoé Martin", Upper("refresh"),
+                             Upper("back")}))
+        << "in name order";
+    Picture("07-child-class-list");
+    TapPopupText("Lina Roux");
+    Picture("08-child-confirmation");
+    TapPopup(Upper("yes"));
+    ASSERT_TRUE(WaitFor([&] { return Shows<HomeState>(); }));
+    Picture("09-child-home");
+    EXPECT_EQ(Shown<HomeState>()->Student->Fullname(), "Lina Roux");
+    EXPECT_EQ(Engine::Settings::GetString(Keys::STUDENT_ID), "s3");
+    EXPECT_EQ(Engine::Settings::GetString(Keys::CLASSROOM_ID), code);
+
+    // The next launch of the child's device goes straight to the home.
+    Launch(childDevice);
+    ASSERT_TRUE(WaitFor([&] { return Shows<HomeState>(); }));
+    EXPECT_EQ(Shown<HomeState>()->Student->Fullname(), "Lina Roux");
+
+    // The teacher's device still has its teacher, and no child of its own.
+    Launch(teacherDevice);
+    ASSERT_TRUE(WaitFor([&] { return Shows<DashboardState>(); }));
+    EXPECT_FALSE(Engine::Settings::HasKey(Keys::STUDENT_ID));
+}
+
+TEST_F(OnboardingJourney, AForgottenPasswordIsMailedToTheOutboxAndTheNewOneSignsIn)
+{
+    Launch(teacherDevice);
+    SignUp();
+    SignOut();
+    ToSignIn();
+    ASSERT_TRUE(host->Tap("SignInSubview/Content/ForgetPasswordButton"));
+    host->Step();
+    TypeIntoPopup("claire.dupont@ecole.fr");
+    Picture("10-forgotten-password");
+    TapPopup(Upper("continue"));
+    ASSERT_TRUE(WaitForPopupButton(Text("done")));
+    EXPECT_NE(std::find(PopupTexts().begin(), PopupTexts().end(), Text("forgot_password_response")), PopupTexts().end());
+    Picture("11-reset-sent");
+    TapPopup(Text("done"));
+
+    // The message waits in the device's outbox with its one-time code.
+    std::string token;
+    ASSERT_TRUE(WaitFor([&] {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(teacherDevice.Path() + "/outbox")) {
+            std::ifstream file(entry.path());
+            const std::string text((std::istreambuf_iterator<char>(file)), {});
+            const std::size_t at = text.find("Your reset code: ");
+            if (entry.is_regular_file() && at != std::string::npos) {
+                token = text.substr(at + 17, text.find_first_of("\r\n ", at + 17) - at - 17);
+                return true;
+            }
+        }
+        return false;
+    }));
+    // The teacher follows the mail, which sets the new password outside the application.
+    auto reset = CloudClients::Auth()->ResetPassword(token, "tulips in spring");
+    ASSERT_TRUE(WaitFor([&] { return reset.IsDone(); }));
+    ASSERT_TRUE(reset.IsCompleted()) << reset.Error();
+
+    TypeInto("SignInSubview/Content/Email", "claire.dupont@ecole.fr");
+    TypeInto("SignInSubview/Content/Password", "sunflower");
+    ASSERT_TRUE(host->Tap("SignInSubview/Content/SignInButton"));
+    ASSERT_TRUE(WaitForPopupButton(Upper("back")));
+    EXPECT_NE(std::find(PopupTexts().begin(), PopupTexts().end(), Text("sign_in_wrong_user_password")), PopupTexts().end())
+        << "the old password no longer works";
+    Picture("12-old-password-refused");
+    TapPopup(Upper("back"));
+    ASSERT_TRUE(host->Tap("SignInSubview/Content/Password"));
+    for (int i = 0; i < 9; ++i)
+        host->PressKey(Engine::Key::Backspace);
+    host->Type("tulips in spring");
+    ASSERT_TRUE(host->Tap("SignInSubview/Content/SignInButton"));
+    ASSERT_TRUE(WaitFor([&] { return Shows<DashboardState>() && Shown<DashboardState>()->Teacher; }));
+    EXPECT_EQ(Shown<DashboardState>()->Teacher->Name, "Claire");
+}
+
+} // namespace
