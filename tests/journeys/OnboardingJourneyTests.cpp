@@ -315,6 +315,44 @@ TEST_F(OnboardingJourney, ATeacherSignsUpWithAClassSignsOutAndInAgainAndAChildJo
     EXPECT_FALSE(Engine::Settings::HasKey(Keys::STUDENT_ID));
 }
 
+TEST_F(OnboardingJourney, AFailedSignUpSaysWhyAndALaterSignInNeitherRenamesNorAddsAClass)
+{
+    Launch(teacherDevice);
+    SignUp();
+    SignOut();
+    ToSignIn();
+    ASSERT_TRUE(host->Tap("SignInSubview/Content/SignUpButton"));
+    Slide();
+    TypeInto("SignUpSubview/Content/TeacherName", "Someone Else");
+    TypeInto("SignUpSubview/Content/Email", "claire.dupont@ecole.fr");
+    TypeInto("SignUpSubview/Content/Password", "another one");
+    TypeInto("SignUpSubview/Content/ConfirmPassword", "another one");
+    TypeInto("SignUpSubview/Content/ClassName", "Second class");
+    ASSERT_TRUE(host->Tap("SignUpSubview/Content/ClassLevel"));
+    host->Step();
+    ASSERT_TRUE(host->Tap("Option 0"));
+    ASSERT_TRUE(host->Tap("SignUpSubview/Content/SignUpButton"));
+    ASSERT_TRUE(WaitForPopupButton(Upper("back")));
+    EXPECT_EQ(PopupTexts().front(), "The e-mail address is already in use by another account");
+    Picture("13-sign-up-refused");
+    TapPopup(Upper("back"));
+    EXPECT_EQ(host->Find("SignUpSubview/Content/TeacherName")->GetComponent<SproutInputField>()->GetInputFieldText(),
+              "Someone Else")
+        << "left as typed";
+
+    ASSERT_TRUE(host->Tap("SignState/NavigationBar/LeftButton"));
+    Slide();
+    TypeInto("SignInSubview/Content/Email", "claire.dupont@ecole.fr");
+    TypeInto("SignInSubview/Content/Password", "sunflower");
+    ASSERT_TRUE(host->Tap("SignInSubview/Content/SignInButton"));
+    ASSERT_TRUE(WaitFor([&] { return Shows<DashboardState>() && Shown<DashboardState>()->Teacher; }));
+    host->StepSeconds(1);
+    const std::shared_ptr<Teacher> teacher = Shown<DashboardState>()->Teacher;
+    EXPECT_EQ(teacher->Name, "Claire");
+    EXPECT_EQ(teacher->Classrooms.size(), 1u);
+    EXPECT_EQ(TextField(Read(Doc(Constants::Database::TEACHERS_REF, teacher->ID)), "name"), "Claire");
+}
+
 TEST_F(OnboardingJourney, AForgottenPasswordIsMailedToTheOutboxAndTheNewOneSignsIn)
 {
     Launch(teacherDevice);

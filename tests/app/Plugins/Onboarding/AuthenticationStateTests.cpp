@@ -14,7 +14,9 @@
 #include "app/Scripts/StateController.h"
 #include "engine/Platform/Settings.h"
 #include "engine/UI/ScrollRect.h"
+#include "app/Plugins/Analytics/Scripts/LogEvent.h"
 #include "tests/support/AnalyticsQueue.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/support/SchoolSceneTest.h"
 
 namespace {
@@ -139,6 +141,21 @@ TEST_F(AuthenticationStateTest, TheRoleChoiceOffersTwoLargeButtonsAndNoDeveloper
     EXPECT_NE(host->Find("SignState"), nullptr);
     EXPECT_EQ(Testing::SentEventNames(),
               (Strings{"authentication_state_display", "authentication_state_teacher", "sign_state_display"}));
+}
+
+TEST_F(AuthenticationStateTest, OnlyADebugRunKeepsTheDeveloperButton)
+{
+    const Testing::ScopedRestore restore(AnalyticsPlugin::LogEvent::IsDebugEnabled);
+    AnalyticsPlugin::LogEvent::IsDebugEnabled = true;
+    // A new role choice, made in the debug run.
+    ASSERT_TRUE(app->ShowScreen("SignState"));
+    app->Channels().StateEventChannel.ClearPool();
+    ASSERT_TRUE(app->ShowScreen("AuthenticationState"));
+    host->Step(2);
+    ASSERT_NE(host->Find("DeveloperButton"), nullptr);
+    ASSERT_TRUE(host->Tap("DeveloperButton"));
+    host->Step();
+    EXPECT_FALSE(Shown()) << "it opens nothing";
 }
 
 TEST_F(AuthenticationStateTest, AChildTypesTheCodeAsTheyLikePicksTheirNameAndIsRemembered)
