@@ -33,8 +33,12 @@ const char* const LatestChange = "SELECT COALESCE(max(seq), 0)::bigint FROM spro
 const char* const ChangesAfter =
     "SELECT seq, path, sprout.pruned_through() FROM sprout.changes WHERE seq > $1::bigint ORDER BY seq";
 const char* const PrunedThrough = "SELECT sprout.pruned_through()";
-const char* const HeldToRules = "SELECT row_security_active('sprout.documents')";
+const char* const WhoConnected = "SELECT row_security_active('sprout.documents'), sprout.teacher_user() IS NOT NULL";
 const char* const JoinClassroom = "SELECT sprout.join_classroom($1)";
+const char* const ClaimClassroom = "SELECT sprout.claim_classroom($1)";
+
+// Who a connection is to the server's access rules.
+enum class Reacher { BackOffice, Teacher, Device };
 
 // The column an indexed value is kept in.
 enum class Kind { None, Number, String, Bytes };
@@ -134,13 +138,15 @@ std::string IdOf(const std::string& path) { return path.substr(path.rfind('/') +
 
 struct PostgresSession::Impl {
     std::unique_ptr<PostgresConnection> connection;
-    std::optional<bool> heldToRules; // false for the back office, which reaches every document
-    std::set<std::string> joined;    // the codes of the classrooms this device has joined
+    std::optional<Reacher> reacher;
+    std::set<std::string> joined; // the codes of the classrooms this connection has joined or claimed
 
-    // A device reaches a classroom once it has joined it by its code, which it does the first
-    // time it touches the classroom's documents. A wrong code is no failure here: the classroom's
-    // documents simply stay out of reach. The server refuses codes when too many were wrong.
-    Outcome<void> Reach(const std::string& path)
+    // The back office reaches every document. A teacher reaches the classrooms they made: they
+    // claim a classroom's code when they first write its document. A device reaches a classroom
+    // once it has joined it by its code, which it does the first time it touches the classroom's
+    // documents. A wrong code is no failure here: the classroom's documents simply stay out of
+    // reach. The server refuses codes when too many were wrong.
+    Outcome<void> Reach(const std::string& path, bool writing)
     {
         static const std::string classrooms = "classrooms/";
         if (path.compare(0, classrooms.size(), classrooms) != 0)
@@ -148,15 +154,18 @@ struct PostgresSession::Impl {
         const std::string code = path.substr(classrooms.size(), path.find('/', classrooms.size()) - classrooms.size());
         if (code.empty() || joined.contains(code))
             return Outcome<void>::Success();
-        if (!heldToRules) {
-            auto held = connection->Run(HeldToRules);
-            if (!held.Ok())
-                return Outcome<void>::Failure(held.Error());
-            heldToRules = held.Result().Bool(0, 0);
+        if (!reacher) {
+            auto who = connection->Run(WhoConnected);
+            if (!who.Ok())
+                return Outcome<void>::Failure(who.Error());
+            reacher = !who.Result().Bool(0, 0) ? Reacher::BackOffice
+                      : who.Result().Bool(0, 1) ? Reacher::Teacher
+                                                : Reacher::Device;
         }
-        if (!*heldToRules)
+        const bool classroomItself = path.size() == classrooms.size() + code.size();
+        if (*reacher == Reacher::BackOffice || (*reacher == Reacher::Teacher && !(writing && classroomItself)))
             return Outcome<void>::Success();
-        auto joinedNow = connection->Run(JoinClassroom, {code});
+        auto joinedNow = connection->Run(*reacher == Reacher::Teacher ? ClaimClassroom : JoinClassroom, {code});
         if (!joinedNow.Ok())
             return Outcome<void>::Failure(joinedNow.Error());
         if (joinedNow.Result().Bool(0, 0))
@@ -168,7 +177,7 @@ struct PostgresSession::Impl {
     // a change is committed, anything else rolled back.
     Outcome<void> Write(const std::string& path, const std::function<Outcome<bool>()>& body)
     {
-        if (Outcome<void> reached = Reach(path); !reached.Ok())
+        if (Outcome<void> reached = Reach(path, true); !reached.Ok())
             return Outcome<void>::Failure("Cannot write " + path + ": " + reached.Error());
         if (Outcome<void> begun = connection->Do("BEGIN"); !begun.Ok())
             return Outcome<void>::Failure("Cannot write " + path + ": " + begun.Error());
@@ -305,7 +314,7 @@ PostgresSession::~PostgresSession()
 
 void PostgresSession::GetDocument(const std::string& path, Completion<std::optional<Map>> done)
 {
-    if (Outcome<void> reached = _impl->Reach(path); !reached.Ok())
+    if (Outcome<void> reached = _impl->Reach(path, false); !reached.Ok())
         return done(Outcome<std::optional<Map>>::Failure("Cannot read " + path + ": " + reached.Error()));
     auto bytes = _impl->ReadBytes(path, false);
     if (!bytes.Ok())
@@ -320,7 +329,7 @@ void PostgresSession::GetDocument(const std::string& path, Completion<std::optio
 
 void PostgresSession::RunQuery(const QuerySpec& spec, Completion<std::vector<StoredDocument>> done)
 {
-    if (Outcome<void> reached = _impl->Reach(spec.CollectionPath); !reached.Ok())
+    if (Outcome<void> reached = _impl->Reach(spec.CollectionPath, false); !reached.Ok())
         return done(Outcome<std::vector<StoredDocument>>::Failure("Cannot read " + spec.CollectionPath + ": " +
                                                                   reached.Error()));
     const std::size_t order = !spec.OrderField ? 0 : spec.Direction == SortDirection::Ascending ? 1 : 2;

@@ -116,34 +116,114 @@ BEGIN
     RETURN false;
 END $$;
 
--- The scopes the connection's device may reach.
+-- Teacher accounts: each is a login role, member of sprout_teacher, whose password the server
+-- keeps only as the SCRAM verifier that the teacher's device computed.
+CREATE TABLE sprout.teachers (
+    role name PRIMARY KEY,
+    user_id text COLLATE "C" NOT NULL UNIQUE
+);
+-- The teacher who made each classroom.
+CREATE TABLE sprout.classroom_owners (
+    scope text COLLATE "C" PRIMARY KEY,
+    user_id text COLLATE "C" NOT NULL
+);
+
+-- The role of the account of an e-mail key (NFC, case-folded): the same for every caller, so that
+-- a sign-in cannot tell a missing account from a wrong password.
+CREATE FUNCTION sprout.role_for(email_key text) RETURNS name
+LANGUAGE sql IMMUTABLE SET search_path = pg_catalog AS $$
+    SELECT ('sprout_teacher_' || md5(email_key))::name
+$$;
+
+-- Makes the account's role from a SCRAM verifier: a password in any other form would have crossed
+-- the network. Gives the role to connect as; null when the e-mail key has an account already.
+CREATE FUNCTION sprout.sign_up(email_key text, user_id text, verifier text) RETURNS name
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, sprout AS $$
+DECLARE
+    made name := sprout.role_for(email_key);
+BEGIN
+    IF verifier IS NULL OR verifier !~ '^SCRAM-SHA-256\$[0-9]+:[A-Za-z0-9+/=]+\$[A-Za-z0-9+/=]+:[A-Za-z0-9+/=]+$' THEN
+        RAISE EXCEPTION 'A password reaches the server only as a SCRAM-SHA-256 verifier';
+    END IF;
+    IF user_id IS NULL OR user_id !~ '^[A-Za-z0-9]{1,64}$' THEN
+        RAISE EXCEPTION 'A user id is made of letters and digits';
+    END IF;
+    IF EXISTS (SELECT FROM pg_catalog.pg_roles WHERE rolname = made) THEN
+        RETURN NULL;
+    END IF;
+    EXECUTE format('CREATE ROLE %I LOGIN PASSWORD %L IN ROLE sprout_teacher', made, verifier);
+    INSERT INTO sprout.teachers(role, user_id) VALUES (made, user_id);
+    RETURN made;
+EXCEPTION WHEN duplicate_object OR unique_violation THEN
+    RETURN NULL; -- signed up at the same moment by another device
+END $$;
+
+-- The user id of the teacher the connection signed in as, if any.
+CREATE FUNCTION sprout.teacher_user() RETURNS text
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, sprout AS $$
+    SELECT user_id FROM sprout.teachers WHERE role = session_user
+$$;
+
+-- The scopes the connection may reach: the classrooms its device joined by code, and for a
+-- teacher their own documents and the classrooms they made.
 CREATE FUNCTION sprout.reachable_scopes() RETURNS SETOF text
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, sprout AS $$
     SELECT scope FROM sprout.joined_classrooms WHERE device = current_setting('sprout.device', true)
+    UNION ALL SELECT 'teachers/' || sprout.teacher_user() WHERE sprout.teacher_user() IS NOT NULL
+    UNION ALL SELECT scope FROM sprout.classroom_owners WHERE user_id = sprout.teacher_user()
 $$;
+
+-- Makes the signed-in teacher the owner of a classroom code before they make the classroom, so
+-- that its documents are theirs from then on. False when the code is another's, or a classroom
+-- of the back office.
+CREATE FUNCTION sprout.claim_classroom(code text) RETURNS boolean
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, sprout AS $$
+DECLARE
+    teacher text := sprout.teacher_user();
+    claimed text := 'classrooms/' || code;
+BEGIN
+    IF teacher IS NULL OR code IS NULL OR code = '' OR strpos(code, '/') > 0 THEN
+        RETURN false;
+    END IF;
+    IF NOT EXISTS (SELECT FROM sprout.documents WHERE path = claimed) THEN
+        INSERT INTO sprout.classroom_owners(scope, user_id) VALUES (claimed, teacher) ON CONFLICT DO NOTHING;
+    END IF;
+    RETURN EXISTS (SELECT FROM sprout.classroom_owners WHERE scope = claimed AND user_id = teacher);
+END $$;
 
 ALTER TABLE sprout.documents ENABLE ROW LEVEL SECURITY;
 ALTER TABLE sprout.document_fields ENABLE ROW LEVEL SECURITY;
 ALTER TABLE sprout.changes ENABLE ROW LEVEL SECURITY;
-CREATE POLICY joined ON sprout.documents
+CREATE POLICY reachable ON sprout.documents USING (scope IN (SELECT sprout.reachable_scopes()))
+    WITH CHECK (scope IN (SELECT sprout.reachable_scopes()));
+CREATE POLICY reachable ON sprout.document_fields
     USING (scope IN (SELECT sprout.reachable_scopes())) WITH CHECK (scope IN (SELECT sprout.reachable_scopes()));
-CREATE POLICY joined ON sprout.document_fields
-    USING (scope IN (SELECT sprout.reachable_scopes())) WITH CHECK (scope IN (SELECT sprout.reachable_scopes()));
-CREATE POLICY joined ON sprout.changes FOR SELECT USING (scope IN (SELECT sprout.reachable_scopes()));
+CREATE POLICY reachable ON sprout.changes FOR SELECT USING (scope IN (SELECT sprout.reachable_scopes()));
 
-REVOKE ALL ON FUNCTION sprout.join_classroom(text), sprout.reachable_scopes() FROM PUBLIC;
+REVOKE ALL ON FUNCTION sprout.join_classroom(text), sprout.reachable_scopes(), sprout.sign_up(text, text, text),
+    sprout.teacher_user(), sprout.claim_classroom(text) FROM PUBLIC;
 
--- The devices' role; the setup of a school's server makes it beforehand.
+-- The devices' role and the teachers' group; the setup of a school's server makes them beforehand.
 DO $$
+DECLARE
+    needed text;
 BEGIN
-    IF NOT EXISTS (SELECT FROM pg_catalog.pg_roles WHERE rolname = 'sprout_client') THEN
-        CREATE ROLE sprout_client NOLOGIN;
+    FOREACH needed IN ARRAY ARRAY['sprout_client', 'sprout_teacher'] LOOP
+        BEGIN
+            IF NOT EXISTS (SELECT FROM pg_catalog.pg_roles WHERE rolname = needed) THEN
+                EXECUTE format('CREATE ROLE %I NOLOGIN', needed);
+            END IF;
+        EXCEPTION WHEN duplicate_object OR unique_violation THEN
+            NULL; -- made at the same moment by the install of another database
+        END;
+    END LOOP;
+    IF NOT pg_has_role('sprout_teacher', 'sprout_client', 'MEMBER') THEN
+        GRANT sprout_client TO sprout_teacher;
     END IF;
-EXCEPTION WHEN duplicate_object OR unique_violation THEN
-    NULL; -- made at the same moment by the install of another database
 END $$;
 GRANT USAGE ON SCHEMA sprout TO sprout_client;
 GRANT SELECT ON sprout.meta TO sprout_client;
 GRANT SELECT, INSERT, UPDATE, DELETE ON sprout.documents, sprout.document_fields TO sprout_client;
 GRANT SELECT ON sprout.changes TO sprout_client;
-GRANT EXECUTE ON FUNCTION sprout.join_classroom(text), sprout.reachable_scopes(), sprout.pruned_through() TO sprout_client;
+GRANT EXECUTE ON FUNCTION sprout.join_classroom(text), sprout.reachable_scopes(), sprout.pruned_through(),
+    sprout.sign_up(text, text, text), sprout.teacher_user(), sprout.claim_classroom(text) TO sprout_client;

@@ -74,20 +74,46 @@ protected:
 
     void TearDown() override
     {
+        for (const std::string& teacher : _teachers)
+            _store.RunServerSql("DROP OWNED BY " + teacher + "; DROP ROLE " + teacher);
         if (!_role.empty())
             _store.RunServerSql("DROP OWNED BY " + _role + "; DROP ROLE " + _role);
     }
 
-    std::unique_ptr<DatabaseSession> DeviceSession()
+    std::unique_ptr<DatabaseSession> DeviceSession() { return SessionOn(_device); }
+
+    std::unique_ptr<DatabaseSession> SessionOn(const std::string& conninfo)
     {
-        auto session = std::make_shared<PostgresBackend>(PostgresSettings{_device})->Connect();
+        auto session = std::make_shared<PostgresBackend>(PostgresSettings{conninfo})->Connect();
         EXPECT_TRUE(session.Ok()) << session.Error();
         return session.Ok() ? std::move(session.Result()) : nullptr;
+    }
+
+    // The SCRAM verifier of a password, computed here as a teacher's device would.
+    std::string Verifier(const std::string& password)
+    {
+        PGconn* connection = PQconnectdb(_store.ConnectionString().c_str());
+        char* verifier = PQencryptPasswordConn(connection, password.c_str(), "", "scram-sha-256");
+        std::string text = verifier ? verifier : "";
+        PQfreemem(verifier);
+        PQfinish(connection);
+        return text;
+    }
+
+    std::string SignUp(const std::string& emailKey, const std::string& userId, const std::string& verifier)
+    {
+        Answer made = Ask(_device, RandomId::Secret(16),
+                          "SELECT sprout.sign_up('" + emailKey + "', '" + userId + "', '" + verifier + "')");
+        EXPECT_EQ(made.Error, "");
+        if (!made.Rows.empty() && !made.Rows[0].empty())
+            _teachers.push_back(made.Rows[0]);
+        return made.Rows.empty() ? std::string() : made.Rows[0];
     }
 
     CloudTest::TestStore _store{CloudTest::StoreKind::Postgres};
     std::string _role;
     std::string _device;
+    std::vector<std::string> _teachers;
 };
 
 TEST_F(AccessRules, ADeviceReachesTheClassroomsItJoinedByCodeOnly)
@@ -175,6 +201,72 @@ TEST_F(AccessRules, WrongCodesAreRefusedForAWhileAfterTen)
     auto refused = read("BBBBB");
     ASSERT_FALSE(refused.Ok());
     EXPECT_NE(refused.Error().find("Too many wrong classroom codes"), std::string::npos) << refused.Error();
+}
+
+TEST_F(AccessRules, ATeacherReachesTheClassroomsTheyMadeAndNobodyReadsPasswords)
+{
+    const std::string email = "ada-" + RandomId::Make(8) + "@school.example";
+    const std::string ada = SignUp(email, "uidAda", Verifier("ada's secret"));
+    const std::string grace = SignUp("grace-" + RandomId::Make(8) + "@school.example", "uidGrace", Verifier("grace's"));
+    ASSERT_FALSE(ada.empty());
+    ASSERT_FALSE(grace.empty());
+    EXPECT_EQ(SignUp(email, "uidOther", Verifier("another")), "") << "an e-mail key has one account";
+    Answer plain = Ask(_device, RandomId::Secret(16), "SELECT sprout.sign_up('eve@school.example', 'uidEve', 'secret')");
+    EXPECT_NE(plain.Error.find("only as a SCRAM-SHA-256 verifier"), std::string::npos) << plain.Error;
+    EXPECT_NE(Ask(_store.ConnectionStringAs(ada, "wrong"), "", "SELECT 1").Error, "");
+
+    const std::string adaServer = _store.ConnectionStringAs(ada, "ada's secret");
+    const std::string graceServer = _store.ConnectionStringAs(grace, "grace's");
+    {
+        auto adaSession = SessionOn(adaServer);
+        ASSERT_TRUE(adaSession);
+        for (const char* path : {"classrooms/CCCCC", "classrooms/CCCCC/students/cy", "teachers/uidAda"}) {
+            auto written = Wait<void>([&](Completion<void> done) {
+                adaSession->SetDocument(path, {{"name", Value(std::string(path))}}, std::move(done));
+            });
+            EXPECT_TRUE(written.Ok()) << path << ": " << written.Error();
+        }
+        // Nobody takes over a classroom by making it again.
+        auto taken = Wait<void>([&](Completion<void> done) {
+            adaSession->SetDocument("classrooms/AAAAA", {{"name", Value(std::string("mine"))}}, std::move(done));
+        });
+        EXPECT_FALSE(taken.Ok());
+    }
+    auto graceSession = SessionOn(graceServer);
+    ASSERT_TRUE(graceSession);
+    auto unseen = Wait<std::optional<Map>>(
+        [&](Completion<std::optional<Map>> done) { graceSession->GetDocument("classrooms/CCCCC", std::move(done)); });
+    ASSERT_TRUE(unseen.Ok()) << unseen.Error();
+    EXPECT_FALSE(unseen.Result());
+
+    struct Case {
+        const std::string* server;
+        const char* sql;
+        std::vector<std::string> rows;
+        const char* error;
+    };
+    const Case cases[] = {
+        {&adaServer, "SELECT path FROM sprout.documents ORDER BY path",
+         {"classrooms/CCCCC", "classrooms/CCCCC/students/cy", "teachers/uidAda"}, ""},
+        {&graceServer, "SELECT path FROM sprout.documents", {}, ""},
+        {&graceServer, "SELECT DISTINCT path FROM sprout.changes", {}, ""},
+        {&graceServer, "UPDATE sprout.documents SET data = ''::bytea", {"0"}, ""},
+        {&graceServer, "SELECT rolpassword FROM pg_authid", {}, "permission denied"},
+        {&_device, "SELECT rolpassword FROM pg_authid", {}, "permission denied"},
+        {&_device, "SELECT rolname FROM pg_roles WHERE rolpassword NOT LIKE '*%'", {}, ""},
+        {&graceServer, "SELECT user_id FROM sprout.teachers", {}, "permission denied"},
+        {&graceServer, "SELECT scope FROM sprout.classroom_owners", {}, "permission denied"},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.sql);
+        Answer answer = Ask(*item.server, RandomId::Secret(16), item.sql);
+        if (*item.error) {
+            EXPECT_NE(answer.Error.find(item.error), std::string::npos) << answer.Error;
+        } else {
+            EXPECT_EQ(answer.Error, "");
+            EXPECT_EQ(answer.Rows, item.rows);
+        }
+    }
 }
 
 } // namespace
