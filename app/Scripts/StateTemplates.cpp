@@ -67,7 +67,7 @@ StateTemplates::StateTemplates(EventChannels* channels) : _channels(channels)
 {
         Add<Sprout::AuthenticationState>("_authenticationState", "AuthenticationState", Sprout::AuthenticationStateTemplate::Make(_channels));
         Add<Sprout::SignState>("_signState", "SignState", Sprout::SignStateTemplate::Make(_channels));
-        Add<Sprout::DashboardState, Sprout::DashboardView>("_dashboardState", "DashboardState", true);
+        Add<Sprout::DashboardState>("_dashboardState", "DashboardState", Sprout::DashboardView::Template(_channels));
         Add<Sprout::TeacherArea::Skills::SkillsState, Sprout::TeacherArea::Skills::SkillsView>("_skillsState", "SkillsState", true);
         Add<Sprout::TeacherArea::Responses::ResponsesState, Sprout::TeacherArea::Responses::ResponsesView>("_responsesState", "ResponsesState", true);
         Add<Sprout::TeacherArea::Skills::GuidePedaState, Sprout::TeacherArea::Skills::GuidePedaView>("_guidePedaState", "GuidePedaState", true);

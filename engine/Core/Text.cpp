@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include <QCollator>
 #include <QLocale>
 #include <QString>
 
@@ -233,6 +234,36 @@ std::string Text::ToUpper(std::string_view text)
 {
     const QLocale culture(QString::fromStdString(Device::CultureName()));
     return culture.toUpper(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))).toStdString();
+}
+
+namespace {
+
+// The letters of a text without their accents and case: what an alphabetical order weighs first.
+QString PrimaryKey(std::string_view text)
+{
+    const QString decomposed =
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).normalized(QString::NormalizationForm_D);
+    QString key;
+    key.reserve(decomposed.size());
+    for (const QChar character : decomposed) {
+        if (character.category() != QChar::Mark_NonSpacing)
+            key.append(character);
+    }
+    return key.toCaseFolded();
+}
+
+} // namespace
+
+bool Text::CultureLess(std::string_view a, std::string_view b)
+{
+    // The platform's collator is the plain byte order under the "C" locale of servers and test
+    // machines, so letters are compared first here, and the collator only breaks ties.
+    const int letters = PrimaryKey(a).compare(PrimaryKey(b));
+    if (letters != 0)
+        return letters < 0;
+    const QCollator collator{QLocale(QString::fromStdString(Device::CultureName()))};
+    return collator.compare(QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size())),
+                            QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size()))) < 0;
 }
 
 std::string Text::ToLower(std::string_view text)

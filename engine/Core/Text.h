@@ -44,6 +44,9 @@ public:
     // "ß" -> "SS").
     static std::string ToUpper(std::string_view text);
     static std::string ToLower(std::string_view text);
+    // True when a comes before b in alphabetical order: letters first, case and accents only
+    // between otherwise equal names ("émile" sorts between "Eden" and "Fanny").
+    static bool CultureLess(std::string_view a, std::string_view b);
 
     // The length of a UTF-8 text counted in UTF-16 code units, as the platforms' own string
     // types count it: a character beyond the Basic Multilingual Plane counts as two.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/Core/Text.h"
 #include "tests/support/LogCapture.h"
 
@@ -97,3 +101,11 @@ TEST(TextTest, LengthsAndFirstCharactersCountCharactersNotBytes)
 }
 
 } // namespace
+
+TEST(TextTest, CultureOrderPutsAccentedAndLowerCaseNamesAmongTheirLetters)
+{
+    std::vector<std::string> names{"Zoé", "émile", "Fanny", "eden", "Ali"};
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return Text::CultureLess(a, b); });
+    EXPECT_EQ(names, (std::vector<std::string>{"Ali", "eden", "émile", "Fanny", "Zoé"}));
+    EXPECT_FALSE(Text::CultureLess("Lina", "Lina"));
+}

@@ -88,6 +88,8 @@ TEST_F(TabBarTest, TheTeacherBarOpensTheDashboardWithItsTeacherAndHandsOnTheAnno
     EXPECT_EQ(slides, (std::vector<Animation>{Animation::None}));
     EXPECT_TRUE(teacherBar->Object().ActiveSelf()) << "the dashboard asks for its bar";
     host->Step();
+    // A teacher without a classroom is asked to create one; the popup leaves the tabs covered.
+    app->Channels().PopupEventChannel.Dismiss();
     EXPECT_EQ(teacherBar->_tab1->Text(), "Classes");
     EXPECT_EQ(log.Count(Engine::LogLevel::Info, "GetState<DashboardState> end"), 1);
 
@@ -108,6 +110,7 @@ TEST_F(TabBarTest, TeacherTabsSlideByTheirRecordedPositionsAndThresholds)
 {
     Tabs().RequestTeacherTab1(Animation::None);
     host->Step();
+    app->Channels().PopupEventChannel.Dismiss();
     slides.clear();
     // Settings records 5: skills (threshold 3) comes from the left, answers (45) from the right.
     struct Step {

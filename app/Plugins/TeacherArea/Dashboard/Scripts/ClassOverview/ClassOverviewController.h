@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/Plugins/Programmes/Scripts/Gender.h"
+#include "app/Scripts/SubviewController.h"
+#include "engine/Core/Event.h"
+
+namespace Sprout {
+
+class Classroom;
+class ClassOverviewSubview;
+class DatabaseListenerEventChannel;
+class Teacher;
+
+// The class overview's logic: the classroom on show, its student rows, and the popups that change
+// or create a classroom and create a student.
+class ClassOverviewController : public SubviewController {
+public:
+    // Set by the dashboard:
+    ClassOverviewSubview* View = nullptr;
+    Sprout::DatabaseListenerEventChannel* DatabaseListenerEventChannel = nullptr;
+
+    // Raised each time a classroom is put on show.
+    Engine::Event<std::shared_ptr<Classroom>> OnClassroomChanged;
+
+    void Initialize() override;
+    // Shows the teacher's first classroom, or an empty list when they have none.
+    void SetTeacher(const std::shared_ptr<Teacher>& teacher);
+    void ClassroomChanged(const std::shared_ptr<Classroom>& classroom);
+    // A classroom without students asks the teacher to add some.
+    void ViewDidAppear();
+    void ShowEmptyClassroomPopup();
+    void OnChangeClassroomSelected();
+    // The add-classroom form, showing the texts given.
+    void AddClassroomSelected(const std::string& className, const std::string& classLevel);
+    void OnAddStudentSelected() { OnAddStudentSelected("", ""); }
+    // The add-student form, showing the texts given; nothing without a classroom on show.
+    void OnAddStudentSelected(const std::string& name, const std::string& surname);
+    // Writes the student's document under the classroom on show, builds the student with their
+    // progress documents and lists them at their place.
+    void CreateStudent(const std::string& name, const std::string& surname, Gender gender);
+    // The student rows of the classroom on show, in name order.
+    void CreateStudents();
+
+    const std::shared_ptr<Classroom>& SelectedClassroom() const { return _selectedClassroom; }
+
+private:
+    std::shared_ptr<Teacher> _teacher;
+    std::shared_ptr<Classroom> _selectedClassroom;
+};
+
+} // namespace Sprout

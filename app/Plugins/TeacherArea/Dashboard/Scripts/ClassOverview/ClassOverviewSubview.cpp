@@ -1,0 +1,42 @@
+#include "app/Plugins/TeacherArea/Dashboard/Scripts/ClassOverview/ClassOverviewSubview.h"
+
+#include "app/Plugins/Localization/Scripts/Localization.h"
+#include "app/Plugins/TeacherArea/Dashboard/Scripts/ClassOverview/ProgrammeOverview.h"
+#include "app/Plugins/UI/Scripts/SproutButton.h"
+#include "app/Plugins/UI/Scripts/WidgetTemplates.h"
+#include "app/Scripts/UIStyle.h"
+#include "engine/Core/Scene.h"
+#include "engine/UI/LayoutElement.h"
+#include "engine/UI/VerticalLayoutGroup.h"
+
+namespace Sprout {
+
+ClassOverviewSubview* ClassOverviewSubview::Build(Engine::Scene& scene, Engine::SceneObject& parent)
+{
+    auto* layout = parent.AddComponent<Engine::VerticalLayoutGroup>();
+    layout->SetPadding({UIStyle::SideMargin, UIStyle::SideMargin, UIStyle::BlockSpacing, UIStyle::BlockSpacing});
+    layout->SetSpacing(UIStyle::BlockSpacing);
+    layout->SetChildControl(true, true);
+    layout->SetChildForceExpand(true, false);
+
+    auto* subview = parent.AddComponent<ClassOverviewSubview>();
+    subview->_programmeOverview = ProgrammeOverview::Build(scene, parent);
+    subview->_addStudent = WidgetTemplates::Button(scene, &parent, "", WidgetTemplates::ButtonStyle::Secondary);
+    return subview;
+}
+
+void ClassOverviewSubview::SetDefaultTexts()
+{
+    Subview::SetDefaultTexts();
+    if (_addStudent)
+        _addStudent->SetText(Localization::GetStringToUpper("add_student"));
+}
+
+void ClassOverviewSubview::AddListeners()
+{
+    Subview::AddListeners();
+    if (_addStudent)
+        _addStudent->AddListener([this] { OnAddStudentSelected.Raise(); });
+}
+
+} // namespace Sprout
