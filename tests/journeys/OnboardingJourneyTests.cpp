@@ -219,11 +219,14 @@ protected:
         ASSERT_TRUE(host->Tap("SignUpSubview/Content/SignUpButton"));
         host->Step();
         Picture("02-sign-up-waiting");
-        ASSERT_TRUE(WaitFor([&] { return Shows<DashboardState>() && !PopupOnShow(); }));
         ASSERT_TRUE(WaitFor([&] {
             const DashboardState* dashboard = Shown<DashboardState>();
             return dashboard && dashboard->Teacher && dashboard->Teacher->Classrooms.size() == 1;
         }));
+        // The new class has no student yet: the dashboard says how to add them.
+        ASSERT_TRUE(WaitFor([&] { return PopupButton("OK") != nullptr; }));
+        ASSERT_TRUE(host->Tap(PopupButton("OK")->Object()));
+        ASSERT_TRUE(WaitFor([&] { return !PopupOnShow(); }));
     }
 
     Testing::TemporaryDataFolder school;
