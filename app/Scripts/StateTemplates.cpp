@@ -96,7 +96,7 @@ StateTemplates::StateTemplates(EventChannels* channels) : _channels(channels)
         Add<Sprout::Levels::TrainLevelSpace::TrainLevelState, Sprout::Levels::TrainLevelSpace::TrainLevelView>("_trainLevelState", "TrainLevelState", false);
         Add<Sprout::Levels::VideoLevelSpace::VideoLevelState, Sprout::Levels::VideoLevelSpace::VideoLevelView>("_videoLevelState", "VideoLevelState", false);
         Add<Sprout::Levels::VoteLevelSpace::VoteLevelState, Sprout::Levels::VoteLevelSpace::VoteLevelView>("_voteLevelState", "VoteLevelState", false);
-        Add<Sprout::Levels::YNLevelSpace::YNLevelState, Sprout::Levels::YNLevelSpace::YNLevelView>("_ynLevelState", "YNLevelState", false);
+        Add<Sprout::Levels::YNLevelSpace::YNLevelState>("_ynLevelState", "YNLevelState", Sprout::Levels::YNLevelSpace::YNLevelView::Template(_channels));
         Add<Sprout::Levels::ReconstitutionLevelSpace::ReconstitutionLevelState, Sprout::Levels::ReconstitutionLevelSpace::ReconstitutionLevelView>("_reconstitutionLevelState", "ReconstitutionLevelState", false);
         Add<Sprout::Levels::QuestionnaireLevelSpace::QuestionnaireLevelState, Sprout::Levels::QuestionnaireLevelSpace::QuestionnaireLevelView>("_questionnaireLevelState", "QuestionnaireLevelState", false);
         Add<Sprout::Levels::CarouselLevelSpace::CarouselLevelState, Sprout::Levels::CarouselLevelSpace::CarouselLevelView>("_carouselLevelState", "CarouselLevelState", false);

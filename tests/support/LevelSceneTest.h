@@ -9,6 +9,7 @@
 #include "app/Plugins/Database/Scripts/CloudTeacherData.h"
 #include "app/Plugins/Levels/Level.h"
 #include "app/Plugins/Levels/LevelState.h"
+#include "app/Plugins/Popup/Scripts/PopupController.h"
 #include "app/Plugins/Programmes/Scripts/Classroom.h"
 #include "app/Plugins/Programmes/Scripts/Module.h"
 #include "app/Plugins/Programmes/Scripts/Programme.h"
@@ -27,6 +28,7 @@
 #include "engine/Platform/Device.h"
 #include "engine/Platform/Screen.h"
 #include "engine/UI/Canvas.h"
+#include "engine/UI/Label.h"
 #include "tests/support/CatalogueFixture.h"
 
 namespace Testing {
@@ -136,6 +138,17 @@ protected:
         state->OnCompleted(points);
         Slide();
     }
+
+    // Taps the popup's control with that caption.
+    bool TapCaption(const std::string& caption)
+    {
+        for (auto* label : app->Scene().FindObjectOfType<Sprout::PopupController>(true)->_popupCanvas->GetComponentsInChildren<Engine::Label>()) {
+            if (label->Text() == caption)
+                return host->Tap(label->Object());
+        }
+        return false;
+    }
+    bool PopupShown() { return app->Scene().FindObjectOfType<Sprout::PopupController>(true)->_popupCanvas->ActiveSelf(); }
 
     std::unique_ptr<Sprout::PersistentScene> app;
     std::unique_ptr<Engine::TestHost> host;

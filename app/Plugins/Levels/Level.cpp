@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "app/Plugins/Programmes/Scripts/Module.h"
+#include "app/Plugins/Programmes/Scripts/ModuleData.h"
 #include "app/Plugins/Programmes/Scripts/Programme.h"
+#include "app/Plugins/Programmes/Scripts/ProgrammeData.h"
 #include "app/Plugins/Programmes/Scripts/Student.h"
 #include "app/Plugins/Programmes/Scripts/Theme.h"
+#include "app/Plugins/Programmes/Scripts/ThemeData.h"
 #include "app/Plugins/StudentArea/Home/Scripts/HomeState.h"
 #include "engine/Core/Log.h"
 
@@ -27,6 +30,27 @@ std::shared_ptr<Sprout::Student> Level::Student() const
 {
     auto programme = Programme();
     return programme ? programme->Student() : nullptr;
+}
+
+std::shared_ptr<Engine::Sprite> Level::PictureOf(BaseSpriteType type, std::shared_ptr<Engine::Sprite> custom) const
+{
+    switch (type) {
+    case BaseSpriteType::Programme:
+        if (auto programme = Programme(); programme && programme->Data)
+            return programme->Data->Icon();
+        break;
+    case BaseSpriteType::Theme:
+        if (auto theme = Theme(); theme && theme->Data)
+            return theme->Data->Icon();
+        break;
+    case BaseSpriteType::Module:
+        if (auto module = Module(); module && module->Data)
+            return module->Data->Icon();
+        break;
+    case BaseSpriteType::Custom:
+        return custom;
+    }
+    return nullptr;
 }
 
 void Level::LoadProgression(Sprout::Module& module, StateEventChannel& stateEventChannel, Animation animation)

@@ -4,9 +4,14 @@
 #include <memory>
 
 #include "app/Events/Scripts/StateEventChannel.h"
+#include "app/Plugins/Levels/BaseSpriteType.h"
 #include "app/Plugins/Levels/LevelState.h"
 #include "app/Scripts/Animation.h"
 #include "engine/Core/Guard.h"
+
+namespace Engine {
+class Sprite;
+}
 
 namespace Sprout {
 
@@ -32,6 +37,9 @@ public:
     std::shared_ptr<Sprout::Programme> Programme() const;
     // Null in a template module.
     std::shared_ptr<Sprout::Student> Student() const;
+    // The picture a level's data names: its programme's, theme's or module's icon, or for Custom
+    // the level's own; none for any other value.
+    std::shared_ptr<Engine::Sprite> PictureOf(BaseSpriteType type, std::shared_ptr<Engine::Sprite> custom) const;
 
     // Called once when the level is made.
     virtual void Initialize() {}

@@ -9,6 +9,7 @@
 #include "app/Plugins/Levels/LevelDataWithNavigationTitle.h"
 #include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelDataReader.h"
 #include "app/Plugins/Levels/TakePictureLevel/Scripts/TakePictureLevelDataReader.h"
+#include "app/Plugins/Levels/YNLevel/Scripts/YNLevelDataReader.h"
 #include "app/Scripts/ContentFields.h"
 
 namespace Sprout {
@@ -24,6 +25,7 @@ const std::map<std::string, TypeReader>& TypeReaders()
         {"End", &Levels::EndLevelSpace::EndLevelDataReader::Read},
         {"Preview", &Levels::PreviewLevelSpace::PreviewLevelDataReader::Read},
         {"TakePicture", &Levels::TakePictureLevelSpace::TakePictureLevelDataReader::Read},
+        {"YN", &Levels::YNLevelSpace::YNLevelDataReader::Read},
     };
     return readers;
 }

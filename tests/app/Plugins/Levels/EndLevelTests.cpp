@@ -52,15 +52,6 @@ protected:
         host->StepSeconds(0.1f);
         return OnShowAs<EndLevelState>();
     }
-    bool TapCaption(const std::string& caption)
-    {
-        for (auto* label : app->Scene().FindObjectOfType<PopupController>(true)->_popupCanvas->GetComponentsInChildren<Engine::Label>()) {
-            if (label->Text() == caption)
-                return host->Tap(label->Object());
-        }
-        return false;
-    }
-    bool PopupShown() { return app->Scene().FindObjectOfType<PopupController>(true)->_popupCanvas->ActiveSelf(); }
     static std::string Title(const LevelState& state) { return state._navigationBar->_title->Text(); }
 };
 

@@ -7,6 +7,7 @@
 
 #include "app/Plugins/Levels/EndLevel/Scripts/EndLevelData.h"
 #include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelData.h"
+#include "app/Plugins/Levels/YNLevel/Scripts/YNLevelData.h"
 #include "app/Plugins/Programmes/Scripts/ProgrammeData.h"
 #include "app/Plugins/Programmes/Scripts/ProgrammeDataReader.h"
 #include "app/Plugins/Programmes/Scripts/ThemeData.h"
@@ -113,6 +114,48 @@ TEST_F(CatalogueReaderTest, ReadsPreviewPagesWithTheirChoices)
     EXPECT_EQ(plain->ImageType, BaseSpriteType::Custom);
     EXPECT_NE(plain->Sprite, nullptr);
     EXPECT_FALSE(plain->AddDescription || plain->AddWhitePanel || plain->HasConditionalMessage);
+}
+
+TEST_F(CatalogueReaderTest, ReadsYesNoLevelsWithTheirQuestionsAndRefusesAnUnknownPresentation)
+{
+    json programme = ValidProgramme();
+    Module(programme, 0)["LevelsData"] = {
+        {{"Type", "YN"}, {"Number", 1}, {"CycleMask", 4}, {"YNType", 1}, {"GlobalSprite", false}, {"ImageType", 2},
+         {"SkipNextLevelIfFalse", true}, {"ShowPopupIfFalse", true}, {"FalsePopupSprite", "icon.svg"}, {"IsTrueOrFalse", true},
+         {"GainPointsWhenCorrectAnswer", true}, {"ShowPopupWhenIncorrectAnswer", true}, {"ShowPopupWhenCorrectAnswer", true},
+         {"GenericPopupText", true}, {"HasButtonsWithText", true},
+         {"Questions",
+          {{{"IsTrue", true}, {"CustomCorrectText", true}, {"CustomIncorrectText", true}, {"HasExplanation", true},
+            {"VideoUrlRemote", "breathing"}, {"Sprite", "icon.svg"}},
+           json::object()}}},
+        {{"Type", "End"}, {"Number", 2}, {"CycleMask", 4}}};
+    Write("P.json", programme);
+    auto read = ProgrammeDataReader::Load("P.json");
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(Errors().empty());
+    auto yn = std::dynamic_pointer_cast<Levels::YNLevelSpace::YNLevelData>(read->ThemesData[0]->ModulesData[0]->LevelsData.at(0));
+    ASSERT_NE(yn, nullptr);
+    EXPECT_EQ(yn->Type, Levels::YNLevelSpace::YNType::Video);
+    EXPECT_FALSE(yn->GlobalSprite);
+    EXPECT_EQ(yn->ImageType, BaseSpriteType::Module);
+    EXPECT_TRUE(yn->SkipNextLevelIfFalse && yn->ShowPopupIfFalse && yn->IsTrueOrFalse && yn->GainPointsWhenCorrectAnswer &&
+                yn->ShowPopupWhenIncorrectAnswer && yn->ShowPopupWhenCorrectAnswer && yn->GenericPopupText && yn->HasButtonsWithText);
+    EXPECT_FALSE(yn->GainPointsWhenYesSelected);
+    EXPECT_NE(yn->FalsePopupSprite, nullptr);
+    ASSERT_EQ(yn->Questions.size(), 2u);
+    const auto& first = yn->Questions[0];
+    EXPECT_TRUE(first.IsTrue && first.CustomCorrectText && first.CustomIncorrectText && first.HasExplanation);
+    EXPECT_EQ(first.VideoUrlRemote, "breathing");
+    EXPECT_NE(first.Sprite, nullptr);
+    const auto& second = yn->Questions[1];
+    EXPECT_FALSE(second.IsTrue || second.HasExplanation || second.Sprite);
+    EXPECT_EQ(second.SelectedOption, -1);
+
+    Module(programme, 0)["LevelsData"][0]["YNType"] = 2;
+    Module(programme, 0)["LevelsData"][0]["Questions"] = json::array();
+    Write("P.json", programme);
+    EXPECT_EQ(ProgrammeDataReader::Load("P.json"), nullptr);
+    EXPECT_EQ(Errors().size(), 2u);
 }
 
 TEST_F(CatalogueReaderTest, ATakePictureLevelBeforeTheEndIsReadWithAWarning)

@@ -6,6 +6,7 @@
 #include "app/Plugins/Levels/EndLevel/Scripts/EndLevelData.h"
 #include "app/Plugins/Programmes/Scripts/Classroom.h"
 #include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelData.h"
+#include "app/Plugins/Levels/YNLevel/Scripts/YNLevelData.h"
 #include "app/Plugins/Programmes/Scripts/Student.h"
 #include "app/Plugins/Programmes/Scripts/StudentFactory.h"
 #include "app/Plugins/Localization/Scripts/Localization.h"
@@ -45,6 +46,30 @@ protected:
         }
     }
 
+    // The texts a yes/no level shows: its questions, explanations, button captions and popups.
+    static void YNKeys(const Levels::YNLevelSpace::YNLevelData& level, std::vector<std::string>& keys)
+    {
+        const bool several = level.Questions.size() > 1;
+        int number = 0;
+        for (const auto& question : level.Questions) {
+            const std::string suffix = several ? std::to_string(++number) : std::string();
+            keys.push_back(level.Prefix() + "_question" + suffix);
+            if (question.HasExplanation)
+                keys.push_back(level.Prefix() + "_question" + suffix + "_explanation");
+            if (level.IsTrueOrFalse && level.ShowPopupWhenIncorrectAnswer && !level.GenericPopupText)
+                keys.push_back(level.Prefix() + (question.IsTrue ? "_wrong_false" : "_wrong_true") +
+                               (question.CustomIncorrectText ? std::to_string(number) : std::string()));
+        }
+        if (level.HasButtonsWithText) {
+            keys.push_back(level.Prefix() + "_yes");
+            keys.push_back(level.Prefix() + "_no");
+        }
+        if (level.ShowPopupIfFalse) {
+            keys.push_back(level.Prefix() + "_no_popup_title");
+            keys.push_back(level.Prefix() + "_no_popup_description");
+        }
+    }
+
     // Every text key the catalogue's items use.
     std::vector<std::string> Keys() const
     {
@@ -61,6 +86,8 @@ protected:
                     for (const auto& level : module->LevelsData)
                         if (auto preview = std::dynamic_pointer_cast<Levels::PreviewLevelSpace::PreviewLevelData>(level))
                             PreviewKeys(*preview, keys);
+                        else if (auto yn = std::dynamic_pointer_cast<Levels::YNLevelSpace::YNLevelData>(level))
+                            YNKeys(*yn, keys);
                 }
             }
         }
@@ -111,13 +138,18 @@ TEST_F(SampleCatalogueTest, EveryTextExistsInEnglishAndFrenchWithFeminineFormsFo
 
     // The French texts that speak to the child have a feminine form that differs.
     Localization::SetCurrentLanguage(Engine::SystemLanguage::French);
-    const std::string key = "P01_T01_M01_popup_description";
-    Localization::UpdateGenderSuffix("_masc");
-    const std::string masculine = Localization::GetString(key);
-    Localization::UpdateGenderSuffix("_fem");
-    const std::string feminine = Localization::GetString(key);
-    EXPECT_NE(masculine.find("prêt "), std::string::npos);
-    EXPECT_NE(feminine.find("prête "), std::string::npos);
+    struct Case {
+        std::string key;
+        std::string masculine;
+        std::string feminine;
+    };
+    for (const Case& test : std::vector<Case>{{"P01_T01_M01_popup_description", "prêt ", "prête "},
+                                              {"P01_T01_M02_L01_question1", "fâché ", "fâchée "}}) {
+        Localization::UpdateGenderSuffix("_masc");
+        EXPECT_NE(Localization::GetString(test.key).find(test.masculine), std::string::npos) << test.key;
+        Localization::UpdateGenderSuffix("_fem");
+        EXPECT_NE(Localization::GetString(test.key).find(test.feminine), std::string::npos) << test.key;
+    }
 }
 
 TEST_F(SampleCatalogueTest, AStudentsAvatarIsReadWithTheDefinitionOfTheirGender)

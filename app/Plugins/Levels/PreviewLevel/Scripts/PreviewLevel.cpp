@@ -3,37 +3,12 @@
 #include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelData.h"
 #include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelState.h"
 #include "app/Plugins/Localization/Scripts/Localization.h"
-#include "app/Plugins/Programmes/Scripts/Module.h"
-#include "app/Plugins/Programmes/Scripts/ModuleData.h"
-#include "app/Plugins/Programmes/Scripts/Programme.h"
-#include "app/Plugins/Programmes/Scripts/ProgrammeData.h"
-#include "app/Plugins/Programmes/Scripts/Theme.h"
-#include "app/Plugins/Programmes/Scripts/ThemeData.h"
 
 namespace Sprout::Levels::PreviewLevelSpace {
 
 std::shared_ptr<Sprout::LevelData> PreviewLevel::GetLevelData() const { return Data; }
 
-std::shared_ptr<Engine::Sprite> PreviewLevel::Picture() const
-{
-    switch (Data->ImageType) {
-    case Sprout::BaseSpriteType::Programme:
-        if (auto programme = Programme(); programme && programme->Data)
-            return programme->Data->Icon();
-        break;
-    case Sprout::BaseSpriteType::Theme:
-        if (auto theme = Theme(); theme && theme->Data)
-            return theme->Data->Icon();
-        break;
-    case Sprout::BaseSpriteType::Module:
-        if (auto module = Module(); module && module->Data)
-            return module->Data->Icon();
-        break;
-    case Sprout::BaseSpriteType::Custom:
-        return Data->Sprite;
-    }
-    return nullptr;
-}
+std::shared_ptr<Engine::Sprite> PreviewLevel::Picture() const { return PictureOf(Data->ImageType, Data->Sprite); }
 
 std::string PreviewLevel::ConditionalKey(const std::string& name, const std::string& variantBefore) const
 {
