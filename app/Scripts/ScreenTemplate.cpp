@@ -34,6 +34,17 @@ Engine::Image* ScreenTemplate::Picture(Engine::SceneObject& object)
     return image;
 }
 
+Engine::SceneObject* ScreenTemplate::PlaceAtTop(Engine::Scene& scene, Engine::SceneObject* parent, const char* name,
+                                                Engine::Vector2 size, float top)
+{
+    Engine::SceneObject* object = scene.CreateObject(name, parent);
+    object->Rect().SetAnchors({0.5f, 1}, {0.5f, 1});
+    object->Rect().SetPivot({0.5f, 1});
+    object->Rect().SetSizeDelta(size);
+    object->Rect().SetAnchoredPosition({0, -top});
+    return object;
+}
+
 NavigationBarNamespace::NavigationBar* ScreenTemplate::NavigationBar(Engine::Scene& scene, Engine::SceneObject& root)
 {
     return NavigationBarNamespace::NavigationBar::Build(scene, &root);

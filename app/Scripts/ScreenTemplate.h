@@ -59,6 +59,9 @@ public:
 
     // A picture that keeps its proportions and lets touches through.
     static Engine::Image* Picture(Engine::SceneObject& object);
+    // An object of that size anchored to the top centre of its parent, at that distance from the top.
+    static Engine::SceneObject* PlaceAtTop(Engine::Scene& scene, Engine::SceneObject* parent, const char* name,
+                                           Engine::Vector2 size, float top);
 
 private:
     static Engine::Image* Background(Engine::Scene& scene, Engine::SceneObject& root);

@@ -22,17 +22,6 @@ namespace {
 
 constexpr float TopOfPage = UIStyle::NavigationBarHeight + UIStyle::BlockSpacing;
 
-// An object anchored to the top centre of its parent, at that distance from the top.
-Engine::SceneObject* Place(Engine::Scene& scene, Engine::SceneObject* parent, const char* name, Engine::Vector2 size, float top)
-{
-    Engine::SceneObject* object = scene.CreateObject(name, parent);
-    object->Rect().SetAnchors({0.5f, 1}, {0.5f, 1});
-    object->Rect().SetPivot({0.5f, 1});
-    object->Rect().SetSizeDelta(size);
-    object->Rect().SetAnchoredPosition({0, -top});
-    return object;
-}
-
 Engine::SceneObject* Page(Engine::Scene& scene, Engine::SceneObject* root, const char* name)
 {
     Engine::SceneObject* page = scene.CreateObject(name, root);
@@ -42,7 +31,7 @@ Engine::SceneObject* Page(Engine::Scene& scene, Engine::SceneObject* root, const
 
 Engine::Label* PageTitle(Engine::Scene& scene, Engine::SceneObject* page)
 {
-    Engine::SceneObject* title = Place(scene, page, "Title", {1080 - 2 * UIStyle::SideMargin, 150}, TopOfPage);
+    Engine::SceneObject* title = ScreenTemplate::PlaceAtTop(scene, page, "Title", {1080 - 2 * UIStyle::SideMargin, 150}, TopOfPage);
     return WidgetTemplates::AddText(*title, {.size = UIStyle::ScreenTitleSize, .fitDownTo = UIStyle::BodySize, .bold = true,
                                              .alignment = Engine::Alignment::MiddleCenter});
 }
@@ -63,7 +52,7 @@ TreeSubview* TreePage(Engine::Scene& scene, Engine::SceneObject* root)
     Engine::SceneObject* page = Page(scene, root, "TreePage");
     auto* subview = page->AddComponent<TreeSubview>();
     subview->_title = PageTitle(scene, page);
-    Engine::SceneObject* tree = Place(scene, page, "Tree", {900, 900}, TopOfPage + 240);
+    Engine::SceneObject* tree = ScreenTemplate::PlaceAtTop(scene, page, "Tree", {900, 900}, TopOfPage + 240);
     subview->_treeImage = ScreenTemplate::Picture(*tree);
     subview->_treeCanvasGroup = tree->AddComponent<Engine::CanvasGroup>();
     ImageAnimator* can = WidgetTemplates::Animator(scene, page, 300);
@@ -87,7 +76,7 @@ TreeSubview* TreePage(Engine::Scene& scene, Engine::SceneObject* root)
 // A white card with a caption, a picture and a value, one row of the statistics.
 StatWrapper* Stat(Engine::Scene& scene, Engine::SceneObject* page, const char* name, float top)
 {
-    Engine::SceneObject* card = Place(scene, page, name, {1080 - 2 * UIStyle::SideMargin, 170}, top);
+    Engine::SceneObject* card = ScreenTemplate::PlaceAtTop(scene, page, name, {1080 - 2 * UIStyle::SideMargin, 170}, top);
     auto* background = card->AddComponent<Engine::Image>();
     background->SetColor(UIStyle::Surface());
     background->SetCornerRadius(UIStyle::ButtonRadius);
@@ -123,12 +112,12 @@ StatsSubview* StatsPage(Engine::Scene& scene, Engine::SceneObject* root)
     Engine::SceneObject* page = Page(scene, root, "StatsPage");
     auto* subview = page->AddComponent<StatsSubview>();
     subview->_title = PageTitle(scene, page);
-    Engine::SceneObject* tree = Place(scene, page, "Tree", {480, 480}, TopOfPage + 170);
+    Engine::SceneObject* tree = ScreenTemplate::PlaceAtTop(scene, page, "Tree", {480, 480}, TopOfPage + 170);
     subview->_treeImage = ScreenTemplate::Picture(*tree);
 
     // The theme's progress: a grey track that fills in green.
     const float barTop = TopOfPage + 680;
-    Engine::SceneObject* track = Place(scene, page, "ProgressionTrack", {1080 - 2 * UIStyle::SideMargin, 48}, barTop);
+    Engine::SceneObject* track = ScreenTemplate::PlaceAtTop(scene, page, "ProgressionTrack", {1080 - 2 * UIStyle::SideMargin, 48}, barTop);
     auto* trackImage = track->AddComponent<Engine::Image>();
     trackImage->SetColor(UIStyle::Disabled());
     trackImage->SetCornerRadius(24);

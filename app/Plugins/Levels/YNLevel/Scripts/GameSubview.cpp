@@ -22,17 +22,6 @@ constexpr float PictureHeight = 640;
 constexpr float IconButtonSize = 240;
 constexpr float ButtonsBottom = 150;
 
-// An object anchored to the top centre of its parent, at that distance from the top.
-Engine::SceneObject* Place(Engine::Scene& scene, Engine::SceneObject* parent, const char* name, Engine::Vector2 size, float top)
-{
-    Engine::SceneObject* object = scene.CreateObject(name, parent);
-    object->Rect().SetAnchors({0.5f, 1}, {0.5f, 1});
-    object->Rect().SetPivot({0.5f, 1});
-    object->Rect().SetSizeDelta(size);
-    object->Rect().SetAnchoredPosition({0, -top});
-    return object;
-}
-
 Engine::SceneObject* Panel(Engine::Scene& scene, Engine::SceneObject* page, const char* name)
 {
     Engine::SceneObject* panel = scene.CreateObject(name, page);
@@ -42,7 +31,7 @@ Engine::SceneObject* Panel(Engine::Scene& scene, Engine::SceneObject* page, cons
 
 Engine::Label* QuestionLabel(Engine::Scene& scene, Engine::SceneObject* panel, float top)
 {
-    Engine::SceneObject* label = Place(scene, panel, "Label", {PictureWidth, 420}, top);
+    Engine::SceneObject* label = ScreenTemplate::PlaceAtTop(scene, panel, "Label", {PictureWidth, 420}, top);
     return WidgetTemplates::AddText(*label, {.size = UIStyle::ScreenTitleSize, .fitDownTo = UIStyle::BodySize, .bold = true,
                                              .alignment = Engine::Alignment::UpperCenter});
 }
@@ -89,7 +78,7 @@ GameSubview* GameSubview::Build(Engine::Scene& scene, Engine::SceneObject& root)
     auto* subview = page->AddComponent<GameSubview>();
 
     subview->_circlePanel = Panel(scene, page, "CirclePanel");
-    Engine::SceneObject* circle = Place(scene, subview->_circlePanel, "Circle", {CircleSize, CircleSize}, Top);
+    Engine::SceneObject* circle = ScreenTemplate::PlaceAtTop(scene, subview->_circlePanel, "Circle", {CircleSize, CircleSize}, Top);
     auto* disc = circle->AddComponent<Engine::Image>();
     disc->SetColor(UIStyle::Surface());
     disc->SetCornerRadius(CircleSize / 2);
@@ -102,7 +91,7 @@ GameSubview* GameSubview::Build(Engine::Scene& scene, Engine::SceneObject& root)
     subview->_circleLabel = QuestionLabel(scene, subview->_circlePanel, Top + CircleSize + 2 * UIStyle::BlockSpacing);
 
     subview->_questionPanel = Panel(scene, page, "QuestionPanel");
-    Engine::SceneObject* frame = Place(scene, subview->_questionPanel, "Frame", {PictureWidth, PictureHeight}, Top);
+    Engine::SceneObject* frame = ScreenTemplate::PlaceAtTop(scene, subview->_questionPanel, "Frame", {PictureWidth, PictureHeight}, Top);
     auto* card = frame->AddComponent<Engine::Image>();
     card->SetColor(UIStyle::Surface());
     card->SetCornerRadius(UIStyle::PanelRadius);
@@ -115,7 +104,7 @@ GameSubview* GameSubview::Build(Engine::Scene& scene, Engine::SceneObject& root)
     subview->_questionLabel = QuestionLabel(scene, subview->_questionPanel, Top + PictureHeight + 2 * UIStyle::BlockSpacing);
 
     subview->_videoPanel = Panel(scene, page, "VideoPanel");
-    Engine::SceneObject* videoPlace = Place(scene, subview->_videoPanel, "Video", {900, 900}, Top + 120);
+    Engine::SceneObject* videoPlace = ScreenTemplate::PlaceAtTop(scene, subview->_videoPanel, "Video", {900, 900}, Top + 120);
     subview->_videoPlayer = SproutVideoPlayer::Build(scene, videoPlace);
 
     subview->_noIconButton = IconButton(scene, page, "NoIconButton", UIStyle::Incorrect(), "Pictures/YNLevel/No.svg", -200);
