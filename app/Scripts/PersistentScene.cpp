@@ -2,6 +2,7 @@
 
 #include "app/Events/Scripts/EventChannels.h"
 #include "app/Plugins/Analytics/Scripts/Analytics.h"
+#include "app/Plugins/Database/Scripts/DatabaseListenerController.h"
 #include "app/Plugins/Popup/Scripts/PopupTemplates.h"
 #include "app/Plugins/TabBar/Scripts/TabBar.h"
 #include "app/Plugins/UI/Scripts/CanvasController.h"
@@ -105,6 +106,7 @@ PersistentScene::PersistentScene(const TemplatesMaker& makeTemplates, const Star
     PopupTemplates::Build(scene, canvasObject, _channels->PopupEventChannel);
 
     AudioController::Build(scene, nullptr, &_channels->AudioCueEventChannel);
+    DatabaseListenerController::Build(scene, nullptr, &_channels->DatabaseListenerEventChannel, false);
     auto* remoteAssets = scene.CreateObject("RemoteAssetsController")->AddComponent<RemoteAssetsController>();
     remoteAssets->_popupEventChannel = &_channels->PopupEventChannel;
     // Downloading every package and video is the user's choice, made on the loading screen (or

@@ -16,6 +16,7 @@
 #include "cloud/Database/Sqlite/SqliteBackend.h"
 #include "cloud/Mail/Mail.h"
 #include "engine/Core/MainThread.h"
+#include "tests/support/DocumentPath.h"
 #include "tests/support/LocalizationScope.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MainThreadWait.h"
@@ -77,21 +78,7 @@ protected:
     }
 
     // The document at "collection/id/collection/id...".
-    Cloud::DocumentReference Document(const std::string& path) const
-    {
-        std::vector<std::string> segments;
-        for (std::size_t start = 0;;) {
-            const std::size_t slash = path.find('/', start);
-            segments.push_back(path.substr(start, slash == std::string::npos ? slash : slash - start));
-            if (slash == std::string::npos)
-                break;
-            start = slash + 1;
-        }
-        Cloud::DocumentReference document = database->Collection(segments[0]).Document(segments.at(1));
-        for (std::size_t i = 2; i + 1 < segments.size(); i += 2)
-            document = document.Collection(segments[i]).Document(segments[i + 1]);
-        return document;
-    }
+    Cloud::DocumentReference Document(const std::string& path) const { return DocumentAt(*database, path); }
     // The stored fields of a document; empty when it does not exist.
     Cloud::Map Read(const std::string& path)
     {

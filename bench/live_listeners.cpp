@@ -1,0 +1,236 @@
+// Measures the teacher's live view of a class: how long a module write made on a student's device
+// (another process) takes to reach the teacher's model (the module read again by the listener
+// controller), while the other students of the class write their own modules at the same time.
+//
+//   live_listeners                               run the benchmark
+//   live_listeners --student FILE PATH PAUSE_MS  (internal) a busy student: writes PATH over and over
+//   live_listeners --writer FILE PATH            (internal) the measured student: one write per line read
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/Events/Scripts/DatabaseListenerEventChannel.h"
+#include "app/Plugins/Database/Scripts/CloudClients.h"
+#include "app/Plugins/Database/Scripts/DatabaseListenerController.h"
+#include "app/Plugins/Programmes/Scripts/Module.h"
+#include "app/Plugins/Programmes/Scripts/Student.h"
+#include "cloud/Database/Database.h"
+#include "cloud/Database/RandomId.h"
+#include "cloud/Database/Sqlite/SqliteBackend.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/MainThread.h"
+#include "engine/Core/Scene.h"
+#include "engine/Host/Application.h"
+#include "tests/support/DocumentPath.h"
+#include "tests/support/TeacherModel.h"
+
+extern char** environ;
+
+using namespace Sprout;
+
+namespace {
+
+constexpr int BusyStudents = 25;
+// How often each busy student writes: a child answering quickly.
+constexpr int BusyPauseMilliseconds = 50;
+
+std::string ModulePath(int student)
+{
+    return "classrooms/AB2CD/students/s" + std::to_string(student) + "/programmes/programme01/themes/theme01/modules/module01";
+}
+
+
+void DrainUntil(const std::function<bool()>& done)
+{
+    while (!done()) {
+        if (Engine::MainThread::HasPending())
+            Engine::MainThread::Drain();
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+    }
+}
+
+void Wait(const Cloud::Task<void>& task)
+{
+    DrainUntil([&] { return task.IsDone(); });
+}
+
+// The teacher's class as the teacher's device holds it, and its documents in the store.
+std::shared_ptr<Teacher> MakeClass(const Cloud::Database& database, int students)
+{
+    auto teacher = Testing::TeacherModel::Teacher("t1", {"AB2CD"});
+    Wait(database.Collection("classrooms").Document("AB2CD").Set({{"id", "AB2CD"}, {"teacher_id", "t1"}}));
+    for (int n = 0; n < students; ++n) {
+        const auto student = Testing::TeacherModel::AddStudent(teacher->Classrooms[0], "s" + std::to_string(n), 1);
+        const std::string path = ModulePath(n);
+        Testing::DocumentAt(database, path.substr(0, path.find("/programmes"))).Set({{"name", student->ID}});
+        Testing::DocumentAt(database, path.substr(0, path.find("/themes"))).Set({{"id", "programme01"}});
+        Testing::DocumentAt(database, path.substr(0, path.find("/modules"))).Set({{"id", "theme01"}});
+        Wait(Testing::DocumentAt(database, path).Set({{"id", "module01"}, {"points", 0}}));
+    }
+    return teacher;
+}
+
+// A process of this program with those arguments, its standard input fed from the returned pipe.
+struct Child {
+    pid_t pid = 0;
+    int input = -1;
+};
+Child Spawn(const std::vector<std::string>& arguments)
+{
+    // Close-on-exec: no child inherits another child's input, which would keep it open.
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<std::string> words = arguments;
+    std::vector<char*> argv{self.data()};
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    Child child;
+    const int spawned = posix_spawn(&child.pid, self.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[0]);
+    if (spawned != 0) {
+        close(pipeEnds[1]);
+        return {};
+    }
+    child.input = pipeEnds[1];
+    return child;
+}
+void Stop(const Child& child)
+{
+    close(child.input);
+    int status = 0;
+    waitpid(child.pid, &status, 0);
+}
+
+void BM_ModuleWriteUntilTeachersModelHasIt(benchmark::State& state)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("sprout-listeners-bench-" + Cloud::RandomId::Make(10));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "school.db").string();
+    {
+        Cloud::Database database(std::make_shared<Cloud::SqliteBackend>(Cloud::SqliteSettings{file}));
+        CloudClients::Set(&database, nullptr, nullptr);
+        const auto teacher = MakeClass(database, BusyStudents + 1);
+        const auto measured = teacher->Classrooms[0]->Students[0]->Programmes[0]->Themes[0]->Modules[0];
+
+        DatabaseListenerEventChannel channel;
+        auto scene = std::make_unique<Engine::Scene>("Teacher");
+        {
+            Engine::Scene::BuildScope build(*scene);
+            DatabaseListenerController::Build(*scene, nullptr, &channel, false);
+        }
+        channel.TeacherSet(teacher);
+        // The live queries take their first view of the store.
+        bool listening = false;
+        auto probe = database.Collection("probe").Listen([&](const Cloud::QuerySnapshot&) { listening = true; });
+        DrainUntil([&] { return listening; });
+        probe.Remove();
+
+        std::vector<Child> busy;
+        for (int n = 1; n <= BusyStudents; ++n)
+            busy.push_back(Spawn({"--student", file, ModulePath(n), std::to_string(BusyPauseMilliseconds)}));
+        const Child writer = Spawn({"--writer", file, ModulePath(0)});
+        if (writer.input < 0 || std::any_of(busy.begin(), busy.end(), [](const Child& c) { return c.input < 0; })) {
+            state.SkipWithError("cannot start the student processes");
+        } else {
+            std::vector<double> latencies;
+            int next = 0;
+            for (auto _ : state) {
+                const std::string line = std::to_string(++next) + "\n";
+                const auto sent = std::chrono::steady_clock::now();
+                if (write(writer.input, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+                    state.SkipWithError("the writer process is gone");
+                    break;
+                }
+                DrainUntil([&] { return measured->Point == next; });
+                const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+                state.SetIterationTime(seconds);
+                latencies.push_back(seconds * 1000);
+            }
+            std::sort(latencies.begin(), latencies.end());
+            if (!latencies.empty()) {
+                state.counters["p50_ms"] = latencies[latencies.size() / 2];
+                state.counters["p99_ms"] = latencies[std::min(latencies.size() - 1, latencies.size() * 99 / 100)];
+            }
+        }
+        for (const Child& child : busy)
+            if (child.input >= 0)
+                Stop(child);
+        if (writer.input >= 0)
+            Stop(writer);
+        scene.reset();
+        CloudClients::Clear();
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ModuleWriteUntilTeachersModelHasIt)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// A busy student: writes the module's points over and over, pausing between writes, until its
+// input closes.
+int RunStudent(const std::string& file, const std::string& path, int pauseMilliseconds)
+{
+    Cloud::Database database(std::make_shared<Cloud::SqliteBackend>(Cloud::SqliteSettings{file}));
+    std::atomic<bool> closed = false;
+    std::thread watcher([&] {
+        for (std::string line; std::getline(std::cin, line);) {
+        }
+        closed = true;
+    });
+    const auto module = Testing::DocumentAt(database, path);
+    for (int points = 1; !closed; ++points) {
+        Wait(module.Update("points", points));
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMilliseconds));
+    }
+    watcher.join();
+    return 0;
+}
+
+// The measured student: writes each number read as the module's points.
+int RunWriter(const std::string& file, const std::string& path)
+{
+    Cloud::Database database(std::make_shared<Cloud::SqliteBackend>(Cloud::SqliteSettings{file}));
+    const auto module = Testing::DocumentAt(database, path);
+    for (std::string line; std::getline(std::cin, line);)
+        Wait(module.Update("points", std::stoll(line)));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Engine::Log::SetConsoleEnabled(false);
+    Engine::Application application(argc, argv, /*headless*/ true);
+    if (argc == 5 && std::strcmp(argv[1], "--student") == 0)
+        return RunStudent(argv[2], argv[3], std::stoi(argv[4]));
+    if (argc == 4 && std::strcmp(argv[1], "--writer") == 0)
+        return RunWriter(argv[2], argv[3]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
