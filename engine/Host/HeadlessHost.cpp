@@ -15,6 +15,11 @@ HeadlessHost::HeadlessHost(Canvas& canvas) : _canvas(&canvas) {}
 
 int HeadlessHost::Run(int frames, const std::string& screenshotPath)
 {
+    return RunUntil({}, frames, screenshotPath);
+}
+
+int HeadlessHost::RunUntil(const std::function<bool()>& done, int frames, const std::string& screenshotPath)
+{
     const float frameSeconds = 1.0f / static_cast<float>(Time::TargetFrameRate());
     // Frames keep the real pace, as in a window: the database, the network and the media answer
     // from their own threads in the time the frames take.
@@ -27,6 +32,8 @@ int HeadlessHost::Run(int frames, const std::string& screenshotPath)
         Loop::Frame(frameSeconds);
         if (Canvas* canvas = _canvas.Get())
             _renderer.Render(*canvas);
+        if (done && done())
+            break;
         next += frameLength;
         std::this_thread::sleep_until(next);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Core/Handle.h"
@@ -17,6 +18,8 @@ public:
 
     // Runs the frames; with a screenshot path, writes the last frame there. Returns the exit code.
     int Run(int frames, const std::string& screenshotPath);
+    // Runs frames until `done` holds (checked after each frame) or `frames` have run, then as Run.
+    int RunUntil(const std::function<bool()>& done, int frames, const std::string& screenshotPath);
 
 private:
     Handle<Canvas> _canvas;

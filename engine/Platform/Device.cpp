@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string_view>
 
+#include <QDate>
 #include <QLocale>
 #include <QSysInfo>
 
@@ -123,5 +124,10 @@ std::string Device::PlatformName()
 }
 
 std::string Device::CultureName() { return QLocale::system().name().toStdString(); }
+
+std::string Device::ShortDate(int year, unsigned month, unsigned day)
+{
+    return QLocale::system().toString(QDate(year, static_cast<int>(month), static_cast<int>(day)), QLocale::ShortFormat).toStdString();
+}
 
 } // namespace Engine

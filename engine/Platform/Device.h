@@ -68,6 +68,8 @@ public:
     static std::string PlatformName();
     // The system locale's name ("fr_FR", "C"): the culture whose rules upper- and lower-case text.
     static std::string CultureName();
+    // A calendar date written as the system culture writes short dates ("3/14/26", "14/03/2026").
+    static std::string ShortDate(int year, unsigned month, unsigned day);
 };
 
 } // namespace Engine

@@ -26,6 +26,17 @@ TEST(DeviceTest, TheOverrideReplacesTheSystemLanguageUntilCleared)
     EXPECT_EQ(Device::Language(), system);
 }
 
+TEST(DeviceTest, AShortDateShowsTheDayTheMonthAndTheYear)
+{
+    const std::string date = Device::ShortDate(2026, 3, 14);
+    EXPECT_NE(date.find("14"), std::string::npos) << date;
+    EXPECT_NE(date.find("26"), std::string::npos) << date;
+    EXPECT_LT(date.size(), 16u) << "short, not long: " << date;
+    EXPECT_NE(Device::ShortDate(2026, 4, 14), date) << "the month is shown";
+    EXPECT_NE(Device::ShortDate(2026, 3, 15), date);
+    EXPECT_NE(Device::ShortDate(2027, 3, 14), date);
+}
+
 #ifdef __linux__
 TEST(DeviceTest, PlatformNameIsLinux) { EXPECT_EQ(Device::PlatformName(), "Linux"); }
 #endif
