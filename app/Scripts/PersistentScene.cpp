@@ -106,7 +106,7 @@ PersistentScene::PersistentScene(const TemplatesMaker& makeTemplates, const Star
     PopupTemplates::Build(scene, canvasObject, _channels->PopupEventChannel);
 
     AudioController::Build(scene, nullptr, &_channels->AudioCueEventChannel);
-    DatabaseListenerController::Build(scene, nullptr, &_channels->DatabaseListenerEventChannel, false);
+    DatabaseListenerController::Build(scene, nullptr, &_channels->DatabaseListenerEventChannel, startUp && startUp->IsDebugEnabled);
     auto* remoteAssets = scene.CreateObject("RemoteAssetsController")->AddComponent<RemoteAssetsController>();
     remoteAssets->_popupEventChannel = &_channels->PopupEventChannel;
     // Downloading every package and video is the user's choice, made on the loading screen (or
