@@ -105,6 +105,15 @@ void Scene::Destroy(SceneObject* object)
     _pendingDestroy.emplace_back(object);
 }
 
+void Scene::DestroyChildren(SceneObject* object)
+{
+    if (Guard::Refuses(!object, *this, "cannot destroy the children of a null object"))
+        return;
+    const std::vector<SceneObject*> children = object->Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        Destroy(*child);
+}
+
 void Scene::DestroyImmediate(SceneObject* object)
 {
     if (Guard::Refuses(!object, *this, "cannot destroy a null object")

@@ -28,6 +28,9 @@ public:
     SceneObject* Instantiate(const Template& objectTemplate, SceneObject* parent = nullptr);
     // Destroys the object and everything under it at the end of the frame.
     void Destroy(SceneObject* object);
+    // Destroys every child of the object at the end of the frame, the last child first; the
+    // object itself stays.
+    void DestroyChildren(SceneObject* object);
     // Destroys at once; for teardown and tests.
     void DestroyImmediate(SceneObject* object);
     bool Contains(const SceneObject* object) const;

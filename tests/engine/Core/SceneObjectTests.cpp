@@ -108,6 +108,27 @@ TEST_F(SceneObjectTest, DestroyIsDeferredToTheEndOfTheFrameAndEndsHandlesSubscri
     EXPECT_LE(ticks, ticksBefore + 1) << "the routine stops with its owner";
 }
 
+TEST_F(SceneObjectTest, DestroyChildrenEndsEveryChildLastFirstAndKeepsTheParent)
+{
+    SceneObject* parent = Create("list");
+    for (const char* name : {"a", "b", "c"})
+        scene->CreateObject(name, parent)->AddComponent<Recorder>(name);
+    host->Step();
+    calls.clear();
+
+    scene->DestroyChildren(parent);
+    EXPECT_EQ(parent->Children().size(), 3u) << "still there until the end of the frame";
+    host->Step();
+    EXPECT_TRUE(parent->Children().empty());
+    EXPECT_TRUE(scene->Contains(parent));
+    std::vector<std::string> destroyed;
+    for (const std::string& call : calls) {
+        if (call.ends_with(".OnDestroy"))
+            destroyed.push_back(call);
+    }
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"c.OnDestroy", "b.OnDestroy", "a.OnDestroy"}));
+}
+
 TEST_F(SceneObjectTest, ReparentingKeepsLocalLayoutAndSiblingOrder)
 {
     SceneObject* a = Create("a");
@@ -183,6 +204,8 @@ TEST_F(SceneObjectTest, RefusedCallsChangeNothingAndSayWhy)
         {"destroy null", [&] { scene->Destroy(nullptr); }, "Error: Scene 'Test': cannot destroy a null object"},
         {"destroy another scene's object", [&] { scene->Destroy(foreign); },
          "Error: Scene 'Test': cannot destroy an object that is not in this scene"},
+        {"destroy the children of null", [&] { scene->DestroyChildren(nullptr); },
+         "Error: Scene 'Test': cannot destroy the children of a null object"},
         {"destroy null at once", [&] { scene->DestroyImmediate(nullptr); },
          "Error: Scene 'Test': cannot destroy a null object"},
         {"empty template", [&] { EXPECT_EQ(scene->Instantiate(Engine::Template{}, a), nullptr); },

@@ -1,33 +1,56 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
-#include "app/Events/Scripts/EventChannels.h"
 #include "app/Plugins/Programmes/Scripts/Student.h"
 #include "app/Plugins/StudentArea/Home/Scripts/HomeView.h"
 #include "app/Scripts/State.h"
+#include "engine/Core/Subscription.h"
+
+namespace NavigationBarNamespace {
+class NavigationBar;
+}
 
 namespace Sprout {
 
+class ModulesOverviewController;
+class ProgrammesOverviewController;
+class Theme;
+class ThemesOverviewController;
+
+// The student's home, first tab of the student tab bar: their programmes' themes with how much
+// of each is done, and, once a theme is picked, its modules.
 class HomeState : public Sprout::State {
 public:
     // Set by the template:
     HomeView* _view = nullptr;
+    NavigationBarNamespace::NavigationBar* _navigationBar = nullptr;
 
-    // The student whose programmes the home shows, handed over by the student tab bar.
+    // The student whose programmes the home shows, set by whoever shows the screen.
     std::shared_ptr<Sprout::Student> Student;
 
+    HomeState();
+    ~HomeState() override;
+
     Sprout::View* View() const override { return _view; }
+    void Initiliaze() override;
+    // Shows the student's tab bar and rebuilds the themes, leaving the mode as it was; asks for
+    // an avatar while the student has none.
+    void ViewWillAppear() override;
+    void ViewDidDisappear() override;
     // Re-applies the locked look and redo mark of the module entries on show, after a module ends.
-    // The home's module list is not built yet: until it is, there is nothing to refresh.
-    void RefreshModulesView() {}
-    // Shows the student's tab bar, its last tab captioned with the student's first name.
-    void ViewWillAppear() override
-    {
-        if (_eventChannels)
-            _eventChannels->TabBarEventChannel.RequestStudent(Student ? Student->Name : std::string());
-    }
+    void RefreshModulesView();
+
+private:
+    void ThemesOverview_OnThemeSelected(const std::shared_ptr<Theme>& theme);
+    // Back from a theme's modules.
+    void DisplayThemesOverview();
+    void CreateStudentAvatar();
+
+    std::unique_ptr<ProgrammesOverviewController> _programmesOverviewController;
+    std::unique_ptr<ThemesOverviewController> _themesOverviewController;
+    std::unique_ptr<ModulesOverviewController> _modulesOverviewController;
+    Engine::Subscription _themeSelected;
 };
 
 } // namespace Sprout

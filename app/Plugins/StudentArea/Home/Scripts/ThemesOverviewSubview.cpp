@@ -1,0 +1,28 @@
+#include "app/Plugins/StudentArea/Home/Scripts/ThemesOverviewSubview.h"
+
+#include "app/Plugins/StudentArea/Home/Scripts/SessionWrapper.h"
+#include "app/Plugins/StudentArea/Home/Scripts/ThemeWrapperBis.h"
+#include "engine/Core/Guard.h"
+#include "engine/Core/Scene.h"
+
+namespace Sprout {
+
+void ThemesOverviewSubview::Clear() { GetScene().DestroyChildren(_content); }
+
+SessionWrapper* ThemesOverviewSubview::InstantiateSessionWrapper()
+{
+    if (Engine::Guard::Refuses(!_content || !_sessionTemplate, *this, "no content or section template"))
+        return nullptr;
+    Engine::SceneObject* made = GetScene().Instantiate(_sessionTemplate, _content);
+    return made ? made->GetComponent<SessionWrapper>() : nullptr;
+}
+
+ThemeWrapperBis* ThemesOverviewSubview::InstantiateThemeWrapper(Engine::SceneObject* parent)
+{
+    if (Engine::Guard::Refuses(!parent || !_themeWrapperBisTemplate, *this, "no tile container or tile template"))
+        return nullptr;
+    Engine::SceneObject* made = GetScene().Instantiate(_themeWrapperBisTemplate, parent);
+    return made ? made->GetComponent<ThemeWrapperBis>() : nullptr;
+}
+
+} // namespace Sprout
