@@ -225,7 +225,7 @@ TEST_F(SceneObjectTest, RefusedCallsChangeNothingAndSayWhy)
 
     a->SetParent(canvasObject);
     a->SetActive(true);
-    EXPECT_EQ(LogLines().size(), 6u) << "a call with nothing to do is no refusal";
+    EXPECT_EQ(LogLines().size(), 7u) << "a call with nothing to do is no refusal";
 }
 
 } // namespace

@@ -141,6 +141,8 @@ TEST_F(TabBarTest, TheStudentBarHandsEachScreenTheStudentAndSlidesByTabNumber)
 {
     auto student = std::make_shared<Student>();
     student->Name = "Lina";
+    // Without one the home asks for an avatar in a popup, above the bar.
+    student->IsAvatarCreated = true;
     app->Channels().StudentEventChannel.StudentChanged(student);
     Tabs().RequestStudentTab1(Animation::None);
     auto* home = dynamic_cast<HomeState*>(OnShow());

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/Events/Scripts/EventChannels.h"
 #include "app/Plugins/Programmes/Scripts/Student.h"
 #include "app/Plugins/StudentArea/Home/Scripts/HomeView.h"
 #include "app/Scripts/State.h"
