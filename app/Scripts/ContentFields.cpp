@@ -77,6 +77,17 @@ int ContentFields::RequiredInt(const char* field)
     return 0;
 }
 
+float ContentFields::OptionalFloat(const char* field, float defaultValue)
+{
+    const nlohmann::json* value = Find(field, false);
+    if (!value)
+        return defaultValue;
+    if (value->is_number())
+        return value->get<float>();
+    Refuse(field, "must be a number");
+    return defaultValue;
+}
+
 int ContentFields::OptionalInt(const char* field, int defaultValue)
 {
     const nlohmann::json* value = Find(field, false);

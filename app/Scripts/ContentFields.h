@@ -25,6 +25,7 @@ public:
 
     int RequiredInt(const char* field);
     int OptionalInt(const char* field, int defaultValue);
+    float OptionalFloat(const char* field, float defaultValue);
     bool OptionalBool(const char* field, bool defaultValue);
     std::string RequiredString(const char* field);
     std::string OptionalString(const char* field, const std::string& defaultValue = {});

@@ -89,7 +89,7 @@ StateTemplates::StateTemplates(EventChannels* channels) : _channels(channels)
         Add<Sprout::Levels::MeditationLevelSpace::MeditationLevelState, Sprout::Levels::MeditationLevelSpace::MeditationLevelView>("_meditationLevelState", "MeditationLevelState", false);
         Add<Sprout::Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelState, Sprout::Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelView>("_multipleChoicesLevelState", "MultipleChoicesLevelState", false);
         Add<Sprout::Levels::PreviewLevelSpace::PreviewLevelState>("_previewLevelState", "PreviewLevelState", Sprout::Levels::PreviewLevelSpace::PreviewLevelView::Template(_channels));
-        Add<Sprout::Levels::QuizLevelSpace::QuizLevelState, Sprout::Levels::QuizLevelSpace::QuizLevelView>("_quizLevelState", "QuizLevelState", false);
+        Add<Sprout::Levels::QuizLevelSpace::QuizLevelState>("_quizLevelState", "QuizLevelState", Sprout::Levels::QuizLevelSpace::QuizLevelView::Template(_channels));
         Add<Sprout::Levels::SortLevelSpace::SortLevelState, Sprout::Levels::SortLevelSpace::SortLevelView>("_sortLevelState", "SortLevelState", false);
         Add<Sprout::Levels::SwipeLevelSpace::SwipeLevelState, Sprout::Levels::SwipeLevelSpace::SwipeLevelView>("_swipeLevelState", "SwipeLevelState", false);
         Add<Sprout::Levels::TakePictureLevelSpace::TakePictureLevelState, Sprout::Levels::TakePictureLevelSpace::TakePictureLevelView>("_takePictureLevelState", "TakePictureLevelState", false);

@@ -6,6 +6,7 @@
 #include "app/Plugins/Levels/EndLevel/Scripts/EndLevelData.h"
 #include "app/Plugins/Programmes/Scripts/Classroom.h"
 #include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelData.h"
+#include "app/Plugins/Levels/QuizLevel/Scripts/QuizLevelData.h"
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevelData.h"
 #include "app/Plugins/Programmes/Scripts/Student.h"
 #include "app/Plugins/Programmes/Scripts/StudentFactory.h"
@@ -70,6 +71,22 @@ protected:
         }
     }
 
+    // The texts a quiz shows: its titles, placeholders and points popup.
+    static void QuizKeys(const Levels::QuizLevelSpace::QuizLevelData& level, std::vector<std::string>& keys)
+    {
+        const bool several = level.Questions.size() > 1;
+        int number = 0;
+        for (const auto& question : level.Questions) {
+            const std::string suffix = several ? std::to_string(++number) : std::string();
+            if (question.HasTitle)
+                keys.push_back(question.IsTitleCustom ? question.TitleKey : level.Prefix() + "_question" + suffix);
+            if (question.HasPlaceholder)
+                keys.push_back(level.Prefix() + "_placeholder" + suffix);
+        }
+        if (!level.BlockRewardPopup)
+            keys.push_back(level.Prefix() + "_points");
+    }
+
     // Every text key the catalogue's items use.
     std::vector<std::string> Keys() const
     {
@@ -88,6 +105,8 @@ protected:
                             PreviewKeys(*preview, keys);
                         else if (auto yn = std::dynamic_pointer_cast<Levels::YNLevelSpace::YNLevelData>(level))
                             YNKeys(*yn, keys);
+                        else if (auto quiz = std::dynamic_pointer_cast<Levels::QuizLevelSpace::QuizLevelData>(level))
+                            QuizKeys(*quiz, keys);
                 }
             }
         }
