@@ -17,7 +17,15 @@
 #include "app/Plugins/Programmes/Scripts/Classroom.h"
 #include "app/Plugins/Programmes/Scripts/Student.h"
 #include "app/Plugins/Programmes/Scripts/Teacher.h"
+#include "app/Plugins/Levels/EndLevel/Scripts/EndLevelState.h"
+#include "app/Plugins/Levels/EndLevel/Scripts/EndLevelView.h"
+#include "app/Plugins/Levels/EndLevel/Scripts/StatsSubview.h"
+#include "app/Plugins/Levels/EndLevel/Scripts/TreeSubview.h"
+#include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelState.h"
+#include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelView.h"
 #include "app/Plugins/StudentArea/Home/Scripts/HomeState.h"
+#include "app/Plugins/StudentArea/Home/Scripts/ModuleWrapper.h"
+#include "app/Plugins/StudentArea/Home/Scripts/ThemeWrapperBis.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/DashboardState.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/SproutInputField.h"
@@ -406,6 +414,112 @@ TEST_F(OnboardingJourney, AForgottenPasswordIsMailedToTheOutboxAndTheNewOneSigns
     ASSERT_TRUE(host->Tap("SignInSubview/Content/SignInButton"));
     ASSERT_TRUE(WaitFor([&] { return Shows<DashboardState>() && Shown<DashboardState>()->Teacher; }));
     EXPECT_EQ(Shown<DashboardState>()->Teacher->Name, "Claire");
+}
+
+} // namespace
+
+namespace {
+
+using Sprout::Levels::EndLevelSpace::EndLevelState;
+using Sprout::Levels::PreviewLevelSpace::PreviewLevelState;
+
+// The child's side of the main road: a class made on the teacher's device, joined with its code on
+// the child's, and the first module of the catalogue played through its End level.
+class FirstModuleJourney : public OnboardingJourney {
+protected:
+    template <class T>
+    T* LiveWith(const std::function<bool(T&)>& match) const
+    {
+        for (Engine::SceneObject* root : app->Scene().Roots())
+            for (T* component : root->GetComponentsInChildren<T>(false))
+                if (!component->Object().IsBeingDestroyed() && match(*component))
+                    return component;
+        return nullptr;
+    }
+    Cloud::DocumentReference ModuleDocument(const std::string& code, const std::string& student, const std::string& module)
+    {
+        using Db = Constants::Database;
+        return Doc(Db::CLASSROOMS_REF, code)
+            .Collection(Db::STUDENTS_REF).Document(student)
+            .Collection(Db::PROGRAMMES_REF).Document("programme01")
+            .Collection(Db::THEMES_REF).Document("theme01")
+            .Collection(Db::MODULES_REF).Document(module);
+    }
+};
+
+TEST_F(FirstModuleJourney, AChildJoinsWithTheCodeAndPlaysTheFirstModuleThroughItsEndLevel)
+{
+    const std::string code = "K7MPQ";
+    Launch(teacherDevice);
+    auto classroom = Doc(Constants::Database::CLASSROOMS_REF, code)
+                         .Set({{"id", Cloud::Value(code)}, {"name", Cloud::Value("CE1 Blue")},
+                               {"level", Cloud::Value("CE1")}, {"teacher_id", Cloud::Value("teacher-1")}});
+    ASSERT_TRUE(Testing::DrainMainThreadUntil([&] { return classroom.IsDone(); }));
+    auto child = Doc(Constants::Database::CLASSROOMS_REF, code)
+                     .Collection(Constants::Database::STUDENTS_REF)
+                     .Document("s1")
+                     .Set({{"name", Cloud::Value("Lina")}, {"surname", Cloud::Value("Roux")},
+                           {"grammatical_gender", Cloud::Value("feminine")}, {"id", Cloud::Value("s1")}});
+    ASSERT_TRUE(Testing::DrainMainThreadUntil([&] { return child.IsDone(); }));
+
+    // The service offers the first programme.
+    auto appData = CloudClients::Database()
+                       ->Collection(Constants::Database::APP_DATA_REF)
+                       .Document(Engine::Device::PlatformName())
+                       .Set({{"programs", Cloud::Value("P01")}});
+    ASSERT_TRUE(Testing::DrainMainThreadUntil([&] { return appData.IsDone(); }));
+
+    Launch(childDevice);
+    WaitForRoleChoice();
+    ASSERT_TRUE(host->Tap("StudentButton"));
+    host->Step();
+    TypeIntoPopup(code);
+    TapPopup(Upper("validate"));
+    ASSERT_TRUE(WaitForPopupButton(Upper("refresh")));
+    host->Step(2); // the list is laid out before a row is tapped
+    TapPopupText("Lina Roux");
+    TapPopup(Upper("yes"));
+    ASSERT_TRUE(WaitFor([&] { return Shows<HomeState>(); }));
+
+    auto* tile = LiveWith<ThemeWrapperBis>([](ThemeWrapperBis& t) { return t._moduleTitle->Text() == "Naming feelings"; });
+    ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(host->Tap(tile->Object()));
+    host->Step();
+    auto* entry = LiveWith<StudentArea::ModuleWrapper>([](StudentArea::ModuleWrapper& e) { return e._title->Text() == "Happy and sad"; });
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(host->Tap(entry->Object()));
+    host->Step();
+    TapPopup(Text("continue")); // the module's information popup
+    Slide();
+
+    for (int page = 1; page <= 3; ++page) {
+        ASSERT_TRUE(WaitFor([&] { return Shows<PreviewLevelState>(); })) << "page " << page;
+        if (page == 1)
+            Picture("module-1-first-preview");
+        ASSERT_TRUE(host->Tap(Shown<PreviewLevelState>()->_view->_continueButton->Object()));
+        Slide();
+    }
+    ASSERT_TRUE(WaitFor([&] { return Shows<EndLevelState>(); }));
+    EndLevelState* end = Shown<EndLevelState>();
+    Picture("module-2-end-tree");
+    ASSERT_TRUE(host->Tap(end->_view->_treeSubview->_continueButton->Object()));
+    host->StepSeconds(3.5f);
+    ASSERT_TRUE(host->Tap(end->_view->_statsSubview->_continueButton->Object()));
+    host->Step(2);
+    TapPopup(Upper("continue"));
+    Slide();
+    ASSERT_TRUE(WaitFor([&] { return Shows<HomeState>(); }));
+    Picture("module-3-home-after-the-module");
+
+    // What the teacher's device will read: the module done, the next one open.
+    const Cloud::Map first = Read(ModuleDocument(code, "s1", "module01"));
+    ASSERT_TRUE(first.count("completion_count"));
+    EXPECT_EQ(first.at("completion_count"), Cloud::Value(1));
+    EXPECT_EQ(first.at("is_in_progress"), Cloud::Value(false));
+    EXPECT_EQ(first.at("progression"), Cloud::Value(3)) << "each Preview page moved it on once";
+    ASSERT_TRUE(first.count("completion_date"));
+    EXPECT_EQ(first.at("completion_date").Type(), Cloud::ValueType::Timestamp);
+    EXPECT_EQ(Read(ModuleDocument(code, "s1", "module02")).at("is_unlocked"), Cloud::Value(true));
 }
 
 } // namespace
