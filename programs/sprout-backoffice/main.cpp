@@ -1,9 +1,11 @@
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/Plugins/Database/Scripts/CloudConnection.h"
 #include "app/Tools/BackOfficeOptions.h"
 #include "app/Tools/BackOfficeScene.h"
+#include "app/Scripts/ProgramStart.h"
 #include "engine/Host/Application.h"
 #include "engine/Host/HeadlessHost.h"
 #include "engine/Host/WindowHost.h"
@@ -12,17 +14,11 @@
 int main(int argc, char** argv)
 {
     const Sprout::BackOfficeOptions options = Sprout::BackOfficeOptions::Parse(argc, argv);
-    if (options.help || !options.errors.empty()) {
-        for (const std::string& error : options.errors)
-            std::fprintf(stderr, "%s\n", error.c_str());
-        std::fputs(Sprout::BackOfficeOptions::Usage(argv[0]).c_str(), options.help ? stdout : stderr);
-        return options.help ? 0 : 2;
-    }
+    if (const std::optional<int> exit = Sprout::ProgramStart::ExitForOptions(options, argv[0]))
+        return *exit;
     const char* advice = "Run it with --headless, or from a desktop session.";
-    if (!options.headless && !Engine::Application::HasDisplay()) {
-        std::fprintf(stderr, "No display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set). %s\n", advice);
+    if (Sprout::ProgramStart::RefusedWithoutDisplay(options.headless, advice))
         return 1;
-    }
     int platformArgc = 1;
     Engine::Application application(platformArgc, argv, options.headless, advice);
     if (!options.dataDir.empty())

@@ -2,12 +2,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Plugins/Database/Scripts/CloudConnection.h"
 #include "app/Scripts/Development/ModulePlayer.h"
 #include "app/Scripts/LaunchOptions.h"
 #include "app/Scripts/PersistentScene.h"
+#include "app/Scripts/ProgramStart.h"
 #include "engine/Host/Application.h"
 #include "engine/Host/HeadlessHost.h"
 #include "engine/Host/WindowHost.h"
@@ -43,18 +45,12 @@ private:
 int main(int argc, char** argv)
 {
     const Sprout::LaunchOptions options = Sprout::LaunchOptions::Parse(argc, argv);
-    if (options.help || !options.errors.empty()) {
-        for (const std::string& error : options.errors)
-            std::fprintf(stderr, "%s\n", error.c_str());
-        std::fputs(Sprout::LaunchOptions::Usage(argv[0]).c_str(), options.help ? stdout : stderr);
-        return options.help ? 0 : 2;
-    }
+    if (const std::optional<int> exit = Sprout::ProgramStart::ExitForOptions(options, argv[0]))
+        return *exit;
 
     const char* advice = "Run it with --headless (and --screenshot FILE for a picture), or from a desktop session.";
-    if (!options.headless && !Engine::Application::HasDisplay()) {
-        std::fprintf(stderr, "No display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set). %s\n", advice);
+    if (Sprout::ProgramStart::RefusedWithoutDisplay(options.headless, advice))
         return 1;
-    }
     int platformArgc = 1;
     Engine::Application application(platformArgc, argv, options.headless, advice);
     if (!options.dataDir.empty())
