@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "engine/Core/Random.h"
+#include "engine/Core/Scene.h"
+#include "engine/Core/SceneObject.h"
 #include "engine/UI/CanvasGroup.h"
 
 namespace Sprout::Utilities {
@@ -41,6 +43,15 @@ void UtilitiesClass::ToggleCanvasGroup(Engine::CanvasGroup& canvasGroup, bool va
     canvasGroup.SetAlpha(value ? 1.0f : 0.0f);
     canvasGroup.SetInteractable(value);
     canvasGroup.SetBlocksRaycasts(value);
+}
+
+void UtilitiesClass::DestroyChildren(Engine::SceneObject& parent)
+{
+    const std::vector<Engine::SceneObject*> children = parent.Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        (*child)->SetActive(false);
+        parent.GetScene().Destroy(*child);
+    }
 }
 
 } // namespace Sprout::Utilities

@@ -4,6 +4,7 @@
 
 namespace Engine {
 class CanvasGroup;
+class SceneObject;
 }
 
 namespace Sprout::Utilities {
@@ -18,6 +19,9 @@ public:
     static std::vector<int> GenerateRandomListOfInts(int count);
     // Shows (alpha 1, interactable, blocking the pointer) or hides the whole group.
     static void ToggleCanvasGroup(Engine::CanvasGroup& canvasGroup, bool value);
+    // Takes every child out of the layout and the drawing at once and destroys it at the end of
+    // the frame, the last child first, so that a list rebuilt in one frame never shows both.
+    static void DestroyChildren(Engine::SceneObject& parent);
 };
 
 } // namespace Sprout::Utilities

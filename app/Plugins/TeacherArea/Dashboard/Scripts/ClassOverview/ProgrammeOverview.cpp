@@ -3,6 +3,7 @@
 #include "app/Plugins/Programmes/Scripts/Student.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/StudentWrapper.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
+#include "app/Plugins/Utilities/UtilitiesClass.h"
 #include "app/Scripts/LettersToSpriteData.h"
 #include "app/Scripts/LettersToSpriteDataReader.h"
 #include "app/Scripts/StudentsLettersColors.h"
@@ -38,14 +39,8 @@ ProgrammeOverview* ProgrammeOverview::Build(Engine::Scene& scene, Engine::SceneO
 
 void ProgrammeOverview::ClearStudents()
 {
-    if (!_studentsContent)
-        return;
-    const std::vector<Engine::SceneObject*> children = _studentsContent->Children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        // Out of the layout at once; gone at the end of the frame.
-        (*it)->SetActive(false);
-        GetScene().Destroy(*it);
-    }
+    if (_studentsContent)
+        Utilities::UtilitiesClass::DestroyChildren(*_studentsContent);
 }
 
 void ProgrammeOverview::CreateStudents(const std::vector<std::shared_ptr<Student>>& students)
