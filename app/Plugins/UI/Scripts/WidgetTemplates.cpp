@@ -15,6 +15,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/ContentSizeFitter.h"
 #include "engine/UI/Dropdown.h"
+#include "engine/UI/HorizontalLayoutGroup.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
@@ -241,6 +242,39 @@ SproutDropdown* WidgetTemplates::Dropdown(Engine::Scene& scene, Engine::SceneObj
     auto* sprout = object->AddComponent<SproutDropdown>();
     sprout->_dropdown = dropdown;
     return sprout;
+}
+
+Engine::SceneObject* WidgetTemplates::Column(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& name, float spacing)
+{
+    Engine::SceneObject* column = scene.CreateObject(name, parent);
+    auto* layout = column->AddComponent<Engine::VerticalLayoutGroup>();
+    layout->SetSpacing(spacing);
+    layout->SetChildForceExpand(true, false);
+    layout->SetChildControl(true, true);
+    return column;
+}
+
+Engine::SceneObject* WidgetTemplates::Row(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& name, float spacing)
+{
+    Engine::SceneObject* row = scene.CreateObject(name, parent);
+    auto* layout = row->AddComponent<Engine::HorizontalLayoutGroup>();
+    layout->SetSpacing(spacing);
+    layout->SetChildForceExpand(false, false);
+    layout->SetChildControl(true, true);
+    layout->SetChildAlignment(Engine::Alignment::MiddleLeft);
+    return row;
+}
+
+Engine::SceneObject* WidgetTemplates::Panel(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& name)
+{
+    Engine::SceneObject* panel = Column(scene, parent, name);
+    panel->GetComponent<Engine::VerticalLayoutGroup>()->SetPadding(
+        {UIStyle::PanelPadding, UIStyle::PanelPadding, UIStyle::PanelPadding, UIStyle::PanelPadding});
+    auto* background = panel->AddComponent<Engine::Image>();
+    background->SetColor(UIStyle::Surface());
+    background->SetCornerRadius(UIStyle::PanelRadius);
+    background->SetRaycastTarget(false);
+    return panel;
 }
 
 Engine::SceneObject* WidgetTemplates::ScrollView(Engine::Scene& scene, Engine::SceneObject* parent, float height)

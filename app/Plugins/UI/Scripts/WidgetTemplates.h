@@ -47,6 +47,14 @@ public:
     static SproutInputField* InputField(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& placeholder);
     static SproutDropdown* Dropdown(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& placeholder);
     static SproutVerticalPicker* VerticalPicker(Engine::Scene& scene, Engine::SceneObject* parent, float width = 500);
+    // An object whose children stack top to bottom, each as wide as it, as high as it asks.
+    static Engine::SceneObject* Column(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& name,
+                                       float spacing = UIStyle::BlockSpacing);
+    // An object whose children line up left to right, centred on its height, each as wide as it asks.
+    static Engine::SceneObject* Row(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& name,
+                                    float spacing = UIStyle::BlockSpacing);
+    // A white card with rounded corners whose children stack top to bottom, as wide as the card.
+    static Engine::SceneObject* Panel(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& name);
     // A masked, vertically scrolling view whose content (named "Content") grows with what it holds.
     static Engine::SceneObject* ScrollView(Engine::Scene& scene, Engine::SceneObject* parent, float height);
     static ImageAnimator* Animator(Engine::Scene& scene, Engine::SceneObject* parent, float size);

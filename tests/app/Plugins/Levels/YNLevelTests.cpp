@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "app/Plugins/Levels/YNLevel/Scripts/GameSubview.h"
+#include "app/Plugins/Levels/YNLevel/Scripts/YNLevel.h"
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevelData.h"
+#include "app/Plugins/Database/Scripts/DatabaseConverter.h"
+#include "app/Plugins/Programmes/Scripts/ModuleFactory.h"
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevelState.h"
 #include "app/Plugins/NavigationBar/Scripts/NavigationBar.h"
 #include "app/Plugins/Popup/Scripts/A.h"
@@ -231,6 +234,28 @@ TEST_F(YNLevelTest, TextButtonsAndOwnPicturesAndAClosedLevelSavesNothing)
     YNLevelState& again = Show();
     EXPECT_EQ(Game(again)._questionLabel->Text(), "First question");
     EXPECT_EQ(ModuleAt(0, 0)->Progression, 0);
+}
+
+TEST_F(YNLevelTest, TheSavedAnswersAreReadBackForTheTeacherAndKeptByARedo)
+{
+    data->Questions = {Question(), Question()};
+    Build();
+    auto level = std::dynamic_pointer_cast<Levels::YNLevelSpace::YNLevel>(ModuleAt(0, 0)->Levels.at(0));
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(level->Answers.empty()) << "nothing stored yet";
+    YNLevelState& state = Show();
+    Answer(state, false);
+    Answer(state, true);
+    Slide();
+    EXPECT_EQ(level->Answers, (std::vector<std::string>{"0", "1"})) << "what was saved is what the level holds";
+
+    // The document as another device wrote it is what a new read gives.
+    Document(ModulePath(1, 1)).Update("level01", Cloud::Value(Cloud::Array{Cloud::Value("1"), Cloud::Value("-1")}));
+    ModuleFactory::UpdateCloudData(*ModuleAt(0, 0), DatabaseConverter(Read(ModulePath(1, 1)), ModulePath(1, 1)));
+    EXPECT_EQ(level->Answers, (std::vector<std::string>{"1", "-1"}));
+    // A redo does not remove the field: the answers stay until the level is played again.
+    ModuleAt(0, 0)->Reset();
+    EXPECT_EQ(level->Answers, (std::vector<std::string>{"1", "-1"}));
 }
 
 } // namespace

@@ -37,16 +37,7 @@ Engine::Label* ColumnText(Engine::Scene& scene, Engine::SceneObject* parent, con
 // The white panel: a card with its own title, picture and description.
 void WhitePanel(Engine::Scene& scene, Engine::SceneObject* column, PreviewLevelView& view)
 {
-    Engine::SceneObject* panel = scene.CreateObject("WhitePanel", column);
-    auto* background = panel->AddComponent<Engine::Image>();
-    background->SetColor(UIStyle::Surface());
-    background->SetCornerRadius(UIStyle::PanelRadius);
-    background->SetRaycastTarget(false);
-    auto* layout = panel->AddComponent<Engine::VerticalLayoutGroup>();
-    layout->SetPadding({UIStyle::PanelPadding, UIStyle::PanelPadding, UIStyle::PanelPadding, UIStyle::PanelPadding});
-    layout->SetSpacing(UIStyle::BlockSpacing);
-    layout->SetChildForceExpand(true, false);
-    layout->SetChildControl(true, true);
+    Engine::SceneObject* panel = WidgetTemplates::Panel(scene, column, "WhitePanel");
     view._whitePanel = panel;
     view._whitePanelTitle = ColumnText(scene, panel, "Title", {.size = UIStyle::PopupTitleSize, .bold = true,
                                                                .alignment = Engine::Alignment::UpperCenter});

@@ -16,6 +16,17 @@ std::shared_ptr<Sprout::LevelData> QuizLevel::GetLevelData() const { return Data
 
 std::string QuizLevel::AnswersField() const { return "level" + Data->NumberFormatted() + "_answers"; }
 
+std::string QuizLevel::QuestionTitle(std::size_t index) const
+{
+    const QuestionData& question = Data->Questions.at(index);
+    if (!question.HasTitle)
+        return {};
+    if (question.IsTitleCustom)
+        return Sprout::Localization::GetString(question.TitleKey);
+    const std::string suffix = Data->Questions.size() > 1 ? std::to_string(index + 1) : std::string();
+    return Sprout::Localization::GetString(Data->Prefix() + "_question" + suffix);
+}
+
 void QuizLevel::Load(Sprout::StateEventChannel& stateEventChannel, Sprout::Animation animation)
 {
     if (Engine::Guard::Refuses(!Data, "The quiz level has no data"))
@@ -29,16 +40,12 @@ void QuizLevel::Load(Sprout::StateEventChannel& stateEventChannel, Sprout::Anima
             const std::string& prefix = Data->Prefix();
             const bool several = Data->Questions.size() > 1;
             std::vector<std::pair<std::string, std::string>> questions;
-            int number = 0;
-            for (const QuestionData& question : Data->Questions) {
-                const std::string suffix = several ? std::to_string(++number) : std::string();
-                std::string title;
-                if (question.HasTitle)
-                    title = Localization::GetString(question.IsTitleCustom ? question.TitleKey : prefix + "_question" + suffix);
+            for (std::size_t index = 0; index < Data->Questions.size(); ++index) {
+                const std::string suffix = several ? std::to_string(index + 1) : std::string();
                 std::string placeholder;
-                if (question.HasPlaceholder)
+                if (Data->Questions[index].HasPlaceholder)
                     placeholder = Localization::GetString(prefix + "_placeholder" + suffix);
-                questions.emplace_back(std::move(title), std::move(placeholder));
+                questions.emplace_back(QuestionTitle(index), std::move(placeholder));
             }
             state.SetInitialQuestions(questions);
             state.SetImage(PictureOf(Data->ImageType, Data->Sprite));

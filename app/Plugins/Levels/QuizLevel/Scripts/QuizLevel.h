@@ -25,6 +25,9 @@ public:
 
     // "level" + the level's number + "_answers".
     std::string AnswersField() const;
+    // The localised title of the question at that index (from 0): its own key when custom, else
+    // "_question", numbered when the level has several; empty for a question without a title.
+    std::string QuestionTitle(std::size_t index) const;
 
 private:
     void OnCompleted(Sprout::StateEventChannel& stateEventChannel, int points);

@@ -1,6 +1,7 @@
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevel.h"
 
 #include "app/Plugins/Database/Scripts/CloudSaver.h"
+#include "app/Plugins/Database/Scripts/DatabaseConverter.h"
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevelData.h"
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevelState.h"
 #include "app/Plugins/Localization/Scripts/Localization.h"
@@ -26,6 +27,18 @@ std::string Numbered(const std::string& prefix, const std::string& name, int num
 std::shared_ptr<Sprout::LevelData> YNLevel::GetLevelData() const { return Data; }
 
 std::string YNLevel::AnswersField() const { return "level" + Data->NumberFormatted(); }
+
+std::string YNLevel::QuestionKey(std::size_t index) const
+{
+    const std::string suffix = Data->Questions.size() > 1 ? std::to_string(index + 1) : std::string();
+    return Data->Prefix() + "_question" + suffix;
+}
+
+void YNLevel::UpdateCloudData(const Sprout::DatabaseConverter& converter)
+{
+    if (Data)
+        Answers = converter.GetList<std::string>(AnswersField());
+}
 
 void YNLevel::Load(Sprout::StateEventChannel& stateEventChannel, Sprout::Animation animation)
 {
@@ -54,7 +67,7 @@ void YNLevel::ConfigureQuestions()
         if (question.HasExplanation)
             question.ExplanationPopupText = Text(prefix + "_question" + suffix + "_explanation");
         if (Data->Type == YNType::Image)
-            question.Text = Text(prefix + "_question" + suffix);
+            question.Text = Text(QuestionKey(static_cast<std::size_t>(number - 1)));
         if (Data->IsTrueOrFalse && Data->ShowPopupWhenIncorrectAnswer) {
             std::string& field = question.IsTrue ? question.IncorrectPopupDescriptionWhenNoSelected
                                                  : question.IncorrectPopupDescriptionWhenYesSelected;
@@ -136,15 +149,16 @@ void YNLevel::OnAnswerSelected(bool answer)
             .Request();
 }
 
-void YNLevel::SaveAnswers() const
+void YNLevel::SaveAnswers()
 {
     auto module = Module();
     if (Engine::Guard::Refuses(!module, "The yes/no level has no module to save its answers in"))
         return;
-    Cloud::Array answers;
+    std::vector<std::string> answers;
     for (const QuestionData& question : Data->Questions)
-        answers.emplace_back(std::to_string(question.SelectedOption));
-    Sprout::CloudSaver::SaveToModuleDocument(*module, AnswersField(), Cloud::Value(std::move(answers)));
+        answers.push_back(std::to_string(question.SelectedOption));
+    Sprout::CloudSaver::SaveToModuleDocument(*module, AnswersField(), Cloud::Value(Cloud::Array(answers.begin(), answers.end())));
+    Answers = std::move(answers);
 }
 
 } // namespace Sprout::Levels::YNLevelSpace

@@ -2,6 +2,8 @@
 
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/ClassOverview/ClassOverviewSubview.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/DashboardState.h"
+#include "app/Plugins/TeacherArea/Dashboard/Scripts/ModuleOverview/ModuleOverviewSubview.h"
+#include "app/Plugins/TeacherArea/Dashboard/Scripts/StudentOverview/StudentOverviewSubview.h"
 #include "app/Scripts/ScreenTemplate.h"
 #include "app/Scripts/UIStyle.h"
 #include "engine/Assets/Sprite.h"
@@ -13,10 +15,16 @@ Engine::Template DashboardView::Template(EventChannels* channels)
 {
     Engine::Template screen = ScreenTemplate::MakeWith<DashboardState, DashboardView>(
         "DashboardState", true, channels, [](Engine::Scene& scene, Engine::SceneObject& root, DashboardView& view) {
-            Engine::SceneObject* area = scene.CreateObject("ClassOverviewSubview", &root);
-            area->Rect().Stretch();
-            area->Rect().SetOffsetMax({0, -UIStyle::NavigationBarHeight});
-            view._classOverviewSubview = ClassOverviewSubview::Build(scene, *area);
+            // The three overviews take the same place below the navigation bar.
+            auto area = [&](const char* name) -> Engine::SceneObject& {
+                Engine::SceneObject* object = scene.CreateObject(name, &root);
+                object->Rect().Stretch();
+                object->Rect().SetOffsetMax({0, -UIStyle::NavigationBarHeight});
+                return *object;
+            };
+            view._classOverviewSubview = ClassOverviewSubview::Build(scene, area("ClassOverviewSubview"));
+            view._studentOverviewSubview = StudentOverviewSubview::Build(scene, area("StudentOverviewSubview"));
+            view._moduleOverviewSubview = ModuleOverview::ModuleOverviewSubview::Build(scene, area("ModuleOverviewSubview"));
         });
     return {screen.name, [screen](Engine::Scene& scene, Engine::SceneObject* parent) {
                 Engine::SceneObject* root = screen.build(scene, parent);
@@ -24,6 +32,7 @@ Engine::Template DashboardView::Template(EventChannels* channels)
                 auto* state = root->GetComponent<DashboardState>();
                 state->_manageClassroomSprite = Engine::Sprite::Load("Pictures/Icons/classrooms.svg");
                 state->_createStudentSprite = Engine::Sprite::Load("Pictures/Icons/add_student.svg");
+                state->_backSprite = Engine::Sprite::Load("Pictures/Icons/back.svg");
                 return root;
             }};
 }
@@ -31,8 +40,10 @@ Engine::Template DashboardView::Template(EventChannels* channels)
 void DashboardView::AddSubviews()
 {
     View::AddSubviews();
-    if (_classOverviewSubview)
-        Subviews.push_back(_classOverviewSubview);
+    for (Subview* subview : std::initializer_list<Subview*>{_classOverviewSubview, _studentOverviewSubview, _moduleOverviewSubview}) {
+        if (subview)
+            Subviews.push_back(subview);
+    }
 }
 
 } // namespace Sprout
