@@ -10,11 +10,8 @@
 #include <QSaveFile>
 #include <QString>
 
-#include <sodium.h>
-
-#include "cloud/Auth/AccountStore.h"
+#include "cloud/Auth/AccountService.h"
 #include "cloud/Database/DatabaseBackend.h"
-#include "cloud/Database/RandomId.h"
 #include "cloud/Database/ValueCodec.h"
 #include "cloud/Mail/Mail.h"
 #include "cloud/Mail/MailComposer.h"
@@ -46,17 +43,6 @@ bool IsUsableAddress(const std::string& email)
 std::string EmailKey(const std::string& email)
 {
     return QString::fromStdString(email).normalized(QString::NormalizationForm_C).toCaseFolded().toStdString();
-}
-
-// The store knows sessions and reset tokens only by this, so reading it gives no way in.
-std::string SecretHash(const std::string& secret)
-{
-    unsigned char hash[crypto_generichash_BYTES];
-    crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(secret.data()), secret.size(),
-                       nullptr, 0);
-    char hex[sizeof hash * 2 + 1];
-    sodium_bin2hex(hex, sizeof hex, hash, sizeof hash);
-    return hex;
 }
 
 QString SessionFile(const std::string& folder) { return QDir(QString::fromStdString(folder)).filePath("session"); }
@@ -131,26 +117,21 @@ Auth::Auth(std::shared_ptr<DatabaseBackend> store, std::shared_ptr<Mail> mail, A
     : _backend(std::move(store)), _mail(std::move(mail)), _settings(std::move(settings)),
       _shared(std::make_shared<Shared>())
 {
-    if (sodium_init() < 0)
-        Engine::Log::Error("libsodium could not start: passwords cannot be checked");
     _worker.Post([this] {
         std::optional<User> restored;
         const std::string token = ReadSessionToken(_settings.SessionFolder);
         if (!token.empty()) {
             const Outcome<void> open = OpenStore();
-            auto session = open.Ok() ? _store->FindSession(SecretHash(token))
-                                     : Failure<std::optional<std::string>>(open.Error());
-            auto account = session.Ok() && session.Result() ? _store->FindById(*session.Result())
-                                                            : Failure<std::optional<AccountRecord>>(session.Error());
-            if (account.Ok() && account.Result()) {
-                restored = User{account.Result()->UserId, account.Result()->Email};
+            auto resumed = open.Ok() ? _accounts->Resume(token) : Failure<std::optional<User>>(open.Error());
+            if (resumed.Ok() && resumed.Result()) {
+                restored = resumed.Result();
                 _sessionToken = token;
-            } else if (session.Ok()) {
+            } else if (resumed.Ok()) {
                 // The session or its account is gone: the token opens nothing any more.
                 Engine::Log::Info("The stored session has ended");
                 RemoveSessionToken(_settings.SessionFolder);
             } else {
-                Engine::Log::Warning("The stored session could not be checked: " + session.Error());
+                Engine::Log::Warning("The stored session could not be checked: " + resumed.Error());
             }
         }
         Engine::MainThread::Post([shared = _shared, restored] {
@@ -168,8 +149,8 @@ Auth::Auth(std::shared_ptr<DatabaseBackend> store, std::shared_ptr<Mail> mail, A
 
 Auth::~Auth()
 {
-    // The store is the worker's: it goes on the worker, after the work already started.
-    _worker.Post([this] { _store.reset(); });
+    // The accounts are the worker's: they go on the worker, after the work already started.
+    _worker.Post([this] { _accounts.reset(); });
     _worker.Stop();
 }
 
@@ -194,23 +175,25 @@ Engine::Subscription Auth::SubscribeStateChanged(std::function<void()> handler)
 
 Outcome<void> Auth::OpenStore()
 {
-    if (_store)
+    if (_accounts)
         return Outcome<void>::Success();
-    auto connected = _backend->ConnectAccounts();
+    auto connected = _backend->ConnectAccounts(_settings);
     if (!connected.Ok())
         return Failure<void>("The account service is not available: " + connected.Error());
-    _store = std::move(connected.Result());
+    _accounts = std::move(connected.Result());
     return Outcome<void>::Success();
 }
 
-// The store has the session already; the device keeps its token.
-Outcome<User> Auth::KeepSession(const User& user, const std::string& token)
+// The store has the new session already; the earlier one of this device ends and the device keeps
+// the new one's token.
+Outcome<User> Auth::KeepSession(const StartedSession& session)
 {
-    if (Outcome<void> kept = WriteSessionToken(_settings.SessionFolder, token); !kept.Ok())
+    EndSession();
+    if (Outcome<void> kept = WriteSessionToken(_settings.SessionFolder, session.Token); !kept.Ok())
         Engine::Log::Warning("The session could not be kept on the device (" + kept.Error() +
                              "): the next start will be signed out");
-    _sessionToken = token;
-    return Outcome<User>::Success(user);
+    _sessionToken = session.Token;
+    return Outcome<User>::Success(session.Account);
 }
 
 void Auth::EndSession()
@@ -219,35 +202,11 @@ void Auth::EndSession()
         return;
     if (Outcome<void> open = OpenStore(); !open.Ok()) {
         Engine::Log::Warning("The session could not be ended in the store: " + open.Error());
-    } else if (Outcome<void> removed = _store->RemoveSession(SecretHash(_sessionToken)); !removed.Ok()) {
+    } else if (Outcome<void> removed = _accounts->EndSession(_sessionToken); !removed.Ok()) {
         Engine::Log::Warning("The session could not be ended in the store: " + removed.Error());
     }
     RemoveSessionToken(_settings.SessionFolder);
     _sessionToken.clear();
-}
-
-Outcome<std::string> Auth::HashPassword(const std::string& password) const
-{
-    char hash[crypto_pwhash_STRBYTES];
-    const auto passes = std::max<unsigned long long>(_settings.HashPasses, crypto_pwhash_OPSLIMIT_MIN);
-    const auto memory = std::max<std::size_t>(_settings.HashMemoryBytes, crypto_pwhash_MEMLIMIT_MIN);
-    if (crypto_pwhash_str(hash, password.data(), password.size(), passes, memory) != 0)
-        return Failure<std::string>("The password could not be protected (not enough memory)");
-    return Outcome<std::string>::Success(hash);
-}
-
-// Without an account, the password is checked against a hash of a random secret all the same, so
-// that the answer takes as long as for a wrong password.
-bool Auth::CheckPassword(const std::optional<AccountRecord>& account, const std::string& password)
-{
-    if (!account && _absentAccountHash.empty()) {
-        Outcome<std::string> hashed = HashPassword(RandomId::Secret());
-        if (hashed.Ok())
-            _absentAccountHash = hashed.Result();
-    }
-    const std::string& hash = account ? account->PasswordHash : _absentAccountHash;
-    const bool matches = crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
-    return matches && account.has_value();
 }
 
 void Auth::WaitAfterFailedSignIn(const std::string& emailKey)
@@ -267,46 +226,27 @@ Outcome<User> Auth::SignIn(const std::string& email, const std::string& password
     if (Outcome<void> open = OpenStore(); !open.Ok())
         return Failure<User>(open.Error());
     const std::string key = EmailKey(email);
-    auto found = _store->FindByEmail(key);
-    if (!found.Ok())
-        return Failure<User>(found.Error());
-    if (!CheckPassword(found.Result(), password)) {
+    auto started = _accounts->SignIn(key, password);
+    if (!started.Ok())
+        return Failure<User>(started.Error());
+    if (!started.Result()) {
         WaitAfterFailedSignIn(key);
         return Failure<User>(BadCredentials);
     }
     _failedSignIns.erase(key);
-    const AccountRecord& account = *found.Result();
-    EndSession();
-    const std::string token = RandomId::Secret();
-    if (Outcome<void> added = _store->AddSession(SecretHash(token), account.UserId); !added.Ok())
-        return Failure<User>(added.Error());
-    return KeepSession({account.UserId, account.Email}, token);
+    return KeepSession(*started.Result());
 }
 
 Outcome<User> Auth::CreateUser(const std::string& email, const std::string& password)
 {
-    static const char* const Taken = "The e-mail address is already in use by another account";
     if (Outcome<void> open = OpenStore(); !open.Ok())
         return Failure<User>(open.Error());
-    const std::string key = EmailKey(email);
-    auto existing = _store->FindByEmail(key);
-    if (!existing.Ok())
-        return Failure<User>(existing.Error());
-    if (existing.Result())
-        return Failure<User>(Taken);
-
-    Outcome<std::string> hash = HashPassword(password);
-    if (!hash.Ok())
-        return Failure<User>(hash.Error());
-    const AccountRecord account{RandomId::Make(28), email, key, hash.Result()};
-    EndSession();
-    const std::string token = RandomId::Secret();
-    auto inserted = _store->Insert(account, SecretHash(token));
-    if (!inserted.Ok())
-        return Failure<User>(inserted.Error());
-    if (!inserted.Result())
-        return Failure<User>(Taken); // taken meanwhile by another device
-    return KeepSession({account.UserId, account.Email}, token);
+    auto started = _accounts->SignUp(email, EmailKey(email), password);
+    if (!started.Ok())
+        return Failure<User>(started.Error());
+    if (!started.Result())
+        return Failure<User>("The e-mail address is already in use by another account");
+    return KeepSession(*started.Result());
 }
 
 void Auth::Finish(TaskSource<User> source, Outcome<User> outcome, const char* what)
@@ -362,7 +302,7 @@ Task<void> Auth::ReloadUser()
     TaskSource<void> source;
     _worker.Post([this, id = _shared->user->Id, source] {
         const Outcome<void> open = OpenStore();
-        auto found = open.Ok() ? _store->FindById(id) : Failure<std::optional<AccountRecord>>(open.Error());
+        auto found = open.Ok() ? _accounts->Reload(id, _sessionToken) : Failure<std::optional<User>>(open.Error());
         if (found.Ok() && !found.Result())
             EndSession();
         Engine::MainThread::Post([shared = _shared, id, found, source] {
@@ -394,7 +334,7 @@ Task<void> Auth::DeleteUser()
     TaskSource<void> source;
     _worker.Post([this, id = _shared->user->Id, source] {
         const Outcome<void> open = OpenStore();
-        Outcome<void> deleted = open.Ok() ? _store->Delete(id) : open;
+        Outcome<void> deleted = open.Ok() ? _accounts->DeleteAccount(_sessionToken) : open;
         if (deleted.Ok())
             EndSession();
         Engine::MainThread::Post([shared = _shared, id, deleted, source] {
@@ -427,28 +367,13 @@ Task<void> Auth::SendPasswordResetEmail(const std::string& email)
         };
         if (Outcome<void> open = OpenStore(); !open.Ok())
             return fail(open.Error());
-        auto found = _store->FindByEmail(EmailKey(email));
-        if (!found.Ok())
-            return fail(found.Error());
-        if (!found.Result()) {
-            // Nothing tells the asker whether the address has an account.
-            Engine::Log::Info("Password reset asked for an address without an account");
-            return source.SetResult();
-        }
-        const std::string token = RandomId::Secret();
-        const auto lifetime = std::chrono::duration_cast<std::chrono::microseconds>(_settings.ResetTokenLifetime);
-        Outcome<void> kept = _store->AddResetToken(
-            SecretHash(token), found.Result()->UserId, Timestamp::FromMicroseconds(Timestamp::Now().Microseconds() + lifetime.count()));
-        if (!kept.Ok())
-            return fail(kept.Error());
-        const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(_settings.ResetTokenLifetime).count();
-        MailMessage message{found.Result()->Email, "Reset your Sprout password",
-                            "Hello,\n\nSomeone asked to reset the password of the Sprout account of this address.\n\n"
-                            "Your reset code: " + token + "\n\nIt works once, within " + std::to_string(minutes) +
-                            " minutes. If you did not ask for it, you can ignore this message.\n"};
+        auto mailed = _accounts->RequestReset(EmailKey(email));
+        if (!mailed.Ok())
+            return fail(mailed.Error());
         // The asker hears the same whether or not the address has an account, so the mail's fate is
         // not theirs to wait for: the mail service logs its problems and tries again.
-        Engine::MainThread::Post([mail = _mail, message] { mail->Send(message); });
+        if (mailed.Result())
+            Engine::MainThread::Post([mail = _mail, message = *mailed.Result()] { mail->Send(message); });
         source.SetResult();
     });
     return source.GetTask();
@@ -467,25 +392,14 @@ Task<void> Auth::ResetPassword(const std::string& token, const std::string& newP
         };
         if (Outcome<void> open = OpenStore(); !open.Ok())
             return fail(open.Error());
-        auto owner = _store->ConsumeResetToken(SecretHash(token), Timestamp::Now());
-        if (!owner.Ok())
-            return fail(owner.Error());
-        if (!owner.Result())
-            return fail("The password reset code is invalid or has expired");
-        Outcome<std::string> hash = HashPassword(newPassword);
-        if (!hash.Ok())
-            return fail(hash.Error());
         // Whoever knew the old password is signed out everywhere, but this device stays signed in
         // when it is the account's own.
-        std::string kept;
-        if (!_sessionToken.empty()) {
-            auto session = _store->FindSession(SecretHash(_sessionToken));
-            if (session.Ok() && session.Result() == *owner.Result())
-                kept = SecretHash(_sessionToken);
-        }
-        if (Outcome<void> changed = _store->UpdatePasswordHash(*owner.Result(), hash.Result(), kept); !changed.Ok())
-            return fail(changed.Error());
-        Engine::Log::Info("The password of " + *owner.Result() + " was reset");
+        auto reset = _accounts->ResetPassword(token, newPassword, _sessionToken);
+        if (!reset.Ok())
+            return fail(reset.Error());
+        if (!reset.Result())
+            return fail("The password reset code is invalid or has expired");
+        Engine::Log::Info("A password was reset");
         source.SetResult();
     });
     return source.GetTask();

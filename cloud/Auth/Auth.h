@@ -16,9 +16,9 @@
 
 namespace Cloud {
 
-class AccountStore;
-struct AccountRecord;
+class AccountService;
 class DatabaseBackend;
+struct StartedSession;
 class Mail;
 
 struct User {
@@ -86,10 +86,8 @@ private:
     struct Shared;
     Outcome<User> SignIn(const std::string& email, const std::string& password);
     Outcome<User> CreateUser(const std::string& email, const std::string& password);
-    Outcome<User> KeepSession(const User& user, const std::string& token);
+    Outcome<User> KeepSession(const StartedSession& session);
     void EndSession();
-    Outcome<std::string> HashPassword(const std::string& password) const;
-    bool CheckPassword(const std::optional<AccountRecord>& account, const std::string& password);
     void WaitAfterFailedSignIn(const std::string& emailKey);
     Outcome<void> OpenStore();
     void Finish(TaskSource<User> source, Outcome<User> outcome, const char* what);
@@ -101,10 +99,9 @@ private:
     SerialWorker _worker;
 
     // The worker's.
-    std::unique_ptr<AccountStore> _store;
+    std::unique_ptr<AccountService> _accounts;
     std::string _sessionToken;
     std::unordered_map<std::string, int> _failedSignIns; // by e-mail key, in a row
-    std::string _absentAccountHash; // checked against when there is no account, to take as long
 };
 
 } // namespace Cloud

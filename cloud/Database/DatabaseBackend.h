@@ -14,7 +14,8 @@
 
 namespace Cloud {
 
-class AccountStore;
+class AccountService;
+struct AuthSettings;
 
 // Whether a backend can serve: the answer of Database::CheckDependencies.
 enum class DependencyStatus {
@@ -92,7 +93,7 @@ public:
     virtual ~DatabaseBackend() = default;
 
     virtual Outcome<std::unique_ptr<DatabaseSession>> Connect() = 0;
-    virtual Outcome<std::unique_ptr<AccountStore>> ConnectAccounts() = 0;
+    virtual Outcome<std::unique_ptr<AccountService>> ConnectAccounts(const AuthSettings& settings) = 0;
     virtual DependencyReport CheckDependencies() = 0;
     // How often a client with live listeners asks for changes made by other clients.
     virtual std::chrono::milliseconds PollInterval() const = 0;

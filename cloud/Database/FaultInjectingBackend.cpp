@@ -1,6 +1,6 @@
 #include "cloud/Database/FaultInjectingBackend.h"
 
-#include "cloud/Auth/AccountStore.h"
+#include "cloud/Auth/AccountService.h"
 
 namespace Cloud {
 
@@ -123,7 +123,10 @@ Outcome<std::unique_ptr<DatabaseSession>> FaultInjectingBackend::Connect()
         std::make_unique<FaultInjectingSession>(*this, std::move(inner.Result())));
 }
 
-Outcome<std::unique_ptr<AccountStore>> FaultInjectingBackend::ConnectAccounts() { return _inner->ConnectAccounts(); }
+Outcome<std::unique_ptr<AccountService>> FaultInjectingBackend::ConnectAccounts(const AuthSettings& settings)
+{
+    return _inner->ConnectAccounts(settings);
+}
 
 DependencyReport FaultInjectingBackend::CheckDependencies()
 {

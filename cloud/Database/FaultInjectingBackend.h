@@ -42,7 +42,7 @@ public:
     void ReleaseHanging();
 
     Outcome<std::unique_ptr<DatabaseSession>> Connect() override;
-    Outcome<std::unique_ptr<AccountStore>> ConnectAccounts() override;
+    Outcome<std::unique_ptr<AccountService>> ConnectAccounts(const AuthSettings& settings) override;
     DependencyReport CheckDependencies() override;
     std::chrono::milliseconds PollInterval() const override;
 

@@ -5,6 +5,7 @@
 #include <libpq-fe.h>
 
 #include "cloud/Database/Postgres/PostgresBackend.h"
+#include "cloud/Database/RandomId.h"
 #include "cloud/Database/Sqlite/SqliteBackend.h"
 #include "tests/support/PostgresTestServer.h"
 
@@ -48,9 +49,12 @@ std::string TestStore::ConnectionStringAs(const std::string& role, const std::st
     return _connection.substr(0, start) + role + ":" + password + _connection.substr(_connection.find('@', start));
 }
 
-std::string TestStore::RunServerSql(const std::string& sql) const
+namespace {
+
+// The error of a statement run as the administrator, or empty; the first value it gave, if any.
+std::string RunAsAdministrator(const std::string& conninfo, const std::string& sql, std::string* value)
 {
-    PGconn* connection = PQconnectdb(_connection.c_str());
+    PGconn* connection = PQconnectdb(conninfo.c_str());
     std::string error;
     if (PQstatus(connection) != CONNECTION_OK) {
         error = PQerrorMessage(connection);
@@ -58,10 +62,38 @@ std::string TestStore::RunServerSql(const std::string& sql) const
         PGresult* result = PQexec(connection, sql.c_str());
         if (PQresultStatus(result) != PGRES_COMMAND_OK && PQresultStatus(result) != PGRES_TUPLES_OK)
             error = PQresultErrorMessage(result);
+        else if (value && PQntuples(result) > 0 && PQnfields(result) > 0)
+            *value = PQgetvalue(result, 0, 0);
         PQclear(result);
     }
     PQfinish(connection);
     return error;
+}
+
+} // namespace
+
+std::string TestStore::RunServerSql(const std::string& sql) const { return RunAsAdministrator(_connection, sql, nullptr); }
+
+std::string TestStore::QueryServer(const std::string& sql) const
+{
+    std::string value;
+    const std::string error = RunAsAdministrator(_connection, sql, &value);
+    EXPECT_EQ(error, "") << sql;
+    return value;
+}
+
+std::string TestStore::DeviceConnectionString()
+{
+    if (!_device.empty())
+        return _device;
+    // The administrator's first connection installs the data and the devices' group.
+    const Cloud::DependencyReport installed = Backend()->CheckDependencies();
+    EXPECT_EQ(installed.Detail, "");
+    // Roles belong to the whole server, which all the run's tests share.
+    const std::string role = "device_" + Cloud::RandomId::Make(12, "abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(RunServerSql("CREATE ROLE " + role + " LOGIN PASSWORD 'device' IN ROLE sprout_client"), "");
+    _device = ConnectionStringAs(role, "device");
+    return _device;
 }
 
 } // namespace CloudTest

@@ -39,12 +39,18 @@ public:
     // Runs SQL on a server store's database as its administrator, as another program would;
     // the first error, or empty.
     std::string RunServerSql(const std::string& sql) const;
+    // The first value of a query run so, or empty.
+    std::string QueryServer(const std::string& sql) const;
+    // The connection string of a device of the school (a login role in the devices' group), made
+    // on first use with the database's Sprout data.
+    std::string DeviceConnectionString();
     TemporaryFolder& Folder() { return _folder; }
 
 private:
     StoreKind _kind;
     TemporaryFolder _folder;
     std::string _connection;
+    std::string _device;
     std::string _skipReason;
     std::string _failure;
 };

@@ -1,13 +1,15 @@
 #include "cloud/Database/Postgres/PostgresBackend.h"
 
-#include "cloud/Auth/AccountStore.h"
+#include "cloud/Database/Postgres/PostgresAccounts.h"
 #include "cloud/Database/Postgres/PostgresConnection.h"
 #include "cloud/Database/Postgres/PostgresSession.h"
+#include "cloud/Database/Postgres/PostgresSignIn.h"
 #include "cloud/Database/RandomId.h"
 
 namespace Cloud {
 
-PostgresBackend::PostgresBackend(PostgresSettings settings) : _settings(std::move(settings)), _device(RandomId::Secret(16))
+PostgresBackend::PostgresBackend(PostgresSettings settings)
+    : _settings(std::move(settings)), _device(RandomId::Secret(16)), _signIn(std::make_shared<PostgresSignIn>())
 {
 }
 
@@ -25,12 +27,21 @@ Outcome<std::unique_ptr<DatabaseSession>> PostgresBackend::Connect()
     if (!connection)
         return Outcome<std::unique_ptr<DatabaseSession>>::Failure(error);
     return Outcome<std::unique_ptr<DatabaseSession>>::Success(
-        std::make_unique<PostgresSession>(std::move(connection), open));
+        std::make_unique<PostgresSession>(std::move(connection), open, _signIn));
 }
 
-Outcome<std::unique_ptr<AccountStore>> PostgresBackend::ConnectAccounts()
+Outcome<std::unique_ptr<AccountService>> PostgresBackend::ConnectAccounts(const AuthSettings&)
 {
-    return Outcome<std::unique_ptr<AccountStore>>::Failure("Accounts on a database server are not available");
+    PostgresConnection::Failure failure;
+    auto connection = PostgresConnection::Open(_settings.ConnectionString, failure);
+    if (!connection)
+        return Outcome<std::unique_ptr<AccountService>>::Failure(failure.Message);
+    auto openAs = [conninfo = _settings.ConnectionString](const PostgresConnection::Role& role,
+                                                          PostgresConnection::Failure& refused) {
+        return PostgresConnection::Open(conninfo, refused, {}, role);
+    };
+    return Outcome<std::unique_ptr<AccountService>>::Success(
+        std::make_unique<PostgresAccounts>(std::move(connection), openAs, _signIn));
 }
 
 DependencyReport PostgresBackend::CheckDependencies()

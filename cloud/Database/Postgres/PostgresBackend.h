@@ -1,11 +1,14 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "cloud/Database/DatabaseBackend.h"
 
 namespace Cloud {
+
+class PostgresSignIn;
 
 struct PostgresSettings {
     // A libpq connection URI or key=value string: "postgresql://sprout@school-server/sprout".
@@ -16,13 +19,15 @@ struct PostgresSettings {
 };
 
 // The shared store of a school: a PostgreSQL database holding the documents and the accounts,
-// which devices on several machines reach at once.
+// which devices on several machines reach at once. Devices connect with the connection text's
+// role (the school's device role); once a teacher signs in through the accounts, the document
+// connections carry the teacher's session and reach what the teacher may.
 class PostgresBackend final : public DatabaseBackend {
 public:
     explicit PostgresBackend(PostgresSettings settings);
 
     Outcome<std::unique_ptr<DatabaseSession>> Connect() override;
-    Outcome<std::unique_ptr<AccountStore>> ConnectAccounts() override;
+    Outcome<std::unique_ptr<AccountService>> ConnectAccounts(const AuthSettings& settings) override;
     DependencyReport CheckDependencies() override;
     std::chrono::milliseconds PollInterval() const override { return _settings.PollInterval; }
 
@@ -31,6 +36,8 @@ private:
     // Names this device's connections to the server's access rules, which hold the classrooms it
     // joined by code under it.
     std::string _device;
+    // The signed-in teacher's session, which the document connections carry.
+    std::shared_ptr<PostgresSignIn> _signIn;
 };
 
 } // namespace Cloud

@@ -155,7 +155,7 @@ PostgresConnection::~PostgresConnection()
 }
 
 std::unique_ptr<PostgresConnection> PostgresConnection::Open(const std::string& conninfo, Failure& failure,
-                                                             const std::string& device)
+                                                             const std::string& device, const std::optional<Role>& role)
 {
     if (conninfo.empty()) {
         failure = {DependencyStatus::UnavailableOther, "No database server was given"};
@@ -164,16 +164,26 @@ std::unique_ptr<PostgresConnection> PostgresConnection::Open(const std::string& 
     // The connection string wins over the keywords before it and yields to those after it. An
     // unreachable server fails a connection after a while rather than holding a worker for ever.
     const std::string options = "-c sprout.device=" + device;
-    const char* const keywords[] = {"connect_timeout", "dbname", "client_encoding", "application_name",
-                                    device.empty() ? nullptr : "options", nullptr};
-    const char* const values[] = {"10", conninfo.c_str(), "UTF8", "sprout", options.c_str(), nullptr};
-    pg_conn* handle = PQconnectdbParams(keywords, values, 1);
+    std::vector<const char*> keywords = {"connect_timeout", "dbname", "client_encoding", "application_name"};
+    std::vector<const char*> values = {"10", conninfo.c_str(), "UTF8", "sprout"};
+    if (!device.empty()) {
+        keywords.push_back("options");
+        values.push_back(options.c_str());
+    }
+    if (role) {
+        keywords.insert(keywords.end(), {"user", "password"});
+        values.insert(values.end(), {role->Name.c_str(), role->Password.c_str()});
+    }
+    keywords.push_back(nullptr);
+    values.push_back(nullptr);
+    pg_conn* handle = PQconnectdbParams(keywords.data(), values.data(), 1);
     if (!handle) {
         failure = {DependencyStatus::UnavailableOther, "Cannot reach the database server: out of memory"};
         return nullptr;
     }
     if (PQstatus(handle) != CONNECTION_OK) {
-        failure = {DependencyStatus::UnavailableOther, "Cannot reach the database server: " + ErrorOf(handle)};
+        failure = {DependencyStatus::UnavailableOther, "Cannot reach the database server: " + ErrorOf(handle),
+                   role.has_value() && PQconnectionUsedPassword(handle) != 0};
         PQfinish(handle);
         return nullptr;
     }
@@ -189,7 +199,39 @@ bool PostgresConnection::Reconnect()
         return true;
     PQreset(_connection);
     _prepared.clear();
-    return PQstatus(_connection) == CONNECTION_OK;
+    if (PQstatus(_connection) != CONNECTION_OK)
+        return false;
+    for (const auto& [name, value] : _settings) {
+        const char* const parameters[] = {name.c_str(), value.c_str()};
+        pg_result* result = PQexecParams(_connection, "SELECT set_config($1, $2, false)", 2, nullptr, parameters,
+                                         nullptr, nullptr, 0);
+        const bool set = result && Succeeded(result);
+        PQclear(result);
+        if (!set)
+            return false;
+    }
+    return true;
+}
+
+Outcome<void> PostgresConnection::SetSetting(const std::string& name, const std::string& value)
+{
+    auto set = Run("SELECT set_config($1, $2, false)", {name, value});
+    if (!set.Ok())
+        return Outcome<void>::Failure(set.Error());
+    std::erase_if(_settings, [&](const auto& setting) { return setting.first == name; });
+    _settings.emplace_back(name, value);
+    return Outcome<void>::Success();
+}
+
+Outcome<std::string> PostgresConnection::Verifier(const std::string& password)
+{
+    // Always SCRAM, whatever the server would choose: an MD5 hash is a password's equivalent.
+    char* verifier = PQencryptPasswordConn(_connection, password.c_str(), "", "scram-sha-256");
+    if (!verifier)
+        return Outcome<std::string>::Failure("The password could not be protected: " + ErrorOf(_connection));
+    std::string text = verifier;
+    PQfreemem(verifier);
+    return Outcome<std::string>::Success(std::move(text));
 }
 
 Outcome<PostgresRows> PostgresConnection::Checked(pg_result* result)

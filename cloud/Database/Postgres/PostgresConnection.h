@@ -64,13 +64,22 @@ public:
     struct Failure {
         DependencyStatus Status = DependencyStatus::UnavailableOther;
         std::string Message;
+        // The server asked for the password and refused it (or has no such role: it does not say).
+        bool PasswordRefused = false;
+    };
+    // Another role than the connection text's, with its password.
+    struct Role {
+        std::string Name;
+        std::string Password;
     };
 
     // `conninfo` is a libpq connection string or URI. `device`, when given, is the random key that
     // names the connecting device to the server's access rules; it is kept in the connection's
-    // settings, so that a connection opened again still carries it.
+    // settings, so that a connection opened again still carries it. `role`, when given, replaces
+    // the text's user and password.
     static std::unique_ptr<PostgresConnection> Open(const std::string& conninfo, Failure& failure,
-                                                    const std::string& device = {});
+                                                    const std::string& device = {},
+                                                    const std::optional<Role>& role = std::nullopt);
     ~PostgresConnection();
     PostgresConnection(const PostgresConnection&) = delete;
     PostgresConnection& operator=(const PostgresConnection&) = delete;
@@ -81,6 +90,12 @@ public:
                               bool prepare = true);
     // Runs statements without parameters, such as BEGIN and COMMIT.
     Outcome<void> Do(const char* sql);
+
+    // Sets a setting of the server session for the rest of the connection, also after it is
+    // opened again.
+    Outcome<void> SetSetting(const std::string& name, const std::string& value);
+    // The SCRAM-SHA-256 verifier of a password, computed here: the server never sees the password.
+    Outcome<std::string> Verifier(const std::string& password);
 
     // Starts hearing notifications of the channel; WaitForNotification then blocks until one
     // arrives, the timeout passes (false) or Interrupt is called from another thread.
@@ -97,6 +112,7 @@ private:
     pg_conn* _connection;
     std::unordered_map<const char*, std::string> _prepared;
     std::string _listening; // the LISTEN statement, run again after a reconnection
+    std::vector<std::pair<std::string, std::string>> _settings; // set again after a reconnection
     int _wakeRead = -1;
     int _wakeWrite = -1;
 };

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "cloud/Database/Postgres/PostgresConnection.h"
+#include "cloud/Database/Postgres/PostgresSignIn.h"
 #include "cloud/Database/ValueCodec.h"
 #include "engine/Core/Log.h"
 
@@ -138,8 +139,26 @@ std::string IdOf(const std::string& path) { return path.substr(path.rfind('/') +
 
 struct PostgresSession::Impl {
     std::unique_ptr<PostgresConnection> connection;
+    std::shared_ptr<PostgresSignIn> signIn;
+    std::uint64_t signInsFollowed = 0;
     std::optional<Reacher> reacher;
     std::set<std::string> joined; // the codes of the classrooms this connection has joined or claimed
+
+    // Carries the session of the teacher signed in now (or none); who the connection is to the
+    // access rules changes with it.
+    Outcome<void> FollowSignIn()
+    {
+        std::uint64_t changes = 0;
+        const std::string token = signIn->Current(changes);
+        if (changes == signInsFollowed)
+            return Outcome<void>::Success();
+        if (Outcome<void> set = connection->SetSetting("sprout.session", token); !set.Ok())
+            return set;
+        signInsFollowed = changes;
+        reacher.reset();
+        joined.clear();
+        return Outcome<void>::Success();
+    }
 
     // The back office reaches every document. A teacher reaches the classrooms they made: they
     // claim a classroom's code when they first write its document. A device reaches a classroom
@@ -148,6 +167,8 @@ struct PostgresSession::Impl {
     // reach. The server refuses codes when too many were wrong.
     Outcome<void> Reach(const std::string& path, bool writing)
     {
+        if (Outcome<void> followed = FollowSignIn(); !followed.Ok())
+            return followed;
         static const std::string classrooms = "classrooms/";
         if (path.compare(0, classrooms.size(), classrooms) != 0)
             return Outcome<void>::Success();
@@ -297,10 +318,12 @@ struct PostgresSession::Impl {
     }
 };
 
-PostgresSession::PostgresSession(std::unique_ptr<PostgresConnection> connection, Opener openAnother)
+PostgresSession::PostgresSession(std::unique_ptr<PostgresConnection> connection, Opener openAnother,
+                                 std::shared_ptr<PostgresSignIn> signIn)
     : _impl(std::make_unique<Impl>()), _openAnother(std::move(openAnother))
 {
     _impl->connection = std::move(connection);
+    _impl->signIn = std::move(signIn);
 }
 
 PostgresSession::~PostgresSession()
@@ -387,6 +410,8 @@ void PostgresSession::DeleteDocument(const std::string& path, Completion<void> d
 
 Outcome<ChangeBatch> PostgresSession::ReadChanges(std::optional<std::uint64_t> after)
 {
+    if (Outcome<void> followed = _impl->FollowSignIn(); !followed.Ok())
+        return Outcome<ChangeBatch>::Failure("Cannot read the change log: " + followed.Error());
     ChangeBatch batch;
     if (!after) {
         auto latest = _impl->connection->Run(LatestChange);

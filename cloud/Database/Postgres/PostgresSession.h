@@ -10,6 +10,7 @@
 namespace Cloud {
 
 class PostgresConnection;
+class PostgresSignIn;
 
 // The document operations on one PostgreSQL connection. Each write is one transaction; the
 // database logs the change and notifies the listening devices itself. A write that would leave
@@ -18,8 +19,10 @@ class PostgresSession final : public DatabaseSession {
 public:
     using Opener = std::function<std::unique_ptr<PostgresConnection>(std::string& error)>;
 
-    // `openAnother` opens the extra connection that waits for the notifications of changes.
-    PostgresSession(std::unique_ptr<PostgresConnection> connection, Opener openAnother);
+    // `openAnother` opens the extra connection that waits for the notifications of changes;
+    // `signIn` is the session of the teacher signed in on the device, which every operation carries.
+    PostgresSession(std::unique_ptr<PostgresConnection> connection, Opener openAnother,
+                    std::shared_ptr<PostgresSignIn> signIn);
     ~PostgresSession() override;
 
     void GetDocument(const std::string& path, Completion<std::optional<Map>> done) override;

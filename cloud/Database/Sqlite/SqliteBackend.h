@@ -21,7 +21,7 @@ public:
     explicit SqliteBackend(SqliteSettings settings) : _settings(std::move(settings)) {}
 
     Outcome<std::unique_ptr<DatabaseSession>> Connect() override;
-    Outcome<std::unique_ptr<AccountStore>> ConnectAccounts() override;
+    Outcome<std::unique_ptr<AccountService>> ConnectAccounts(const AuthSettings& settings) override;
     DependencyReport CheckDependencies() override;
     std::chrono::milliseconds PollInterval() const override { return _settings.PollInterval; }
 

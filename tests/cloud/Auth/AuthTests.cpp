@@ -10,15 +10,18 @@
 #include <QVariant>
 
 #include "cloud/Auth/Auth.h"
-#include "cloud/Database/Sqlite/SqliteBackend.h"
+#include "cloud/Database/Postgres/PostgresBackend.h"
+#include "cloud/Database/Postgres/PostgresResetMailer.h"
 #include "cloud/Mail/Mail.h"
 #include "tests/support/CloudTestSupport.h"
-#include "tests/support/TestMailServer.h"
 #include "tests/support/PlantedLinks.h"
+#include "tests/support/TestMailServer.h"
+#include "tests/support/TestStore.h"
 
 using namespace Cloud;
 using CloudTest::DrainFrames;
 using CloudTest::DrainUntil;
+using CloudTest::StoreKind;
 using CloudTest::WaitFor;
 
 namespace {
@@ -48,7 +51,9 @@ std::string QueryStore(const std::string& path, const std::string& sql)
 
 } // namespace
 
-class Accounts : public ::testing::Test {
+// The accounts of a store as one device sees them: the embedded file, or a school's server that
+// the device reaches with the devices' role, where the server's mail job sends the reset codes.
+class Accounts : public ::testing::TestWithParam<StoreKind> {
 protected:
     Accounts()
     {
@@ -56,12 +61,43 @@ protected:
         settings.HashPasses = 1; // libsodium's minimum cost keeps the tests fast
         settings.HashMemoryBytes = 8192;
         settings.FailedSignInDelay = std::chrono::milliseconds(1);
-        auth = MakeAuth();
     }
     ~Accounts() override
     {
         auth.reset();
+        mailJob.reset();
         DrainFrames();
+    }
+    void SetUp() override
+    {
+        if (!store.SkipReason().empty())
+            GTEST_SKIP() << store.SkipReason();
+        ASSERT_TRUE(store.Failure().empty()) << store.Failure();
+        if (OnServer()) {
+            backend = std::make_shared<PostgresBackend>(PostgresSettings{store.DeviceConnectionString()});
+            mailJob = std::make_unique<PostgresResetMailer>(store.ConnectionString(), mail);
+        } else {
+            backend = store.Backend();
+        }
+        auth = MakeAuth();
+    }
+
+    bool OnServer() const { return store.Kind() == StoreKind::Postgres; }
+    // The first value of a query on the store, read as another program (the store's administrator)
+    // would: the embedded file's tables, or the server's.
+    std::string Stored(const std::string& embedded, const std::string& server) const
+    {
+        return OnServer() ? store.QueryServer(server) : QueryStore(store.SqlitePath(), embedded);
+    }
+    // How many accounts the store holds for an address (its role, on a server).
+    std::string AccountsOf(const std::string& emailKey) const
+    {
+        return Stored("SELECT count(*) FROM accounts WHERE email_key = '" + emailKey + "'",
+                      "SELECT count(*) FROM pg_roles WHERE rolname = sprout.role_for('" + emailKey + "')");
+    }
+    std::string SessionCount() const
+    {
+        return Stored("SELECT count(*) FROM sessions", "SELECT count(*) FROM sprout.sessions");
     }
 
     std::unique_ptr<Auth> MakeAuth()
@@ -108,16 +144,19 @@ protected:
         const std::string text = Outbox().empty() ? std::string() : ReadFile(Outbox().back());
         return std::regex_search(text, match, std::regex("reset code: ([0-9a-f]+)")) ? match[1].str() : "";
     }
-    std::string DatabasePath() const { return folder.File("cloud.db"); }
 
-    CloudTest::TemporaryFolder folder;
-    std::shared_ptr<SqliteBackend> backend = std::make_shared<SqliteBackend>(SqliteSettings{DatabasePath()});
+    CloudTest::TestStore store{CloudTest::CurrentStoreKind()};
+    CloudTest::TemporaryFolder& folder = store.Folder();
+    std::shared_ptr<DatabaseBackend> backend;
     std::shared_ptr<Mail> mail = std::make_shared<Mail>(MailSettings{.OutboxFolder = folder.File("outbox")});
+    std::unique_ptr<PostgresResetMailer> mailJob;
     AuthSettings settings;
     std::unique_ptr<Auth> auth;
 };
 
-TEST_F(Accounts, CreatingAnAccountSignsInAndKeepsOnlyAnArgon2idHash)
+INSTANTIATE_STORE_TESTS(Accounts);
+
+TEST_P(Accounts, CreatingAnAccountSignsInAndKeepsOnlyAHashOfThePassword)
 {
     const User ada = SignUp(*auth, "Ada@Example.org", "correct horse");
     EXPECT_EQ(ada.Email, "Ada@Example.org");
@@ -125,8 +164,11 @@ TEST_F(Accounts, CreatingAnAccountSignsInAndKeepsOnlyAnArgon2idHash)
     ASSERT_TRUE(auth->CurrentUser().has_value());
     EXPECT_EQ(*auth->CurrentUser(), ada);
 
-    const std::string hash = QueryStore(DatabasePath(), "SELECT password_hash FROM accounts");
-    EXPECT_EQ(hash.rfind("$argon2id$", 0), 0u) << hash;
+    // An Argon2id hash in the embedded file; on a server, the SCRAM verifier of the account's role,
+    // which only the server's superusers can read.
+    const std::string hash = Stored("SELECT password_hash FROM accounts",
+                                    "SELECT rolpassword FROM pg_authid WHERE rolname = sprout.role_for('ada@example.org')");
+    EXPECT_EQ(hash.rfind(OnServer() ? "SCRAM-SHA-256$" : "$argon2id$", 0), 0u) << hash;
     EXPECT_EQ(hash.find("correct horse"), std::string::npos);
 
     const User bob = SignUp(*auth, "bob@example.org", "another one");
@@ -134,7 +176,7 @@ TEST_F(Accounts, CreatingAnAccountSignsInAndKeepsOnlyAnArgon2idHash)
     EXPECT_EQ(auth->CurrentUser()->Id, bob.Id);
 }
 
-TEST_F(Accounts, SignInChecksTheAddressRegardlessOfCaseAndThePassword)
+TEST_P(Accounts, SignInChecksTheAddressRegardlessOfCaseAndThePassword)
 {
     const User ada = SignUp(*auth, "Élodie@Example.org", "correct horse");
     auth->SignOut();
@@ -169,7 +211,7 @@ TEST_F(Accounts, SignInChecksTheAddressRegardlessOfCaseAndThePassword)
     }
 }
 
-TEST_F(Accounts, AnAddressIsTakenOnceWhateverItsCase)
+TEST_P(Accounts, AnAddressIsTakenOnceWhateverItsCase)
 {
     SignUp(*auth, "Élodie@Example.org", "correct horse");
     EXPECT_EQ(FaultOf(auth->CreateUserWithEmail("ÉLODIE@example.ORG", "something else")),
@@ -185,10 +227,11 @@ TEST_F(Accounts, AnAddressIsTakenOnceWhateverItsCase)
               "The e-mail address is already in use by another account");
     EXPECT_EQ(FaultOf(auth->CreateUserWithEmail("Eve <eve@example.org>", "something else")),
               "The e-mail address is badly formatted");
-    EXPECT_EQ(QueryStore(DatabasePath(), "SELECT count(*) FROM accounts"), "1");
+    EXPECT_EQ(AccountsOf("élodie@example.org"), "1");
+    EXPECT_EQ(Stored("SELECT count(*) FROM accounts", "SELECT count(*) FROM sprout.teachers"), "1");
 }
 
-TEST_F(Accounts, TheSessionSurvivesARestartAsATokenNeverThePassword)
+TEST_P(Accounts, TheSessionSurvivesARestartAsATokenNeverThePassword)
 {
     const User ada = SignUp(*auth, "ada@example.org", "correct horse");
     auth.reset();
@@ -197,8 +240,10 @@ TEST_F(Accounts, TheSessionSurvivesARestartAsATokenNeverThePassword)
     EXPECT_EQ(token.size(), 64u);
     EXPECT_EQ(token.find("correct horse"), std::string::npos);
     // The store knows only a hash of the token.
-    EXPECT_EQ(QueryStore(DatabasePath(), "SELECT count(*) FROM sessions WHERE token_hash = '" + token + "'"), "0");
-    EXPECT_EQ(QueryStore(DatabasePath(), "SELECT count(*) FROM sessions"), "1");
+    EXPECT_EQ(Stored("SELECT count(*) FROM sessions WHERE token_hash = '" + token + "'",
+                     "SELECT count(*) FROM sprout.sessions WHERE token_hash = '" + token + "'"),
+              "0");
+    EXPECT_EQ(SessionCount(), "1");
 
     auth = MakeAuth();
     int calls = 0;
@@ -217,7 +262,7 @@ TEST_F(Accounts, TheSessionSurvivesARestartAsATokenNeverThePassword)
     EXPECT_FALSE(auth->CurrentUser().has_value());
 }
 
-TEST_F(Accounts, StateChangedRunsOnceOnAttachThenAtEverySignInSignUpAndSignOut)
+TEST_P(Accounts, StateChangedRunsOnceOnAttachThenAtEverySignInSignUpAndSignOut)
 {
     std::vector<std::optional<std::string>> seen; // the current user at each call
     Engine::Subscription subscription = auth->SubscribeStateChanged(
@@ -257,7 +302,7 @@ TEST_F(Accounts, StateChangedRunsOnceOnAttachThenAtEverySignInSignUpAndSignOut)
     EXPECT_EQ(late, 2);
 }
 
-TEST_F(Accounts, AResetCodeWorksOnceAndChangesThePassword)
+TEST_P(Accounts, AResetCodeWorksOnceAndChangesThePassword)
 {
     SignUp(*auth, "ada@example.org", "old password");
     auth->SignOut();
@@ -267,7 +312,10 @@ TEST_F(Accounts, AResetCodeWorksOnceAndChangesThePassword)
     const std::string mailText = ReadFile(Outbox()[0]);
     EXPECT_NE(mailText.find("To: ada@example.org"), std::string::npos);
     ASSERT_EQ(code.size(), 64u);
-    EXPECT_EQ(QueryStore(DatabasePath(), "SELECT count(*) FROM password_resets WHERE token_hash = '" + code + "'"), "0");
+    EXPECT_EQ(Stored("SELECT count(*) FROM password_resets WHERE token_hash = '" + code + "'",
+                     "SELECT count(*) FROM sprout.password_resets WHERE token_hash = '" + code + "'"),
+              "0");
+    EXPECT_EQ(Stored("SELECT count(*) FROM password_resets", "SELECT count(*) FROM sprout.password_resets"), "1");
 
     EXPECT_EQ(FaultOf(auth->ResetPassword(code, "tiny")), "The password must be at least 6 characters long");
     Complete(auth->ResetPassword(code, "new password"));
@@ -281,7 +329,7 @@ TEST_F(Accounts, AResetCodeWorksOnceAndChangesThePassword)
     EXPECT_TRUE(signIn.IsCompleted()) << signIn.Error();
 }
 
-TEST_F(Accounts, AResetCodeExpiresAndUnknownAddressesGetNoMail)
+TEST_P(Accounts, AResetCodeExpiresAndUnknownAddressesGetNoMail)
 {
     SignUp(*auth, "ada@example.org", "old password");
     Complete(auth->SendPasswordResetEmail("nobody@example.org"));
@@ -289,15 +337,22 @@ TEST_F(Accounts, AResetCodeExpiresAndUnknownAddressesGetNoMail)
     EXPECT_EQ(FaultOf(auth->SendPasswordResetEmail("ada@example.org\r\nBcc: x@y.z")),
               "The e-mail address is badly formatted");
 
+    // A device sets how long the codes it makes last; a server's codes last its own hour, so there
+    // the code is made older.
     settings.ResetTokenLifetime = std::chrono::seconds(0);
     auto expiring = MakeAuth();
     Complete(expiring->SendPasswordResetEmail("ada@example.org"));
     const std::string code = ResetCodeFromMail();
     ASSERT_FALSE(code.empty());
+    EXPECT_EQ(Outbox().size(), 1u) << "the address without an account got a mail";
+    if (OnServer()) {
+        EXPECT_NE(ReadFile(Outbox()[0]).find("within 60 minutes"), std::string::npos);
+        ASSERT_EQ(store.RunServerSql("UPDATE sprout.password_resets SET expires_at = now() - interval '1 second'"), "");
+    }
     EXPECT_EQ(FaultOf(expiring->ResetPassword(code, "new password")), "The password reset code is invalid or has expired");
 }
 
-TEST_F(Accounts, AResetAnswersTheSameWhenItsMailCannotGoOut)
+TEST_P(Accounts, AResetAnswersTheSameWhenItsMailCannotGoOut)
 {
     SignUp(*auth, "ada@example.org", "old password");
     // Nothing listens at the server's port and there is no outbox to keep the mail in.
@@ -309,7 +364,7 @@ TEST_F(Accounts, AResetAnswersTheSameWhenItsMailCannotGoOut)
     Complete(resetting.SendPasswordResetEmail("nobody@example.org"));
 }
 
-TEST_F(Accounts, DeletingTheAccountSignsOutEverywhere)
+TEST_P(Accounts, DeletingTheAccountSignsOutEverywhere)
 {
     const User ada = SignUp(*auth, "ada@example.org", "correct horse");
     auth.reset();
@@ -329,10 +384,11 @@ TEST_F(Accounts, DeletingTheAccountSignsOutEverywhere)
     EXPECT_EQ(FaultOf(other->ReloadUser()), "The account no longer exists");
     EXPECT_FALSE(other->CurrentUser().has_value());
     EXPECT_EQ(calls, 2);
-    EXPECT_EQ(QueryStore(DatabasePath(), "SELECT count(*) FROM sessions"), "0");
+    EXPECT_EQ(SessionCount(), "0");
+    EXPECT_EQ(AccountsOf("ada@example.org"), "0");
 }
 
-TEST_F(Accounts, AResetSignsOutEveryOtherSessionAndVoidsEveryOtherCode)
+TEST_P(Accounts, AResetSignsOutEveryOtherSessionAndVoidsEveryOtherCode)
 {
     SignUp(*auth, "ada@example.org", "old password"); // signed in here...
     auto elsewhere = MakeAuth();                       // ...and, with the same stored session, there
@@ -341,7 +397,7 @@ TEST_F(Accounts, AResetSignsOutEveryOtherSessionAndVoidsEveryOtherCode)
     auto thief = MakeAuth(); // someone who knew the old password
     ASSERT_TRUE(WaitFor(thief->SignInWithEmail("ada@example.org", "old password")));
     ASSERT_TRUE(thief->CurrentUser().has_value());
-    EXPECT_EQ(QueryStore(DatabasePath(), "SELECT count(*) FROM sessions"), "2");
+    EXPECT_EQ(SessionCount(), "2");
 
     Complete(auth->SendPasswordResetEmail("ada@example.org"));
     const std::string first = ResetCodeFromMail();
@@ -352,7 +408,7 @@ TEST_F(Accounts, AResetSignsOutEveryOtherSessionAndVoidsEveryOtherCode)
     Complete(auth->ResetPassword(second, "new password"));
     EXPECT_EQ(FaultOf(auth->ResetPassword(first, "third password")), "The password reset code is invalid or has expired");
     // Only the session of the device that reset the password is left.
-    EXPECT_EQ(QueryStore(DatabasePath(), "SELECT count(*) FROM sessions"), "1");
+    EXPECT_EQ(SessionCount(), "1");
     thief = MakeAuth();
     int calls = 0;
     Engine::Subscription subscription = thief->SubscribeStateChanged([&] { ++calls; });
@@ -361,19 +417,26 @@ TEST_F(Accounts, AResetSignsOutEveryOtherSessionAndVoidsEveryOtherCode)
     EXPECT_TRUE(auth->CurrentUser().has_value());
 }
 
-TEST_F(Accounts, SigningUpCreatesTheAccountAndItsSessionOrNeither)
+TEST_P(Accounts, SigningUpCreatesTheAccountAndItsSessionOrNeither)
 {
     SignUp(*auth, "ada@example.org", "correct horse");
     // The store refuses new sessions from now on.
-    QueryStore(DatabasePath(), "CREATE TRIGGER no_sessions BEFORE INSERT ON sessions BEGIN"
-                               " SELECT RAISE(ABORT, 'sessions are closed'); END");
+    if (OnServer())
+        ASSERT_EQ(store.RunServerSql("CREATE FUNCTION public.no_sessions() RETURNS trigger LANGUAGE plpgsql AS"
+                                     " $$BEGIN RAISE EXCEPTION 'sessions are closed'; END$$;"
+                                     " CREATE TRIGGER no_sessions BEFORE INSERT ON sprout.sessions"
+                                     " FOR EACH ROW EXECUTE FUNCTION public.no_sessions()"),
+                  "");
+    else
+        QueryStore(store.SqlitePath(), "CREATE TRIGGER no_sessions BEFORE INSERT ON sessions BEGIN"
+                                       " SELECT RAISE(ABORT, 'sessions are closed'); END");
     const std::string error = FaultOf(auth->CreateUserWithEmail("bob@example.org", "another one"));
     EXPECT_NE(error.find("sessions are closed"), std::string::npos) << error;
-    EXPECT_EQ(QueryStore(DatabasePath(), "SELECT count(*) FROM accounts"), "1");
-    EXPECT_EQ(QueryStore(DatabasePath(), "SELECT count(*) FROM accounts WHERE email_key = 'bob@example.org'"), "0");
+    EXPECT_EQ(AccountsOf("ada@example.org"), "1");
+    EXPECT_EQ(AccountsOf("bob@example.org"), "0");
 }
 
-TEST_F(Accounts, WrongPasswordsInARowAreAnsweredSlowerAndSlower)
+TEST_P(Accounts, WrongPasswordsInARowAreAnsweredSlowerAndSlower)
 {
     SignUp(*auth, "ada@example.org", "correct horse");
     auth->SignOut();
@@ -396,7 +459,7 @@ TEST_F(Accounts, WrongPasswordsInARowAreAnsweredSlowerAndSlower)
     EXPECT_TRUE(signIn.IsCompleted()) << signIn.Error();
 }
 
-TEST_F(Accounts, TheSessionFileIsReadAndWrittenOnlyAsAPlainFileOfItsOwn)
+TEST_P(Accounts, TheSessionFileIsReadAndWrittenOnlyAsAPlainFileOfItsOwn)
 {
     SignUp(*auth, "ada@example.org", "correct horse");
     const std::filesystem::path session = std::filesystem::path(settings.SessionFolder) / "session";

@@ -2,8 +2,10 @@
 
 #include <libpq-fe.h>
 
+#include "cloud/Database/CloudStore.h"
 #include "cloud/Database/Postgres/PostgresBackend.h"
 #include "cloud/Database/RandomId.h"
+#include "tests/support/DocumentPath.h"
 #include "tests/support/TestStore.h"
 
 using namespace Cloud;
@@ -67,17 +69,7 @@ protected:
             });
             ASSERT_TRUE(written.Ok()) << written.Error();
         }
-        _role = "device_" + RandomId::Make(12, "abcdefghijklmnopqrstuvwxyz");
-        ASSERT_EQ(_store.RunServerSql("CREATE ROLE " + _role + " LOGIN PASSWORD 'device' IN ROLE sprout_client"), "");
-        _device = _store.ConnectionStringAs(_role, "device");
-    }
-
-    void TearDown() override
-    {
-        for (const std::string& teacher : _teachers)
-            _store.RunServerSql("DROP OWNED BY " + teacher + "; DROP ROLE " + teacher);
-        if (!_role.empty())
-            _store.RunServerSql("DROP OWNED BY " + _role + "; DROP ROLE " + _role);
+        _device = _store.DeviceConnectionString();
     }
 
     std::unique_ptr<DatabaseSession> DeviceSession() { return SessionOn(_device); }
@@ -103,17 +95,14 @@ protected:
     std::string SignUp(const std::string& emailKey, const std::string& userId, const std::string& verifier)
     {
         Answer made = Ask(_device, RandomId::Secret(16),
-                          "SELECT sprout.sign_up('" + emailKey + "', '" + userId + "', '" + verifier + "')");
+                          "SELECT role FROM sprout.sign_up('" + emailKey + "', '" + emailKey + "', '" + userId + "', '" +
+                              verifier + "')");
         EXPECT_EQ(made.Error, "");
-        if (!made.Rows.empty() && !made.Rows[0].empty())
-            _teachers.push_back(made.Rows[0]);
         return made.Rows.empty() ? std::string() : made.Rows[0];
     }
 
     CloudTest::TestStore _store{CloudTest::StoreKind::Postgres};
-    std::string _role;
     std::string _device;
-    std::vector<std::string> _teachers;
 };
 
 TEST_F(AccessRules, ADeviceReachesTheClassroomsItJoinedByCodeOnly)
@@ -211,7 +200,7 @@ TEST_F(AccessRules, ATeacherReachesTheClassroomsTheyMadeAndNobodyReadsPasswords)
     ASSERT_FALSE(ada.empty());
     ASSERT_FALSE(grace.empty());
     EXPECT_EQ(SignUp(email, "uidOther", Verifier("another")), "") << "an e-mail key has one account";
-    Answer plain = Ask(_device, RandomId::Secret(16), "SELECT sprout.sign_up('eve@school.example', 'uidEve', 'secret')");
+    Answer plain = Ask(_device, RandomId::Secret(16), "SELECT * FROM sprout.sign_up('eve@school.example', 'eve@school.example', 'uidEve', 'secret')");
     EXPECT_NE(plain.Error.find("only as a SCRAM-SHA-256 verifier"), std::string::npos) << plain.Error;
     EXPECT_NE(Ask(_store.ConnectionStringAs(ada, "wrong"), "", "SELECT 1").Error, "");
 
@@ -255,6 +244,14 @@ TEST_F(AccessRules, ATeacherReachesTheClassroomsTheyMadeAndNobodyReadsPasswords)
         {&_device, "SELECT rolpassword FROM pg_authid", {}, "permission denied"},
         {&_device, "SELECT rolname FROM pg_roles WHERE rolpassword NOT LIKE '*%'", {}, ""},
         {&graceServer, "SELECT user_id FROM sprout.teachers", {}, "permission denied"},
+        {&graceServer, "SELECT token_hash FROM sprout.sessions", {}, "permission denied"},
+        {&_device, "SELECT token_hash FROM sprout.sessions", {}, "permission denied"},
+        {&_device, "SELECT token_hash FROM sprout.password_resets", {}, "permission denied"},
+        {&_device, "SELECT code FROM sprout.reset_mail", {}, "permission denied"},
+        {&graceServer, "SELECT code FROM sprout.reset_mail", {}, "permission denied"},
+        {&_device, "SELECT role_key FROM sprout.server_secret", {}, "permission denied"},
+        {&_device, "SELECT sprout.new_secret()", {}, "permission denied"},
+        {&_device, "SELECT * FROM sprout.session_account('0123')", {}, ""},
         {&graceServer, "SELECT scope FROM sprout.classroom_owners", {}, "permission denied"},
     };
     for (const Case& item : cases) {
@@ -267,6 +264,78 @@ TEST_F(AccessRules, ATeacherReachesTheClassroomsTheyMadeAndNobodyReadsPasswords)
             EXPECT_EQ(answer.Rows, item.rows);
         }
     }
+}
+
+// A teacher's device as the application opens it: the accounts and the documents of one store on
+// the devices' role, the documents reached as whoever is signed in.
+class SignedInTeachers : public AccessRules {
+protected:
+    ~SignedInTeachers() override { CloudTest::DrainFrames(); }
+
+    CloudStore Device(const std::string& name)
+    {
+        AuthSettings settings;
+        settings.SessionFolder = _store.Folder().File(name);
+        auto opened = CloudStore::Open(_device, nullptr, settings);
+        EXPECT_TRUE(opened.Ok()) << opened.Error();
+        return std::move(opened.Result());
+    }
+    static std::string SignIn(Task<User> task)
+    {
+        EXPECT_TRUE(CloudTest::WaitFor(task));
+        EXPECT_TRUE(task.IsCompleted()) << task.Error();
+        return task.IsCompleted() ? task.Result().Id : std::string();
+    }
+    static bool Reads(const CloudStore& device, const std::string& path)
+    {
+        Task<DocumentSnapshot> read = Testing::DocumentAt(*device.Documents, path).Get();
+        EXPECT_TRUE(CloudTest::WaitFor(read));
+        EXPECT_TRUE(read.IsCompleted()) << read.Error();
+        return read.IsCompleted() && read.Result().Exists();
+    }
+    static std::string Writes(const CloudStore& device, const std::string& path)
+    {
+        Task<void> written = Testing::DocumentAt(*device.Documents, path).Set({{"name", Value(path)}});
+        EXPECT_TRUE(CloudTest::WaitFor(written));
+        return written.IsFaulted() ? written.Error() : std::string();
+    }
+};
+
+TEST_F(SignedInTeachers, ReachOnlyTheirOwnClassroomsAndOnlyWhileSignedIn)
+{
+    CloudStore ada = Device("ada");
+    const std::string adaId = SignIn(ada.Accounts->CreateUserWithEmail("ada@school.example", "ada's secret"));
+    ASSERT_FALSE(adaId.empty());
+    for (const std::string& path : {std::string("classrooms/CCCCC"), std::string("classrooms/CCCCC/students/cy"), "teachers/" + adaId})
+        EXPECT_EQ(Writes(ada, path), "") << path;
+    EXPECT_NE(Writes(ada, "classrooms/AAAAA"), "") << "the back office's classroom was taken over";
+
+    CloudStore grace = Device("grace");
+    ASSERT_FALSE(SignIn(grace.Accounts->CreateUserWithEmail("grace@school.example", "grace's secret")).empty());
+    for (const std::string& path : {std::string("classrooms/CCCCC"), std::string("classrooms/CCCCC/students/cy"), "teachers/" + adaId})
+        EXPECT_FALSE(Reads(grace, path)) << path;
+    EXPECT_NE(Writes(grace, "classrooms/CCCCC/students/eve"), "");
+    Task<QuerySnapshot> students = grace.Documents->Collection("classrooms").Document("CCCCC").Collection("students").Get();
+    ASSERT_TRUE(CloudTest::WaitFor(students));
+    ASSERT_TRUE(students.IsCompleted()) << students.Error();
+    EXPECT_TRUE(students.Result().Documents().empty());
+
+    // Signed out, the device reaches none of the teacher's own documents.
+    ada.Accounts->SignOut();
+    CloudTest::DrainFrames();
+    EXPECT_FALSE(Reads(ada, "teachers/" + adaId));
+
+    // Signed in on another device, then restarted: the kept session reaches them again.
+    {
+        CloudStore laptop = Device("laptop");
+        ASSERT_EQ(SignIn(laptop.Accounts->SignInWithEmail("ada@school.example", "ada's secret")), adaId);
+        EXPECT_TRUE(Reads(laptop, "teachers/" + adaId));
+    }
+    CloudStore laptop = Device("laptop");
+    ASSERT_TRUE(CloudTest::DrainUntil([&] { return laptop.Accounts->CurrentUser().has_value(); }));
+    EXPECT_TRUE(Reads(laptop, "teachers/" + adaId));
+    EXPECT_TRUE(Reads(laptop, "classrooms/CCCCC/students/cy"));
+    EXPECT_FALSE(Reads(laptop, "teachers/t1"));
 }
 
 } // namespace
