@@ -26,8 +26,11 @@ BackOfficeOptions BackOfficeOptions::Parse(int argc, char** argv)
                     options.tool = Tool::Repair;
                 else if (*text == "export-report")
                     options.tool = Tool::ExportReport;
+                else if (*text == "reset-mail")
+                    options.tool = Tool::ResetMail;
                 else
-                    options.errors.push_back("Unknown tool: " + *text + " (report, repair or export-report)");
+                    options.errors.push_back("Unknown tool: " + *text +
+                                             " (report, repair, export-report or reset-mail)");
             }
         } else if (argument == "--database") {
             if (auto text = value("--database"))
@@ -50,6 +53,12 @@ BackOfficeOptions BackOfficeOptions::Parse(int argc, char** argv)
         } else if (argument == "--export") {
             if (auto text = value("--export"))
                 options.exportFile = *text;
+        } else if (argument == "--smtp") {
+            if (auto text = value("--smtp"))
+                options.smtp = *text;
+        } else if (argument == "--mail-from") {
+            if (auto text = value("--mail-from"))
+                options.mailFrom = *text;
         } else if (argument == "--teachers") {
             if (auto text = value("--teachers"))
                 options.teachersFile = *text;
@@ -62,6 +71,8 @@ BackOfficeOptions BackOfficeOptions::Parse(int argc, char** argv)
             options.errors.push_back("Choose a tool with --tool");
         if (options.tool == Tool::ExportReport && (options.exportFile.empty() || options.teachersFile.empty()))
             options.errors.push_back("export-report needs --export FILE and --teachers FILE");
+        if (options.tool == Tool::ResetMail && options.database.find("://") == std::string::npos)
+            options.errors.push_back("reset-mail needs a school's server: --database postgresql://ADMIN:PASSWORD@HOST/DATABASE");
     }
     return options;
 }
@@ -79,15 +90,21 @@ std::string BackOfficeOptions::Usage(const std::string& program)
            "                   programme07 for every student who answered its first level\n"
            "  export-report    from JSON exports: one line per student who answered that module,\n"
            "                   written to DATA-DIR/report.txt\n"
+           "  reset-mail       the server's mail job: mails the password-reset codes that the\n"
+           "                   server queues, until stopped (as the database's administrator)\n"
            "\n"
            "Options:\n"
-           "  --database STORE the store (report, repair): an embedded database FILE (default:\n"
-           "                   cloud.db in the data folder; sqlite:FILE says the same) or a\n"
-           "                   school's server, postgresql://USER:PASSWORD@HOST/DATABASE\n"
+           "  --database STORE the store: an embedded database FILE (default: cloud.db in the\n"
+           "                   data folder; sqlite:FILE says the same) or a school's server as\n"
+           "                   its administrator, postgresql://sprout_admin:PASSWORD@HOST/DATABASE\n"
            "  --codes A,B      report: only these classroom codes (any case; blanks ignored)\n"
            "  --names          report: add each student's name and surname\n"
            "  --export FILE    export-report: the database export (JSON)\n"
            "  --teachers FILE  export-report: the teachers export (JSON)\n"
+           "  --smtp HOST[:P]  reset-mail: the mail server (STARTTLS, port 587 unless given;\n"
+           "                   sign-in from SPROUT_SMTP_USER and SPROUT_SMTP_PASSWORD); without\n"
+           "                   it the mail waits in DATA-DIR/outbox\n"
+           "  --mail-from A    reset-mail: the sender's address\n"
            "  --data-dir DIR   where the reports are written (settings, files)\n"
            "  --headless       run the tool at once without a window and exit when it ends\n"
            "                   (status 0 when done, 1 when a read or a write failed)\n"

@@ -7,7 +7,7 @@ namespace Sprout {
 
 // What the command line asks of a run of the back-office program.
 struct BackOfficeOptions {
-    enum class Tool { None, Report, Repair, ExportReport };
+    enum class Tool { None, Report, Repair, ExportReport, ResetMail };
 
     bool help = false;
     Tool tool = Tool::None;
@@ -21,6 +21,10 @@ struct BackOfficeOptions {
     std::string codes;
     bool names = false;
     bool debug = false;
+    // The reset mail job's mail server ("HOST[:PORT]", none: the mail waits in the outbox) and
+    // sender; the server's sign-in comes from the environment, never the command line.
+    std::string smtp;
+    std::string mailFrom;
     // The offline report's two export files.
     std::string exportFile;
     std::string teachersFile;

@@ -81,7 +81,7 @@ BackOfficeScene::BackOfficeScene(const BackOfficeOptions& options) : _scene(std:
     _canvas->SetClearColor(UIStyle::Background());
     scene.CreateObject("EventSystem")->AddComponent<Engine::EventSystem>();
 
-    const char* titles[] = {"", "Progress report", "Completion repair", "Report from exports"};
+    const char* titles[] = {"", "Progress report", "Completion repair", "Report from exports", "Reset mail job"};
     const auto [root, content] = DevelopmentScreen::Build(scene, canvasObject, "BackOffice", titles[static_cast<int>(options.tool)]);
     switch (options.tool) {
     case BackOfficeOptions::Tool::Report:
@@ -94,6 +94,7 @@ BackOfficeScene::BackOfficeScene(const BackOfficeOptions& options) : _scene(std:
         BuildExportReport(content, options);
         break;
     case BackOfficeOptions::Tool::None:
+    case BackOfficeOptions::Tool::ResetMail: // a service without a scene (ResetMailJob)
         Finish(false);
         break;
     }

@@ -10,6 +10,7 @@
 namespace Cloud {
 
 class Mail;
+class PostgresResetMailer;
 
 // The document database and the accounts of one store, opened from its connection text, so that
 // a program chooses its store by a setting alone:
@@ -25,6 +26,10 @@ struct CloudStore {
     // The clients on the store; fails only when the text names no store. Whether the store can
     // serve is the clients' CheckDependencies.
     static Outcome<CloudStore> Open(const std::string& connection, std::shared_ptr<Mail> mail, AuthSettings settings);
+    // The mail job of a server store, started, connected with the text's role (the database's
+    // administrator); an embedded store has none, since its devices mail their own codes.
+    static Outcome<std::unique_ptr<PostgresResetMailer>> ResetMailJob(const std::string& connection,
+                                                                      std::shared_ptr<Mail> mail);
 };
 
 } // namespace Cloud

@@ -5,6 +5,7 @@
 #include "app/Plugins/Database/Scripts/CloudConnection.h"
 #include "app/Tools/BackOfficeOptions.h"
 #include "app/Tools/BackOfficeScene.h"
+#include "app/Tools/ResetMailJob.h"
 #include "app/Scripts/ProgramStart.h"
 #include "engine/Host/Application.h"
 #include "engine/Host/HeadlessHost.h"
@@ -17,12 +18,16 @@ int main(int argc, char** argv)
     if (const std::optional<int> exit = Sprout::ProgramStart::ExitForOptions(options, argv[0]))
         return *exit;
     const char* advice = "Run it with --headless, or from a desktop session.";
-    if (Sprout::ProgramStart::RefusedWithoutDisplay(options.headless, advice))
+    // The mail job is a service: it has no window.
+    const bool headless = options.headless || options.tool == Sprout::BackOfficeOptions::Tool::ResetMail;
+    if (Sprout::ProgramStart::RefusedWithoutDisplay(headless, advice))
         return 1;
     int platformArgc = 1;
-    Engine::Application application(platformArgc, argv, options.headless, advice);
+    Engine::Application application(platformArgc, argv, headless, advice);
     if (!options.dataDir.empty())
         Engine::DataFolder::SetPath(options.dataDir);
+    if (options.tool == Sprout::BackOfficeOptions::Tool::ResetMail)
+        return Sprout::ResetMailJob::Run(options);
 
     // The cloud clients outlive the scene that uses them; the offline report needs none.
     std::unique_ptr<Sprout::CloudConnection> cloud;
