@@ -117,7 +117,10 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position)
         position.x = current.x;
     if (!_vertical)
         position.y = current.y;
+    if (position == current)
+        return;
     content->Rect().SetAnchoredPosition(position);
+    OnValueChanged.Raise(NormalizedPosition());
 }
 
 Vector2 ScrollRect::LocalCursor(Vector2 canvasPoint) const
@@ -154,6 +157,7 @@ void ScrollRect::SetNormalizedOnAxis(float value, int axis)
         On(position, axis) = wanted;
         content->Rect().SetAnchoredPosition(position);
         On(_velocity, axis) = 0;
+        OnValueChanged.Raise(NormalizedPosition());
     }
 }
 

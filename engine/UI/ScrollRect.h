@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Component.h"
+#include "engine/Core/Event.h"
 #include "engine/UI/InputHandlers.h"
 #include "engine/UI/PointerHandlers.h"
 
@@ -58,6 +59,11 @@ public:
     bool IsWheelScrolling() const { return _wheelScrolling; }
     // Whether the drag in progress went to an ancestor.
     bool IsRoutingDrag() const { return _routing; }
+
+    // Raised with the normalized position each time the view moves its content: by a drag, the
+    // wheel, coasting, the spring back or a position set in code. Followers (a frozen column
+    // beside a grid) read the content's position from it.
+    Event<Vector2> OnValueChanged;
 
     // 0 shows the left or bottom end of the content, 1 the right or top end.
     Vector2 NormalizedPosition() const { return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()}; }

@@ -160,6 +160,34 @@ TEST_F(ScrollRectTest, NormalizedPositionRunsFromTheBottomOrLeftEndToTheTopOrRig
     EXPECT_NEAR(Position(scroll).y, 0, 0.5f);
 }
 
+TEST_F(ScrollRectTest, EveryMoveOfTheContentIsReportedSoThatAFollowerKeepsUp)
+{
+    ScrollRect* scroll = MakeView("Grid", nullptr, {600, 800}, {1800, 2800}, true, true);
+    SceneObject* follower = Create("Names");
+    int reports = 0;
+    Vector2 last{-1, -1};
+    auto follow = scroll->OnValueChanged.Subscribe([&](Vector2 normalized) {
+        ++reports;
+        last = normalized;
+        follower->Rect().SetAnchoredPosition({0, Position(scroll).y});
+    });
+    host->Step(3);
+    EXPECT_EQ(reports, 0) << "content at rest reports nothing";
+
+    host->Drag(center, center + Vector2{-100, 300}, 4);
+    EXPECT_GT(reports, 0);
+    ASSERT_TRUE(host->StepUntil([&] { return scroll->Velocity() == Vector2{}; }));
+    EXPECT_FLOAT_EQ(follower->Rect().AnchoredPosition().y, Position(scroll).y) << "coasting is followed to its end";
+    EXPECT_FLOAT_EQ(last.y, scroll->VerticalNormalizedPosition());
+
+    scroll->SetVerticalNormalizedPosition(1);
+    EXPECT_FLOAT_EQ(last.y, 1);
+    EXPECT_FLOAT_EQ(follower->Rect().AnchoredPosition().y, 0);
+    const int before = reports;
+    scroll->SetVerticalNormalizedPosition(1);
+    EXPECT_EQ(reports, before) << "a position it already has is no move";
+}
+
 TEST_F(ScrollRectTest, AButtonInTheContentIsClickedByATapButNotByADrag)
 {
     ScrollRect* scroll = MakeView("List", nullptr, {600, 800}, {600, 4000}, false, true);

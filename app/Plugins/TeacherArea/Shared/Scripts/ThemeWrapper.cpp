@@ -29,15 +29,15 @@ void ThemeWrapper::SetWidth(float value)
         _layoutElement->SetPreferredWidth(value);
 }
 
-Engine::Template ThemeWrapper::Template()
+Engine::Template ThemeWrapper::Template(float height)
 {
-    return {"ThemeWrapper", [](Engine::Scene& scene, Engine::SceneObject* parent) {
+    return {"ThemeWrapper", [height](Engine::Scene& scene, Engine::SceneObject* parent) {
                 Engine::Scene::BuildScope build(scene);
                 Engine::SceneObject* object = scene.CreateObject("ThemeWrapper", parent);
-                object->Rect().SetSizeDelta({Height, Height});
+                object->Rect().SetSizeDelta({height, height});
                 auto* element = object->AddComponent<Engine::LayoutElement>();
-                element->SetMinHeight(Height);
-                element->SetPreferredHeight(Height);
+                element->SetMinHeight(height);
+                element->SetPreferredHeight(height);
                 element->SetFlexibleWidth(0);
                 auto* wrapper = object->AddComponent<ThemeWrapper>();
                 wrapper->_name = WidgetTemplates::AddText(*object, {.size = UIStyle::CaptionSize,

@@ -22,8 +22,8 @@ public:
     Engine::Label* _name = nullptr;
     Engine::LayoutElement* _layoutElement = nullptr;
 
-    // The cell in the house look.
-    static Engine::Template Template();
+    // The cell in the house look, that high.
+    static Engine::Template Template(float height = Height);
     // The width of that many chips of that width side by side, with the gap between neighbours.
     static float WidthOf(int numberOfModules, float moduleWidth);
 

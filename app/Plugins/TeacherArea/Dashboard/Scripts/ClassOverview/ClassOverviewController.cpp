@@ -13,15 +13,21 @@
 #include "app/Plugins/Localization/Scripts/Localization.h"
 #include "app/Plugins/Popup/Scripts/A.h"
 #include "app/Plugins/Programmes/Scripts/Classroom.h"
+#include "app/Plugins/Programmes/Scripts/Module.h"
+#include "app/Plugins/Programmes/Scripts/Programme.h"
+#include "app/Plugins/Programmes/Scripts/ProgrammeData.h"
 #include "app/Plugins/Programmes/Scripts/Student.h"
 #include "app/Plugins/Programmes/Scripts/StudentFactory.h"
 #include "app/Plugins/Programmes/Scripts/Teacher.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/ClassOverview/ClassOverviewSubview.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/ClassOverview/ProgrammeOverview.h"
+#include "app/Plugins/TeacherArea/Dashboard/Scripts/ClassOverview/ProgrammesChoices.h"
 #include "app/Scripts/Constants.h"
+#include "app/Scripts/GameGenericData.h"
 #include "app/Scripts/ValidationHelper.h"
 #include "cloud/Database/CollectionReference.h"
 #include "cloud/Database/Database.h"
+#include "engine/Core/Guard.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Text.h"
 
@@ -38,8 +44,20 @@ constexpr float Gap = 15;
 void ClassOverviewController::Initialize()
 {
     SubviewController::Initialize();
-    if (View)
-        View->Listen(View->OnAddStudentSelected, [this] { OnAddStudentSelected(); });
+    if (Engine::Guard::Refuses(!View || !View->ProgrammesChoices() || !View->ProgrammeOverview(),
+                               "ClassOverviewController has no subview, programme choices or grid"))
+        return;
+    if (DatabaseListenerEventChannel)
+        View->Listen(DatabaseListenerEventChannel->OnModuleChanged,
+                     [this](const std::shared_ptr<Module>& module) { OnModuleChanged(module); });
+    View->Listen(View->OnAddStudentSelected, [this] { OnAddStudentSelected(); });
+    View->Listen(View->ProgrammesChoices()->OnProgrammeSelected, [this](const std::shared_ptr<Programme>& programme) {
+        if (programme)
+            LogEvent::DashboardStateEvents().ProgrammeSelected(*programme);
+        _selectedProgramme = programme;
+        View->ProgrammeOverview()->CreateProgrammeOverview(programme, true);
+    });
+    View->Toggle(true);
 }
 
 void ClassOverviewController::SetTeacher(const std::shared_ptr<Teacher>& teacher)
@@ -59,6 +77,7 @@ void ClassOverviewController::ClassroomChanged(const std::shared_ptr<Classroom>&
     LogEvent::DashboardStateEvents().ClassroomChanged();
     _selectedClassroom = classroom;
     CreateStudents();
+    CreateProgrammeChoices();
     A::Popup()->Dismiss();
     OnClassroomChanged.Raise(classroom);
 }
@@ -71,6 +90,34 @@ void ClassOverviewController::CreateStudents()
     std::stable_sort(students.begin(), students.end(),
                      [](const auto& a, const auto& b) { return Engine::Text::CultureLess(a->Name, b->Name); });
     View->ProgrammeOverview()->CreateStudents(students);
+}
+
+void ClassOverviewController::CreateProgrammeChoices()
+{
+    if (!View || !View->ProgrammesChoices() || !View->ProgrammeOverview() || !_selectedClassroom)
+        return;
+    Programmes = GameGenericData::FilteredProgramData(_selectedClassroom->GetCycleMask());
+    // Without a programme nothing is chosen, and the chips of the classroom shown before go.
+    if (Programmes.empty()) {
+        _selectedProgramme = nullptr;
+        View->ProgrammeOverview()->Clear();
+    }
+    View->ProgrammesChoices()->CreateProgrammesChoices(Programmes);
+}
+
+void ClassOverviewController::OnModuleChanged(const std::shared_ptr<Module>& module)
+{
+    if (!module || !_selectedClassroom || !_selectedProgramme || !_selectedProgramme->Data || !View
+        || !View->ProgrammeOverview())
+        return;
+    std::shared_ptr<Student> student = module->Student();
+    std::shared_ptr<Classroom> classroom = student ? student->Classroom() : nullptr;
+    std::shared_ptr<Programme> programme = module->Programme();
+    if (!classroom || classroom->ID != _selectedClassroom->ID || !programme || !programme->Data
+        || programme->Data->ID() != _selectedProgramme->Data->ID())
+        return;
+    // A busy class sends many changes in one frame: the grid is rebuilt once for them all.
+    View->ProgrammeOverview()->QueueRefresh();
 }
 
 void ClassOverviewController::ViewDidAppear()
@@ -210,6 +257,8 @@ void ClassOverviewController::CreateStudent(const std::string& name, const std::
     if (DatabaseListenerEventChannel)
         DatabaseListenerEventChannel->StudentAdded(student);
     CreateStudents();
+    if (View && View->ProgrammeOverview())
+        View->ProgrammeOverview()->Refresh();
 }
 
 } // namespace Sprout

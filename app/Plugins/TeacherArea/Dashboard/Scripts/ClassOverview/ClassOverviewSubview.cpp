@@ -2,6 +2,7 @@
 
 #include "app/Plugins/Localization/Scripts/Localization.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/ClassOverview/ProgrammeOverview.h"
+#include "app/Plugins/TeacherArea/Dashboard/Scripts/ClassOverview/ProgrammesChoices.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
 #include "app/Scripts/UIStyle.h"
@@ -20,6 +21,7 @@ ClassOverviewSubview* ClassOverviewSubview::Build(Engine::Scene& scene, Engine::
     layout->SetChildForceExpand(true, false);
 
     auto* subview = parent.AddComponent<ClassOverviewSubview>();
+    subview->_programmesChoices = ProgrammesChoices::Build(scene, parent);
     subview->_programmeOverview = ProgrammeOverview::Build(scene, parent);
     subview->_addStudent = WidgetTemplates::Button(scene, &parent, "", WidgetTemplates::ButtonStyle::Secondary);
     return subview;
@@ -30,6 +32,8 @@ void ClassOverviewSubview::SetDefaultTexts()
     Subview::SetDefaultTexts();
     if (_addStudent)
         _addStudent->SetText(Localization::GetStringToUpper("add_student"));
+    if (_programmeOverview)
+        _programmeOverview->SetDefaultTexts();
 }
 
 void ClassOverviewSubview::AddListeners()

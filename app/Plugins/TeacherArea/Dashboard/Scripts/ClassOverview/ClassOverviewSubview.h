@@ -11,13 +11,16 @@ class SceneObject;
 namespace Sprout {
 
 class ProgrammeOverview;
+class ProgrammesChoices;
 class SproutButton;
 
-// The classroom on show: its students, and a button to add one.
+// The classroom on show: its programmes to choose from, the progress grid of the chosen one, and
+// a button to add a student.
 class ClassOverviewSubview : public Subview {
 public:
     // Set by the template:
     SproutButton* _addStudent = nullptr;
+    Sprout::ProgrammesChoices* _programmesChoices = nullptr;
     Sprout::ProgrammeOverview* _programmeOverview = nullptr;
 
     Engine::Event<> OnAddStudentSelected;
@@ -25,6 +28,7 @@ public:
     // The subview filling its parent.
     static ClassOverviewSubview* Build(Engine::Scene& scene, Engine::SceneObject& parent);
 
+    Sprout::ProgrammesChoices* ProgrammesChoices() const { return _programmesChoices; }
     Sprout::ProgrammeOverview* ProgrammeOverview() const { return _programmeOverview; }
 
     void SetDefaultTexts() override;
