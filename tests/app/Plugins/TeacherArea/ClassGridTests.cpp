@@ -9,12 +9,15 @@
 #include "app/Plugins/Database/Scripts/CloudModuleData.h"
 #include "app/Plugins/Database/Scripts/CloudProgrammeData.h"
 #include "app/Plugins/Database/Scripts/CloudThemeData.h"
+#include "app/Plugins/NavigationBar/Scripts/NavigationBar.h"
+#include "app/Plugins/NavigationBar/Scripts/NavigationButton.h"
 #include "app/Plugins/Programmes/Scripts/ProgrammeData.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/ClassOverview/ClassOverviewSubview.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/ClassOverview/ProgrammeOverview.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/ClassOverview/ProgrammeWrapper.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/ClassOverview/ProgrammesChoices.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/DashboardState.h"
+#include "app/Plugins/TeacherArea/Dashboard/Scripts/ModuleOverview/ModuleOverviewSubview.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/StudentWrapper.h"
 #include "app/Plugins/TeacherArea/Shared/Scripts/ModuleWrapper.h"
 #include "app/Plugins/TeacherArea/Shared/Scripts/ModulesContainer.h"
@@ -252,10 +255,18 @@ TEST_F(ClassGridTest, ANameOpensItsStudentAndAChipItsModule)
     auto modules = grid->OnModuleSelected.Subscribe([&](const std::shared_ptr<Sprout::Module>& m) {
         chosen.push_back(m->Student()->Name + " " + m->Data->Prefix());
     });
-    const auto& rows = grid->StudentUIs();
-    host->Tap(rows[1].StudentName->Object());
-    host->Tap(rows[2].ModulesContainer->Chips()[1]->Object());
-    EXPECT_EQ(chosen, (std::vector<std::string>{"Émile", "Zoé P01_T01_M02"}));
+    host->Tap(grid->StudentUIs()[2].ModulesContainer->Chips()[1]->Object());
+    EXPECT_EQ(chosen, (std::vector<std::string>{"Zoé P01_T01_M02"}));
+    // The dashboard follows the chip to that module of that student; back twice is the grid again.
+    EXPECT_TRUE(dashboard->_view->_moduleOverviewSubview->Object().ActiveSelf());
+    EXPECT_FALSE(dashboard->_view->_classOverviewSubview->Object().ActiveSelf());
+    for (int back = 0; back < 2; ++back) {
+        host->Tap(dashboard->_navigationBar->_leftButton->Object());
+        host->Step();
+    }
+    ASSERT_TRUE(dashboard->_view->_classOverviewSubview->Object().ActiveSelf());
+    host->Tap(grid->StudentUIs()[1].StudentName->Object());
+    EXPECT_EQ(chosen, (std::vector<std::string>{"Zoé P01_T01_M02", "Émile"}));
 }
 
 TEST_F(ClassGridTest, AStudentWithoutTheProgrammeOnShowHasNoChipsAndTheOthersStillDo)

@@ -45,8 +45,10 @@ void DashboardState::Initiliaze()
     _moduleOverviewController = std::make_unique<ModuleOverview::ModuleOverviewController>();
     _moduleOverviewController->View = _view->_moduleOverviewSubview;
     Engine::Log::Info("DashboardState Initiliaze views");
-    if (ProgrammeOverview* grid = Grid())
+    if (ProgrammeOverview* grid = Grid()) {
         Listen(grid->OnStudentSelected, [this](const std::shared_ptr<Student>& student) { ClassOverview_OnStudentSelected(student); });
+        Listen(grid->OnModuleSelected, [this](const std::shared_ptr<Module>& module) { ClassOverview_OnModuleSelected(module); });
+    }
     Listen(_classOverviewController->OnClassroomChanged,
            [this](const std::shared_ptr<Sprout::Classroom>& classroom) { ClassroomChanged(classroom); });
     if (_view->_studentOverviewSubview)
