@@ -26,6 +26,8 @@
 #include "app/Plugins/StudentArea/Home/Scripts/HomeState.h"
 #include "app/Plugins/StudentArea/Home/Scripts/ModuleWrapper.h"
 #include "app/Plugins/StudentArea/Home/Scripts/ThemeWrapperBis.h"
+#include "app/Plugins/TeacherArea/Dashboard/Scripts/ClassOverview/ClassOverviewSubview.h"
+#include "app/Plugins/TeacherArea/Dashboard/Scripts/ClassOverview/ProgrammeOverview.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/DashboardState.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/SproutInputField.h"
@@ -190,8 +192,13 @@ protected:
     // As the settings' sign-out does: the hidden screens go with the teacher.
     void SignOut()
     {
+        bool nobody = false;
+        auto announced = app->Channels().DatabaseListenerEventChannel.OnTeacherSet.Subscribe(
+            [&](const std::shared_ptr<Teacher>& teacher) { nobody = nobody || !teacher; });
         CloudHelper::SignOut();
+        app->Channels().StateEventChannel.SetState<AuthenticationState>(Animation::None);
         app->Channels().StateEventChannel.ClearPool();
+        ASSERT_TRUE(WaitFor([&] { return nobody; })) << "the start-up routing runs again for nobody";
     }
     // The role choice, once the loading screen has gone.
     void WaitForRoleChoice()
@@ -231,8 +238,9 @@ protected:
             const DashboardState* dashboard = Shown<DashboardState>();
             return dashboard && dashboard->Teacher && dashboard->Teacher->Classrooms.size() == 1;
         }));
-        // The new class has no student yet: the dashboard says how to add them.
-        ASSERT_TRUE(WaitFor([&] { return PopupButton("OK") != nullptr; }));
+        // The new class is on show, and it has no student yet: the dashboard says how to add them.
+        ASSERT_TRUE(WaitFor([&] { return PopupButton("OK") != nullptr && Shown<DashboardState>()->Classroom; }));
+        EXPECT_EQ(Shown<DashboardState>()->Classroom->Name, "CE1 Blue");
         ASSERT_TRUE(host->Tap(PopupButton("OK")->Object()));
         ASSERT_TRUE(WaitFor([&] { return !PopupOnShow(); }));
     }
@@ -277,6 +285,10 @@ TEST_F(OnboardingJourney, ATeacherSignsUpWithAClassSignsOutAndInAgainAndAChildJo
     EXPECT_EQ(teacher->ID, teacherID);
     ASSERT_EQ(teacher->Classrooms.size(), 1u) << "a sign-in creates no class";
     EXPECT_EQ(TextField(Read(Doc(Constants::Database::TEACHERS_REF, teacherID)), "name"), "Claire");
+    EXPECT_EQ(Shown<DashboardState>()->Classroom, teacher->Classrooms.front()) << "a new dashboard for the signed-in teacher";
+    host->StepSeconds(1);
+    TapPopup("OK");
+    ASSERT_TRUE(WaitFor([&] { return !PopupOnShow(); }));
 
     // The class gets its children (the dashboard's work), read by the child's device.
     for (const auto& [id, name, surname] : {std::tuple{"s1", "Zoé", "Martin"}, {"s2", "Adam", "Petit"}, {"s3", "Lina", "Roux"}}) {
@@ -287,6 +299,22 @@ TEST_F(OnboardingJourney, ATeacherSignsUpWithAClassSignsOutAndInAgainAndAChildJo
                                  {"grammatical_gender", Cloud::Value("feminine")}, {"id", Cloud::Value(id)}});
         ASSERT_TRUE(Testing::DrainMainThreadUntil([&] { return written.IsDone(); }));
     }
+
+    // Signed in again, the teacher sees the class with its children at once, and nothing over it.
+    SignOut();
+    ToSignIn();
+    TypeInto("SignInSubview/Content/Email", "claire.dupont@ecole.fr");
+    TypeInto("SignInSubview/Content/Password", "sunflower");
+    ASSERT_TRUE(host->Tap("SignInSubview/Content/SignInButton"));
+    ASSERT_TRUE(WaitFor([&] { return Shows<DashboardState>() && Shown<DashboardState>()->Teacher; }));
+    host->StepSeconds(1);
+    EXPECT_FALSE(PopupOnShow()) << "the sign-in's loading popup is gone";
+    Strings rows;
+    const auto* dashboard = Shown<DashboardState>();
+    for (const StudentUI& row : dashboard->_view->_classOverviewSubview->ProgrammeOverview()->StudentUIs())
+        rows.push_back(row.Student->Name);
+    EXPECT_EQ(rows, (Strings{"Adam", "Lina", "Zoé"}));
+    Picture("04b-dashboard-after-sign-in");
 
     Launch(childDevice);
     WaitForRoleChoice();

@@ -66,11 +66,18 @@ void DashboardState::ViewWillAppear()
     State::ViewWillAppear();
     if (_eventChannels)
         _eventChannels->TabBarEventChannel.RequestTeacher();
-    if (_hasAlreadyAppear || !_classOverviewController)
+    if (!_classOverviewController)
         return;
-    _hasAlreadyAppear = true;
-    SetTitle(NoClassroom);
-    _classOverviewController->SetTeacher(Teacher);
+    if (!_hasAlreadyAppear) {
+        _hasAlreadyAppear = true;
+        SetTitle(NoClassroom);
+        _classOverviewController->SetTeacher(Teacher);
+        return;
+    }
+    // A teacher who had no classroom at the first appearance has one now (the first classroom of
+    // a sign-up is made while the dashboard is already on show): it is put on show.
+    if (!Classroom && Teacher && !Teacher->Classrooms.empty())
+        _classOverviewController->SetTeacher(Teacher);
 }
 
 void DashboardState::ViewDidAppear()
