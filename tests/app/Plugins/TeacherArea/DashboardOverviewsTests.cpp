@@ -419,6 +419,12 @@ TEST_F(DashboardOverviewsTest, AStudentWithPointsIsKeptAndOneWithoutIsDeletedWit
     for (const StudentUI& row : View()._classOverviewSubview->ProgrammeOverview()->StudentUIs())
         rows.push_back(row.Student->Name);
     EXPECT_EQ(rows, Strings{"Adam"});
+    const ProgrammeOverview& grid = *View()._classOverviewSubview->ProgrammeOverview();
+    EXPECT_NE(grid.StudentUIs().at(0).ModulesContainer, nullptr) << "the chips are made again for the rows left";
+    std::size_t chipRows = 0;
+    for (const Engine::SceneObject* row : grid._progressionContent->Children())
+        chipRows += row->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(chipRows, 1u);
     EXPECT_TRUE(DrainUntil([&] { return !Exists(Lina) && !Exists(Module(1, 2)); }));
     EXPECT_TRUE(Exists(Adam));
     EXPECT_EQ(Testing::SentEventNames().back(), "dashboard_state_student_overview_back");

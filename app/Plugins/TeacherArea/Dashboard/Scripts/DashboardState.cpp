@@ -170,6 +170,8 @@ void DashboardState::StudentOverview_OnStudentDeleted(const std::shared_ptr<Stud
         }
     }
     _classOverviewController->CreateStudents();
+    if (ProgrammeOverview* grid = Grid())
+        grid->Refresh();
     DisplayClassOverview();
 }
 
