@@ -118,8 +118,8 @@ END $$;
 
 -- Teacher accounts: each is a login role, member of sprout_teacher, whose password the server
 -- keeps only as the SCRAM verifier that the teacher's device computed. Roles are named by a keyed
--- hash of the e-mail key, so that the role list, which every role may read, tells nobody which
--- addresses have accounts, and two Sprout databases on one server keep their accounts apart.
+-- hash of the e-mail key, so that the role list, which every role may read, holds no addresses,
+-- and two Sprout databases on one server keep their accounts apart.
 CREATE TABLE sprout.server_secret (
     role_key text NOT NULL
 );
