@@ -504,3 +504,31 @@ TEST_P(Accounts, TheSessionFileIsReadAndWrittenOnlyAsAPlainFileOfItsOwn)
     for (const auto& entry : std::filesystem::directory_iterator(planted.Outside()))
         EXPECT_EQ(ReadFile(entry.path()), token) << "written through the link: " << entry.path();
 }
+
+// What only a school's server does: its mail job sends the codes, and devices reach it over the network.
+class ServerAccounts : public Accounts {};
+INSTANTIATE_TEST_SUITE_P(Server, ServerAccounts, ::testing::Values(StoreKind::Postgres),
+                         [](const ::testing::TestParamInfo<StoreKind>& info) { return ::testing::PrintToString(info.param); });
+
+TEST_P(ServerAccounts, ACodeThatExpiredInTheQueueIsNeverMailed)
+{
+    SignUp(*auth, "ada@example.org", "old password");
+    mailJob.reset(); // the job is not running
+    Complete(auth->SendPasswordResetEmail("ada@example.org"));
+    ASSERT_EQ(store.RunServerSql("UPDATE sprout.reset_mail SET expires_at = now() - interval '1 second'"), "");
+    mailJob = std::make_unique<PostgresResetMailer>(store.ConnectionString(), mail);
+    ASSERT_TRUE(DrainUntil([&] { return store.QueryServer("SELECT count(*) FROM sprout.reset_mail") == "0"; }));
+    DrainFrames(10);
+    EXPECT_TRUE(Outbox().empty());
+}
+
+TEST(ServerAccountsOffline, AServerThatCannotBeReachedIsSaidSo)
+{
+    const std::string text = "postgresql://sprout_client:x@127.0.0.1:" +
+                             std::to_string(CloudTest::TestMailServer::UnusedPort()) + "/sprout";
+    Auth auth(std::make_shared<PostgresBackend>(PostgresSettings{text}), nullptr, AuthSettings{});
+    Task<User> signIn = auth.SignInWithEmail("ada@example.org", "correct horse");
+    ASSERT_TRUE(WaitFor(signIn));
+    EXPECT_EQ(signIn.Error().rfind("The account service is not available: Cannot reach the database server", 0), 0u)
+        << signIn.Error();
+}
