@@ -320,9 +320,12 @@ TEST_F(SignedInTeachers, ReachOnlyTheirOwnClassroomsAndOnlyWhileSignedIn)
     ASSERT_TRUE(students.IsCompleted()) << students.Error();
     EXPECT_TRUE(students.Result().Documents().empty());
 
-    // Signed out, the device reaches none of the teacher's own documents.
+    // Signed out, the device reaches none of the teacher's own documents. (The accounts' worker ends
+    // the session soon after the call.)
     ada.Accounts->SignOut();
-    CloudTest::DrainFrames();
+    ASSERT_TRUE(CloudTest::DrainUntil([&] {
+        return _store.QueryServer("SELECT count(*) FROM sprout.sessions WHERE user_id = '" + adaId + "'") == "0";
+    }));
     EXPECT_FALSE(Reads(ada, "teachers/" + adaId));
 
     // Signed in on another device, then restarted: the kept session reaches them again.
