@@ -31,6 +31,7 @@
 #include "engine/UI/Label.h"
 #include "tests/support/AnalyticsQueue.h"
 #include "tests/support/LevelSceneTest.h"
+#include "tests/support/RealTimeWait.h"
 
 namespace {
 
@@ -299,6 +300,18 @@ TEST_F(DashboardOverviewsTest, AModuleOverviewShowsTheTextsForTheStudentAndTheAn
             origins.push_back(event.properties.at("origin") + " " + event.properties.at("module_id"));
     }
     EXPECT_EQ(origins, (Strings{"student_overview module02", "student_overview module01"}));
+}
+
+TEST_F(DashboardOverviewsTest, AnAnswerTheChildGivesWhileTheModuleIsOnShowAppearsThere)
+{
+    TapStudentRow("Lina");
+    TapChip("Kind words");
+    ASSERT_EQ(OnShowOverview(), "module");
+    // The child's device saves the level's answers.
+    Document(Module(2, 1)).Update("level01_answers", Cloud::Value(Cloud::Array{Cloud::Value("You did well!"), Cloud::Value("My brother")}));
+    const Strings expected{"Which kind words would you like to hear today? -> You did well!",
+                           "Who could you say kind words to? -> My brother"};
+    EXPECT_TRUE(Testing::StepUntilReal(*host, [&] { return Answers() == expected; })) << ::testing::PrintToString(Answers());
 }
 
 TEST_F(DashboardOverviewsTest, TheTipsBlockHidesForAModuleWithoutTipsAndComesBackForTheNext)

@@ -44,6 +44,7 @@ void DashboardState::Initiliaze()
     _studentOverviewController->View = _view->_studentOverviewSubview;
     _moduleOverviewController = std::make_unique<ModuleOverview::ModuleOverviewController>();
     _moduleOverviewController->View = _view->_moduleOverviewSubview;
+    _moduleOverviewController->DatabaseListenerEventChannel = &_eventChannels->DatabaseListenerEventChannel;
     Engine::Log::Info("DashboardState Initiliaze views");
     if (ProgrammeOverview* grid = Grid()) {
         Listen(grid->OnStudentSelected, [this](const std::shared_ptr<Student>& student) { ClassOverview_OnStudentSelected(student); });

@@ -103,6 +103,7 @@ void ModuleOverviewSubview::SetModule(const std::shared_ptr<Sprout::Module>& mod
         Engine::Log::Error("The module overview has no module, or its template left its texts unset");
         return;
     }
+    _module = module;
     const std::shared_ptr<Sprout::Student> student = module->Student();
     const std::string firstName = student ? student->Name : std::string();
     SetStudentName(firstName);

@@ -44,11 +44,17 @@ public:
     // Fills the subview for the module's student, from the top.
     void SetModule(const std::shared_ptr<Sprout::Module>& module);
     void SetStudentName(const std::string& text);
+    // One card per level of the module that keeps answers; the scroll position stays.
+    void SetAnswers(const Sprout::Module& module);
     void SetDefaultTexts() override;
 
+    // The module on show; none before the first.
+    std::shared_ptr<Sprout::Module> Module() const { return _module.lock(); }
+
 private:
-    void SetAnswers(const Sprout::Module& module);
     void AddAnswer(Engine::SceneObject& card, const QuestionAnswer& answer);
+
+    std::weak_ptr<Sprout::Module> _module;
 };
 
 } // namespace Sprout::ModuleOverview
