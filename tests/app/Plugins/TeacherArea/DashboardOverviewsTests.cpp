@@ -320,10 +320,10 @@ TEST_F(DashboardOverviewsTest, TheTipsBlockHidesForAModuleWithoutTipsAndComesBac
     TapChip("Helping a friend");
     ASSERT_EQ(OnShowOverview(), "module");
     EXPECT_FALSE(ModuleOverview()._tipsText->Object().Parent()->ActiveSelf());
-    EXPECT_FALSE(ModuleOverview()._answersBlock->ActiveSelf()) << "a module without question levels has no answers";
     TapBack();
     TapChip("Happy and sad");
     EXPECT_TRUE(ModuleOverview()._tipsText->Object().Parent()->ActiveSelf());
+    EXPECT_FALSE(ModuleOverview()._answersBlock->ActiveSelf()) << "pages only: no answers to show";
     EXPECT_EQ(ModuleOverview()._tipsText->Text(),
               "Ask Lina to tell you about a small happy moment of the day. Accept sad feelings too: naming them is the first step.");
 }
