@@ -6,7 +6,8 @@
 //   student_client DB loop PATH F   writes 1, 2, 3... to the field F of PATH one after the other
 //                                   until stdin closes
 //
-// VALUE is an integer, or "texts:" followed by comma-separated texts for a list of texts.
+// VALUE is an integer, "true" or "false", or "texts:" followed by comma-separated texts for a list
+// of texts.
 #include <atomic>
 #include <cstdio>
 #include <iostream>
@@ -26,6 +27,8 @@ namespace {
 
 Cloud::Value Parse(const std::string& text)
 {
+    if (text == "true" || text == "false")
+        return Cloud::Value(text == "true");
     const std::string prefix = "texts:";
     if (text.rfind(prefix, 0) != 0)
         return Cloud::Value(std::stoll(text));

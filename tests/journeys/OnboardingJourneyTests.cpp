@@ -26,6 +26,8 @@
 #include "app/Plugins/StudentArea/Home/Scripts/HomeState.h"
 #include "app/Plugins/StudentArea/Home/Scripts/ModuleWrapper.h"
 #include "app/Plugins/StudentArea/Home/Scripts/ThemeWrapperBis.h"
+#include "app/Plugins/NavigationBar/Scripts/NavigationBar.h"
+#include "app/Plugins/NavigationBar/Scripts/NavigationButton.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/ClassOverview/ClassOverviewSubview.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/ClassOverview/ProgrammeOverview.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/DashboardState.h"
@@ -45,10 +47,12 @@
 #include "engine/Platform/Settings.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Label.h"
+#include "tests/support/GridReading.h"
 #include "tests/support/LocalizationScope.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/MainThreadWait.h"
 #include "tests/support/RealTimeWait.h"
+#include "tests/support/StudentProcess.h"
 #include "tests/support/TemporaryDataFolder.h"
 
 namespace {
@@ -473,6 +477,52 @@ protected:
             .Collection(Db::THEMES_REF).Document("theme01")
             .Collection(Db::MODULES_REF).Document(module);
     }
+    // On the child's device, from the role choice to the home as that child of the class.
+    void JoinClass(const std::string& code, const std::string& who)
+    {
+        WaitForRoleChoice();
+        ASSERT_TRUE(host->Tap("StudentButton"));
+        host->Step();
+        TypeIntoPopup(code);
+        TapPopup(Upper("validate"));
+        ASSERT_TRUE(WaitForPopupButton(Upper("refresh")));
+        host->Step(2); // the list is laid out before a row is tapped
+        TapPopupText(who);
+        TapPopup(Upper("yes"));
+        ASSERT_TRUE(WaitFor([&] { return Shows<HomeState>(); }));
+    }
+    // From the home, the first module of the catalogue through its End level and back home.
+    void PlayFirstModule()
+    {
+        auto* tile = LiveWith<ThemeWrapperBis>([](ThemeWrapperBis& t) { return t._moduleTitle->Text() == "Naming feelings"; });
+        ASSERT_NE(tile, nullptr);
+        ASSERT_TRUE(host->Tap(tile->Object()));
+        host->Step();
+        auto* entry = LiveWith<StudentArea::ModuleWrapper>([](StudentArea::ModuleWrapper& e) { return e._title->Text() == "Happy and sad"; });
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(host->Tap(entry->Object()));
+        host->Step();
+        TapPopup(Text("continue")); // the module's information popup
+        Slide();
+
+        for (int page = 1; page <= 3; ++page) {
+            ASSERT_TRUE(WaitFor([&] { return Shows<PreviewLevelState>(); })) << "page " << page;
+            if (page == 1)
+                Picture("module-1-first-preview");
+            ASSERT_TRUE(host->Tap(Shown<PreviewLevelState>()->_view->_continueButton->Object()));
+            Slide();
+        }
+        ASSERT_TRUE(WaitFor([&] { return Shows<EndLevelState>(); }));
+        EndLevelState* end = Shown<EndLevelState>();
+        Picture("module-2-end-tree");
+        ASSERT_TRUE(host->Tap(end->_view->_treeSubview->_continueButton->Object()));
+        host->StepSeconds(3.5f);
+        ASSERT_TRUE(host->Tap(end->_view->_statsSubview->_continueButton->Object()));
+        host->Step(2);
+        TapPopup(Upper("continue"));
+        Slide();
+        ASSERT_TRUE(WaitFor([&] { return Shows<HomeState>(); }));
+    }
 };
 
 TEST_F(FirstModuleJourney, AChildJoinsWithTheCodeAndPlaysTheFirstModuleThroughItsEndLevel)
@@ -498,45 +548,8 @@ TEST_F(FirstModuleJourney, AChildJoinsWithTheCodeAndPlaysTheFirstModuleThroughIt
     ASSERT_TRUE(Testing::DrainMainThreadUntil([&] { return appData.IsDone(); }));
 
     Launch(childDevice);
-    WaitForRoleChoice();
-    ASSERT_TRUE(host->Tap("StudentButton"));
-    host->Step();
-    TypeIntoPopup(code);
-    TapPopup(Upper("validate"));
-    ASSERT_TRUE(WaitForPopupButton(Upper("refresh")));
-    host->Step(2); // the list is laid out before a row is tapped
-    TapPopupText("Lina Roux");
-    TapPopup(Upper("yes"));
-    ASSERT_TRUE(WaitFor([&] { return Shows<HomeState>(); }));
-
-    auto* tile = LiveWith<ThemeWrapperBis>([](ThemeWrapperBis& t) { return t._moduleTitle->Text() == "Naming feelings"; });
-    ASSERT_NE(tile, nullptr);
-    ASSERT_TRUE(host->Tap(tile->Object()));
-    host->Step();
-    auto* entry = LiveWith<StudentArea::ModuleWrapper>([](StudentArea::ModuleWrapper& e) { return e._title->Text() == "Happy and sad"; });
-    ASSERT_NE(entry, nullptr);
-    ASSERT_TRUE(host->Tap(entry->Object()));
-    host->Step();
-    TapPopup(Text("continue")); // the module's information popup
-    Slide();
-
-    for (int page = 1; page <= 3; ++page) {
-        ASSERT_TRUE(WaitFor([&] { return Shows<PreviewLevelState>(); })) << "page " << page;
-        if (page == 1)
-            Picture("module-1-first-preview");
-        ASSERT_TRUE(host->Tap(Shown<PreviewLevelState>()->_view->_continueButton->Object()));
-        Slide();
-    }
-    ASSERT_TRUE(WaitFor([&] { return Shows<EndLevelState>(); }));
-    EndLevelState* end = Shown<EndLevelState>();
-    Picture("module-2-end-tree");
-    ASSERT_TRUE(host->Tap(end->_view->_treeSubview->_continueButton->Object()));
-    host->StepSeconds(3.5f);
-    ASSERT_TRUE(host->Tap(end->_view->_statsSubview->_continueButton->Object()));
-    host->Step(2);
-    TapPopup(Upper("continue"));
-    Slide();
-    ASSERT_TRUE(WaitFor([&] { return Shows<HomeState>(); }));
+    JoinClass(code, "Lina Roux");
+    PlayFirstModule();
     Picture("module-3-home-after-the-module");
 
     // What the teacher's device will read: the module done, the next one open.
@@ -548,6 +561,95 @@ TEST_F(FirstModuleJourney, AChildJoinsWithTheCodeAndPlaysTheFirstModuleThroughIt
     ASSERT_TRUE(first.count("completion_date"));
     EXPECT_EQ(first.at("completion_date").Type(), Cloud::ValueType::Timestamp);
     EXPECT_EQ(Read(ModuleDocument(code, "s1", "module02")).at("is_unlocked"), Cloud::Value(true));
+}
+
+// The whole main road: a teacher signs up with a class and adds the children on the dashboard; a
+// child joins with the code and plays; the teacher's grid shows what the child did, and then, with
+// the child's device in a process of its own, what the child does while the teacher watches.
+class MainRoadJourney : public FirstModuleJourney {
+protected:
+    Sprout::ProgrammeOverview* Grid() const
+    {
+        const DashboardState* dashboard = Shown<DashboardState>();
+        return dashboard ? dashboard->_view->_classOverviewSubview->ProgrammeOverview() : nullptr;
+    }
+    Strings Progress() const { return Grid() ? Testing::GridReading::Progress(*Grid()) : Strings{}; }
+    // The dashboard's add-student popup, filled and sent.
+    void AddStudent(const std::string& name, const std::string& surname)
+    {
+        ASSERT_TRUE(host->Tap(Shown<DashboardState>()->_navigationBar->_rightButton->Object()));
+        host->Step(2); // the popup takes touches a frame after it shows
+        std::vector<SproutInputField*> fields;
+        for (SproutInputField* field : PopupCanvas()->GetComponentsInChildren<SproutInputField>())
+            fields.push_back(field);
+        ASSERT_EQ(fields.size(), 2u);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            host->Tap(fields[i]->Object());
+            host->Type(i == 0 ? name : surname);
+        }
+        TapPopup(Upper("add"));
+        ASSERT_TRUE(WaitFor([&] { return !PopupOnShow(); }));
+    }
+    // The live queries opened so far have taken their first view of the store.
+    void WaitUntilListening()
+    {
+        bool seen = false;
+        auto probe = CloudClients::Database()->Collection("probe").Listen([&](const Cloud::QuerySnapshot&) { seen = true; });
+        ASSERT_TRUE(WaitFor([&] { return seen; }));
+        probe.Remove();
+    }
+};
+
+TEST_F(MainRoadJourney, TheChildsProgressReachesTheTeachersGridWithoutAReload)
+{
+    // The service offers the first programme to both devices.
+    Launch(teacherDevice);
+    auto appData = CloudClients::Database()
+                       ->Collection(Constants::Database::APP_DATA_REF)
+                       .Document(Engine::Device::PlatformName())
+                       .Set({{"programs", Cloud::Value("P01")}});
+    ASSERT_TRUE(Testing::DrainMainThreadUntil([&] { return appData.IsDone(); }));
+    Launch(teacherDevice);
+    SignUp();
+    AddStudent("Lina", "Roux");
+    AddStudent("Adam", "Petit");
+    ASSERT_NE(Grid(), nullptr);
+    EXPECT_EQ(Testing::GridReading::Names(*Grid()), (Strings{"Adam", "Lina"}));
+    EXPECT_EQ(Progress(), (Strings{"NNNN", "NNNN"})) << "two themes of two modules, nothing done";
+    const std::shared_ptr<Classroom> classroom = Shown<DashboardState>()->Classroom;
+    const std::string code = classroom->ID;
+    std::string lina;
+    for (const auto& student : classroom->Students)
+        if (student->Name == "Lina")
+            lina = student->ID;
+    ASSERT_FALSE(lina.empty());
+
+    Launch(childDevice);
+    JoinClass(code, "Lina Roux");
+    PlayFirstModule();
+
+    // The teacher opens the dashboard again: Lina's first module is done, nobody else's.
+    Launch(teacherDevice);
+    ASSERT_TRUE(WaitFor([&] { return Progress() == Strings{"NNNN", "DNNN"}; })) << ::testing::PrintToString(Progress());
+    ASSERT_TRUE(WaitFor([&] {
+        const LoadingController* loading = app->Scene().FindObjectOfType<LoadingController>(true);
+        return loading && !loading->IsShown();
+    }));
+    WaitUntilListening();
+
+    // Lina goes on playing on her own device while the teacher watches.
+    Testing::StudentProcess device(school.Path() + "/cloud.db");
+    ASSERT_TRUE(device.IsRunning());
+    const std::string second = ModuleDocument(code, lina, "module02").Path();
+    const DashboardState* watching = Shown<DashboardState>();
+    const std::shared_ptr<Teacher> loaded = watching->Teacher;
+    EXPECT_EQ(device.Write(second, "is_in_progress", "true"), "ok");
+    ASSERT_TRUE(WaitFor([&] { return Progress() == Strings{"NNNN", "DPNN"}; })) << ::testing::PrintToString(Progress());
+    Picture("main-road-live-grid");
+    EXPECT_EQ(device.Write(second, "completion_count", "1"), "ok");
+    ASSERT_TRUE(WaitFor([&] { return Progress() == Strings{"NNNN", "DDNN"}; })) << ::testing::PrintToString(Progress());
+    EXPECT_EQ(Shown<DashboardState>(), watching);
+    EXPECT_EQ(Shown<DashboardState>()->Teacher, loaded) << "nothing was loaded again";
 }
 
 } // namespace

@@ -20,7 +20,7 @@ public:
 
     bool IsRunning() const;
     // Writes one field of the document at "collection/id/..." and waits until it has landed;
-    // the value is an integer or "texts:a,b". Returns "ok" or the failure.
+    // the value is an integer, "true" or "false", or "texts:a,b". Returns "ok" or the failure.
     std::string Write(const std::string& path, const std::string& field, const std::string& value);
 
 private:

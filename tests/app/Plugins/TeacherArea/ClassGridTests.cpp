@@ -27,6 +27,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/ScrollRect.h"
+#include "tests/support/GridReading.h"
 #include "tests/support/LevelSceneTest.h"
 #include "tests/support/RealTimeWait.h"
 
@@ -121,13 +122,7 @@ protected:
 
     ClassOverviewController& Controller() const { return *dashboard->ClassOverview(); }
     ProgrammesChoices& Choices() const { return *dashboard->_view->_classOverviewSubview->ProgrammesChoices(); }
-    std::vector<std::string> Names() const
-    {
-        std::vector<std::string> names;
-        for (const StudentUI& row : grid->StudentUIs())
-            names.push_back(row.StudentName->_name->Text());
-        return names;
-    }
+    std::vector<std::string> Names() const { return Testing::GridReading::Names(*grid); }
     static std::vector<std::string> Headers(const Engine::SceneObject* row)
     {
         std::vector<std::string> texts;
@@ -137,25 +132,7 @@ protected:
         }
         return texts;
     }
-    // Each row's chips as letters: D done, P in progress, N not done.
-    std::vector<std::string> Progress() const
-    {
-        std::vector<std::string> rows;
-        for (const StudentUI& row : grid->StudentUIs()) {
-            std::string letters;
-            if (row.ModulesContainer) {
-                for (const ModuleWrapper* chip : row.ModulesContainer->Chips()) {
-                    const Engine::Color color = chip->_background->GetColor();
-                    letters += color == chip->_doneColor.ToColor()         ? 'D'
-                               : color == chip->_inProgressColor.ToColor() ? 'P'
-                               : color == chip->_notDoneColor.ToColor()    ? 'N'
-                                                                           : '?';
-                }
-            }
-            rows.push_back(letters);
-        }
-        return rows;
-    }
+    std::vector<std::string> Progress() const { return Testing::GridReading::Progress(*grid); }
     float Alpha() const { return grid->_progressionCanvasGroup->Alpha(); }
     std::shared_ptr<Sprout::Student> StudentNamed(const std::string& name) const
     {
