@@ -31,10 +31,11 @@ struct AuthSettings {
     // The device data folder: the signed-in session's token is kept here so that the user stays
     // signed in across restarts. Empty: sessions last as long as the process.
     std::string SessionFolder{};
-    // Argon2id cost; the defaults are libsodium's interactive level. Tests may lower them (down
-    // to 1 pass and 8 KiB).
+    // Argon2id cost of the embedded store's hashes; the defaults are libsodium's interactive level.
+    // Tests may lower them (down to 1 pass and 8 KiB).
     std::uint64_t HashPasses = 2;
     std::size_t HashMemoryBytes = 64u * 1024u * 1024u;
+    // How long the reset codes that this device makes last (a server's own codes last its hour).
     std::chrono::seconds ResetTokenLifetime{3600};
     std::size_t MinimumPasswordLength = 6;
     // Each failed sign-in for an address in a row doubles the wait before its answer, from this
@@ -43,9 +44,11 @@ struct AuthSettings {
     std::chrono::milliseconds FailedSignInDelayLimit{8000};
 };
 
-// E-mail and password accounts, kept in the same store as the documents. Passwords are kept as
-// Argon2id hashes, e-mail addresses are unique regardless of case, and the signed-in session is a
-// random token (never the password) whose hash the store knows.
+// E-mail and password accounts, kept in the same store as the documents (its AccountService).
+// The embedded store keeps passwords as Argon2id hashes that the device checks; a school's server
+// keeps each account as a login role with a SCRAM verifier and checks passwords itself. E-mail
+// addresses are unique regardless of case, and the signed-in session is a random token (never the
+// password) whose hash the store knows.
 //
 // Every operation completes on the main thread in a later frame; a failure faults its task with a
 // readable message ("The e-mail address is already in use by another account", "The e-mail address

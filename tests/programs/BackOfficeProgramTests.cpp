@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QStringList>
 
+#include "cloud/Database/Database.h"
+#include "tests/support/DocumentPath.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestStore.h"
 
@@ -32,6 +34,40 @@ TEST(BackOfficeProgram, HelpExplainsEachToolAndAMissingChoiceIsRefused)
         EXPECT_NE((run.out + run.err).find(c.says), std::string::npos) << run.out << run.err;
         EXPECT_NE((run.out + run.err).find("--tool TOOL"), std::string::npos) << "the usage follows";
     }
+}
+
+TEST(BackOfficeProgram, TheReportReadsEveryClassroomOfASchoolServerAsItsAdministrator)
+{
+    CloudTest::TestStore store(CloudTest::StoreKind::Postgres);
+    if (!store.SkipReason().empty())
+        GTEST_SKIP() << store.SkipReason();
+    ASSERT_TRUE(store.Failure().empty()) << store.Failure();
+    {
+        Cloud::Database school(store.Backend());
+        const std::vector<std::pair<std::string, Cloud::Map>> documents = {
+            {"teachers/t1", {{"id", "t1"}, {"email", "Rivera@ecole.fr"}}},
+            {"classrooms/ABCDE", {{"id", "ABCDE"}, {"teacher_id", "t1"}}},
+            {"classrooms/ABCDE/students/a", {{"name", "Zoé"}, {"code", "Z1"}, {"points", 3}}},
+        };
+        for (const auto& [path, fields] : documents) {
+            Cloud::Task<> written = Testing::DocumentAt(school, path).Set(fields);
+            ASSERT_TRUE(CloudTest::WaitFor(written));
+            ASSERT_TRUE(written.IsCompleted()) << written.Error();
+        }
+    }
+    CloudTest::DrainFrames();
+    const std::filesystem::path data = store.Folder().Path() / "backoffice";
+    const Testing::ProgramRun run = Testing::RunProgram(
+        SPROUT_BACKOFFICE_PROGRAM,
+        {"--tool", "report", "--headless", "--database", store.ConnectionString(), "--data-dir", data.string()});
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.code, 0) << run.err;
+    std::string report;
+    for (const auto& entry : std::filesystem::directory_iterator(data / "reports")) {
+        std::ifstream in(entry.path());
+        report.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_EQ(report.rfind("rivera@ecole.fr - ABCDE - Z1 [Point:3]", 0), 0u) << report;
 }
 
 TEST(BackOfficeProgram, TheResetMailJobMailsTheCodesTheServerQueuesUntilStopped)
