@@ -87,7 +87,7 @@ StateTemplates::StateTemplates(EventChannels* channels) : _channels(channels)
         Add<Sprout::Levels::IdentificationLevelSpace::IdentificationLevelState, Sprout::Levels::IdentificationLevelSpace::IdentificationLevelView>("_identificationLevelState", "IdentificationLevelState", false);
         Add<Sprout::Levels::MazeLevelSpace::MazeLevelState, Sprout::Levels::MazeLevelSpace::MazeLevelView>("_mazeLevelState", "MazeLevelState", false);
         Add<Sprout::Levels::MeditationLevelSpace::MeditationLevelState, Sprout::Levels::MeditationLevelSpace::MeditationLevelView>("_meditationLevelState", "MeditationLevelState", false);
-        Add<Sprout::Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelState, Sprout::Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelView>("_multipleChoicesLevelState", "MultipleChoicesLevelState", false);
+        Add<Sprout::Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelState>("_multipleChoicesLevelState", "MultipleChoicesLevelState", Sprout::Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelView::Template(_channels));
         Add<Sprout::Levels::PreviewLevelSpace::PreviewLevelState>("_previewLevelState", "PreviewLevelState", Sprout::Levels::PreviewLevelSpace::PreviewLevelView::Template(_channels));
         Add<Sprout::Levels::QuizLevelSpace::QuizLevelState>("_quizLevelState", "QuizLevelState", Sprout::Levels::QuizLevelSpace::QuizLevelView::Template(_channels));
         Add<Sprout::Levels::SortLevelSpace::SortLevelState, Sprout::Levels::SortLevelSpace::SortLevelView>("_sortLevelState", "SortLevelState", false);

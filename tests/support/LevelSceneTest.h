@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Plugins/Database/Scripts/ClassroomFetcher.h"
 #include "app/Plugins/Database/Scripts/CloudClassroomData.h"
 #include "app/Plugins/Database/Scripts/CloudStudentData.h"
 #include "app/Plugins/Database/Scripts/CloudTeacherData.h"
@@ -90,18 +91,31 @@ protected:
         Install(Catalogue({Programme(1, std::move(themes))}), "P01");
         Document(StudentPath).Set({{"name", "Lina"}});
         Settle();
-        auto teacherRecord = std::make_shared<Sprout::CloudTeacherData>("t1", Cloud::Map{});
         auto classroomRecord = std::make_shared<Sprout::CloudClassroomData>("ABCDE", Cloud::Map{{"level", "CE1"}});
-        classroomRecord->CloudParentData = teacherRecord;
-        teacherRecord->CloudClassroomsData.push_back(classroomRecord);
         auto studentRecord = std::make_shared<Sprout::CloudStudentData>("s1", Read(StudentPath));
         studentRecord->CloudParentData = classroomRecord;
         classroomRecord->CloudStudentsData.push_back(studentRecord);
-        teacher = Sprout::TeacherFactory::Create(teacherRecord);
-        student = teacher->Classrooms.at(0)->Students.at(0);
-        for (const auto& theme : student->Programmes.at(0)->Themes)
-            theme->FilterModules();
+        BuildFrom(classroomRecord);
+    }
+
+    // The student built again from what is stored (their programme, theme and module documents),
+    // as the next start of the device reads them.
+    void ReloadStudent()
+    {
+        Document("classrooms/ABCDE").Set({{"id", "ABCDE"}, {"level", "CE1"}});
         Settle();
+        Sprout::ClassroomsFetcher::Records classrooms;
+        bool loaded = false;
+        auto fetcher = std::make_shared<Sprout::ClassroomsFetcher>(false);
+        Engine::Subscription subscription = fetcher->OnClassroomsLoaded.Subscribe([&](const Sprout::ClassroomsFetcher::Records& read) {
+            classrooms = read;
+            loaded = true;
+        });
+        fetcher->FetchClassroom("ABCDE");
+        ASSERT_TRUE(DrainUntil([&] { return loaded; }));
+        ASSERT_EQ(classrooms.size(), 1u);
+        ASSERT_EQ(classrooms[0]->CloudStudentsData.size(), 1u);
+        BuildFrom(classrooms[0]);
     }
 
     std::shared_ptr<Sprout::Module> ModuleAt(std::size_t theme, std::size_t module) const
@@ -149,6 +163,18 @@ protected:
         return false;
     }
     bool PopupShown() { return app->Scene().FindObjectOfType<Sprout::PopupController>(true)->_popupCanvas->ActiveSelf(); }
+
+    void BuildFrom(const std::shared_ptr<Sprout::CloudClassroomData>& classroomRecord)
+    {
+        auto teacherRecord = std::make_shared<Sprout::CloudTeacherData>("t1", Cloud::Map{});
+        classroomRecord->CloudParentData = teacherRecord;
+        teacherRecord->CloudClassroomsData.push_back(classroomRecord);
+        teacher = Sprout::TeacherFactory::Create(teacherRecord);
+        student = teacher->Classrooms.at(0)->Students.at(0);
+        for (const auto& theme : student->Programmes.at(0)->Themes)
+            theme->FilterModules();
+        Settle();
+    }
 
     std::unique_ptr<Sprout::PersistentScene> app;
     std::unique_ptr<Engine::TestHost> host;

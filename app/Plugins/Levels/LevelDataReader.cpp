@@ -7,6 +7,7 @@
 #include "app/Plugins/Levels/EndLevel/Scripts/EndLevelDataReader.h"
 #include "app/Plugins/Levels/LevelData.h"
 #include "app/Plugins/Levels/LevelDataWithNavigationTitle.h"
+#include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevelDataReader.h"
 #include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelDataReader.h"
 #include "app/Plugins/Levels/QuizLevel/Scripts/QuizLevelDataReader.h"
 #include "app/Plugins/Levels/TakePictureLevel/Scripts/TakePictureLevelDataReader.h"
@@ -24,6 +25,7 @@ const std::map<std::string, TypeReader>& TypeReaders()
 {
     static const std::map<std::string, TypeReader> readers{
         {"End", &Levels::EndLevelSpace::EndLevelDataReader::Read},
+        {"MultipleChoices", &Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelDataReader::Read},
         {"Preview", &Levels::PreviewLevelSpace::PreviewLevelDataReader::Read},
         {"Quiz", &Levels::QuizLevelSpace::QuizLevelDataReader::Read},
         {"TakePicture", &Levels::TakePictureLevelSpace::TakePictureLevelDataReader::Read},

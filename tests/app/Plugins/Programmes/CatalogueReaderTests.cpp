@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Plugins/Levels/EndLevel/Scripts/EndLevelData.h"
+#include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevelData.h"
 #include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelData.h"
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevelData.h"
 #include "app/Plugins/Programmes/Scripts/ProgrammeData.h"
@@ -152,6 +153,51 @@ TEST_F(CatalogueReaderTest, ReadsYesNoLevelsWithTheirQuestionsAndRefusesAnUnknow
     EXPECT_EQ(second.SelectedOption, -1);
 
     Module(programme, 0)["LevelsData"][0]["YNType"] = 2;
+    Module(programme, 0)["LevelsData"][0]["Questions"] = json::array();
+    Write("P.json", programme);
+    EXPECT_EQ(ProgrammeDataReader::Load("P.json"), nullptr);
+    EXPECT_EQ(Errors().size(), 2u);
+}
+
+TEST_F(CatalogueReaderTest, AMultipleChoiceLevelIsReadWithItsQuestionsAndRowsAndNeedsBoth)
+{
+    json programme = ValidProgramme();
+    Module(programme, 0)["LevelsData"] = {
+        {{"Type", "MultipleChoices"}, {"Number", 1}, {"CycleMask", 4}, {"ShowCorrection", true}, {"AreAllChoicesCorrect", true},
+         {"ShowConditionalFeedback", true},
+         {"Questions",
+          {{{"ImageType", 1}, {"HasVideo", true}, {"VideoName", "friends"}, {"OnlyOneAnswer", true}, {"HasCustomExplanation", true},
+            {"HidePopupFeedback", true}, {"HasTeacherScore", true},
+            {"Choices", {{{"IsCorrect", true}, {"TeacherScore", -2}}, json::object()}}},
+           {{"Sprite", "icon.svg"}, {"Choices", {json::object()}}}}}},
+        {{"Type", "End"}, {"Number", 2}, {"CycleMask", 4}}};
+    Write("P.json", programme);
+    auto read = ProgrammeDataReader::Load("P.json");
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(Errors().empty());
+    using Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelData;
+    auto level = std::dynamic_pointer_cast<MultipleChoicesLevelData>(read->ThemesData[0]->ModulesData[0]->LevelsData.at(0));
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(level->ShowCorrection && level->AreAllChoicesCorrect && level->ShowConditionalFeedback);
+    ASSERT_EQ(level->Questions.size(), 2u);
+    const auto& first = level->Questions[0];
+    EXPECT_EQ(first.ImageType, BaseSpriteType::Theme);
+    EXPECT_TRUE(first.HasVideo && first.OnlyOneAnswer && first.HasCustomExplanation && first.HidePopupFeedback && first.HasTeacherScore);
+    EXPECT_EQ(first.VideoName, "friends");
+    ASSERT_EQ(first.Choices.size(), 2u);
+    EXPECT_TRUE(first.Choices[0].IsCorrect);
+    EXPECT_EQ(first.Choices[0].TeacherScore, -2);
+    EXPECT_FALSE(first.Choices[1].IsCorrect);
+    EXPECT_EQ(first.Choices[1].TeacherScore, 0);
+    const auto& second = level->Questions[1];
+    EXPECT_EQ(second.ImageType, BaseSpriteType::Custom);
+    EXPECT_NE(second.Sprite, nullptr);
+    EXPECT_FALSE(second.HasVideo || second.OnlyOneAnswer || second.HasTeacherScore);
+
+    // A question without rows, and a level without questions, could never be finished.
+    Module(programme, 0)["LevelsData"][0]["Questions"][1]["Choices"] = json::array();
+    Write("P.json", programme);
+    EXPECT_EQ(ProgrammeDataReader::Load("P.json"), nullptr);
     Module(programme, 0)["LevelsData"][0]["Questions"] = json::array();
     Write("P.json", programme);
     EXPECT_EQ(ProgrammeDataReader::Load("P.json"), nullptr);
