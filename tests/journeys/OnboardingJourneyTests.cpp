@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -21,6 +22,14 @@
 #include "app/Plugins/Levels/EndLevel/Scripts/EndLevelView.h"
 #include "app/Plugins/Levels/EndLevel/Scripts/StatsSubview.h"
 #include "app/Plugins/Levels/EndLevel/Scripts/TreeSubview.h"
+#include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/ChoiceWrapper.h"
+#include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/GameSubview.h"
+#include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevelState.h"
+#include "app/Plugins/Levels/QuizLevel/Scripts/QuestionWrapper.h"
+#include "app/Plugins/Levels/QuizLevel/Scripts/QuizLevelState.h"
+#include "app/Plugins/Levels/YNLevel/Scripts/GameSubview.h"
+#include "app/Plugins/Levels/YNLevel/Scripts/YNLevelState.h"
+#include "app/Plugins/NavigationBar/Scripts/NavigationBar.h"
 #include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelState.h"
 #include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelView.h"
 #include "app/Plugins/StudentArea/Home/Scripts/HomeState.h"
@@ -106,11 +115,11 @@ protected:
     }
     Engine::SceneObject* PopupCanvas() const { return app->Canvas().Object().FindChild("PopupCanvas"); }
     bool PopupOnShow() const { return PopupCanvas()->ActiveInHierarchy(); }
-    // A button of the popup on show, by its caption.
+    // A button of the popup on show that takes a tap (the popup has faded in), by its caption.
     SproutButton* PopupButton(const std::string& caption) const
     {
         for (SproutButton* button : PopupCanvas()->GetComponentsInChildren<SproutButton>()) {
-            if (button->Object().ActiveInHierarchy() && button->Text && button->Text->Text() == caption)
+            if (button->Object().ActiveInHierarchy() && button->IsInteractable() && button->Text && button->Text->Text() == caption)
                 return button;
         }
         return nullptr;
@@ -121,8 +130,8 @@ protected:
     }
     void TapPopup(const std::string& caption)
     {
-        ASSERT_TRUE(WaitForPopupButton(caption)) << caption;
-        host->Tap(PopupButton(caption)->Object());
+        ASSERT_TRUE(WaitForPopupButton(caption)) << caption << " not among " << ::testing::PrintToString(PopupTexts());
+        EXPECT_TRUE(host->Tap(PopupButton(caption)->Object())) << caption;
         host->Step();
     }
     // A row of the popup by its text (a student's entry).
@@ -650,6 +659,215 @@ TEST_F(MainRoadJourney, TheChildsProgressReachesTheTeachersGridWithoutAReload)
     ASSERT_TRUE(WaitFor([&] { return Progress() == Strings{"NNNN", "DDNN"}; })) << ::testing::PrintToString(Progress());
     EXPECT_EQ(Shown<DashboardState>(), watching);
     EXPECT_EQ(Shown<DashboardState>()->Teacher, loaded) << "nothing was loaded again";
+}
+
+} // namespace
+
+namespace {
+
+using Sprout::Levels::MultipleChoicesLevelSpace::ChoiceWrapper;
+using Sprout::Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelState;
+using Sprout::Levels::PreviewLevelSpace::PreviewLevelState;
+using Sprout::Levels::QuizLevelSpace::QuizLevelState;
+using Sprout::Levels::YNLevelSpace::YNLevelState;
+
+// The module about helping a friend holds one level of each question type: a child plays it from
+// her code login to its End, and the module document holds every answer for her teacher.
+class QuestionModuleJourney : public FirstModuleJourney {
+protected:
+    Cloud::DocumentReference ModuleDocument(const std::string& code, const std::string& theme, const std::string& module)
+    {
+        using Db = Constants::Database;
+        return Doc(Db::CLASSROOMS_REF, code)
+            .Collection(Db::STUDENTS_REF).Document("s1")
+            .Collection(Db::PROGRAMMES_REF).Document("programme01")
+            .Collection(Db::THEMES_REF).Document(theme)
+            .Collection(Db::MODULES_REF).Document(module);
+    }
+    void Write(Cloud::DocumentReference document, const Cloud::Map& fields)
+    {
+        auto written = document.Set(fields);
+        ASSERT_TRUE(Testing::DrainMainThreadUntil([&] { return written.IsDone(); }));
+    }
+    // On the teacher's device: a class with one child, Lina, the first programme offered, and the
+    // module about helping a friend open (the one before it was finished on another day).
+    void PrepareTheClass(const std::string& code)
+    {
+        Launch(teacherDevice);
+        Write(Doc(Constants::Database::CLASSROOMS_REF, code),
+              {{"id", Cloud::Value(code)}, {"name", Cloud::Value("CE1 Blue")}, {"level", Cloud::Value("CE1")},
+               {"teacher_id", Cloud::Value("teacher-1")}});
+        Write(Doc(Constants::Database::CLASSROOMS_REF, code).Collection(Constants::Database::STUDENTS_REF).Document("s1"),
+              {{"name", Cloud::Value("Lina")}, {"surname", Cloud::Value("Roux")},
+               {"grammatical_gender", Cloud::Value("feminine")}, {"id", Cloud::Value("s1")}});
+        Write(CloudClients::Database()->Collection(Constants::Database::APP_DATA_REF).Document(Engine::Device::PlatformName()),
+              {{"programs", Cloud::Value("P01")}});
+        const Cloud::DocumentReference module = ModuleDocument(code, "theme02", "module02");
+        const Cloud::DocumentReference theme = *module.Parent().Parent();
+        Write(*theme.Parent().Parent(), {{"id", Cloud::Value("programme01")}});
+        Write(theme, {{"id", Cloud::Value("theme02")}});
+        Write(module, {{"id", Cloud::Value("module02")}, {"is_unlocked", Cloud::Value(true)}});
+    }
+    // From the home: the theme's tile, then the module's entry.
+    void OpenModule(const std::string& theme, const std::string& module)
+    {
+        auto* tile = LiveWith<ThemeWrapperBis>([&](ThemeWrapperBis& t) { return t._moduleTitle->Text() == theme; });
+        ASSERT_NE(tile, nullptr) << theme;
+        ASSERT_TRUE(host->Tap(tile->Object()));
+        host->Step();
+        auto* entry = LiveWith<StudentArea::ModuleWrapper>([&](StudentArea::ModuleWrapper& e) { return e._title->Text() == module; });
+        ASSERT_NE(entry, nullptr) << module;
+        ASSERT_TRUE(host->Tap(entry->Object()));
+        host->Step();
+    }
+    // The End level: the tree, the statistics and the popup, back to the home.
+    void PlayEndLevel(const std::string& picture)
+    {
+        ASSERT_TRUE(WaitFor([&] { return Shows<EndLevelState>(); }));
+        EndLevelState* end = Shown<EndLevelState>();
+        Picture(picture);
+        ASSERT_TRUE(host->Tap(end->_view->_treeSubview->_continueButton->Object()));
+        host->StepSeconds(3.5f);
+        ASSERT_TRUE(host->Tap(end->_view->_statsSubview->_continueButton->Object()));
+        host->Step(2);
+        TapPopup(Upper("continue"));
+        Slide();
+        ASSERT_TRUE(WaitFor([&] { return Shows<HomeState>(); }));
+    }
+    // The screen of that type, once on show; the test stops when it does not come.
+    template <class T>
+    T& Reach()
+    {
+        if (!WaitFor([&] { return Shows<T>(); }))
+            throw std::runtime_error(std::string("never shown: ") + typeid(T).name() + ", on show: " +
+                                     (app->Controller().ActiveState() ? typeid(*app->Controller().ActiveState()).name() : "none") +
+                                     ", popup: " + ::testing::PrintToString(PopupTexts()));
+        return *Shown<T>();
+    }
+    static std::string Title(const Sprout::LevelState& state) { return state._navigationBar->_title->Text(); }
+    const std::vector<ChoiceWrapper*>& Rows() { return Reach<MultipleChoicesLevelState>().GetGameController()->ChoiceWrappers(); }
+    void Tick(std::size_t row)
+    {
+        ASSERT_LT(row, Rows().size());
+        ASSERT_TRUE(host->Tap(Rows()[row]->Object()));
+        host->Step();
+    }
+    void ContinueChoices()
+    {
+        ASSERT_TRUE(host->Tap(Reach<MultipleChoicesLevelState>()._view->_gameSubview->_continueButton->Object()));
+        host->Step();
+    }
+    bool PopupSays(const std::string& text)
+    {
+        return WaitFor([&] {
+            const Strings texts = PopupTexts();
+            return std::find(texts.begin(), texts.end(), text) != texts.end();
+        });
+    }
+    Strings RowTexts()
+    {
+        Strings texts;
+        for (ChoiceWrapper* row : Rows())
+            texts.push_back(row->_label->Text());
+        return texts;
+    }
+};
+
+TEST_F(QuestionModuleJourney, AChildPlaysPreviewYesNoMultipleChoicesQuizAndEndAndHerAnswersAreKept)
+{
+    const std::string code = "K7MPQ";
+    ASSERT_NO_FATAL_FAILURE(PrepareTheClass(code));
+    Launch(childDevice);
+    ASSERT_NO_FATAL_FAILURE(JoinClass(code, "Lina Roux"));
+    ASSERT_NO_FATAL_FAILURE(OpenModule("Caring for others", "Helping a friend"));
+    TapPopup(Text("continue")); // the module's information popup
+    Slide();
+
+    // An information page, then an opinion earning drops.
+    ASSERT_TRUE(host->Tap(Reach<PreviewLevelState>()._view->_continueButton->Object()));
+    Slide();
+    YNLevelState& yesNo = Reach<YNLevelState>();
+    EXPECT_EQ(Title(yesNo), "And you?");
+    ASSERT_TRUE(host->Tap(yesNo._view->_gameSubview->_yesIconButton->Object()));
+    ASSERT_TRUE(PopupSays("Well done! You earned 3 drops."));
+    TapPopup(Upper("continue"));
+    Slide();
+
+    // Opinions: the two helpful rows, then the drops for answering.
+    MultipleChoicesLevelState& opinions = Reach<MultipleChoicesLevelState>();
+    EXPECT_EQ(Title(opinions), "Your friend falls in the playground. What do you do?");
+    EXPECT_EQ(RowTexts(), (Strings{"I help my friend get up.", "I go and tell an adult.", "I laugh.", "I keep on playing."}));
+    Picture("questions-1-choices");
+    Tick(0);
+    Tick(1);
+    Picture("questions-2-choices-ticked");
+    ContinueChoices();
+    ASSERT_TRUE(PopupSays("You earned 5 drops by answering."));
+    Picture("questions-3-choices-points");
+    TapPopup(Upper("continue"));
+    Slide();
+
+    // The page after it answers her choice.
+    PreviewLevelState& answer = Reach<PreviewLevelState>();
+    EXPECT_EQ(Title(answer), "YOU ARE A REAL FRIEND");
+    Picture("questions-4-preview-answers-the-choice");
+    ASSERT_TRUE(host->Tap(answer._view->_continueButton->Object()));
+    Slide();
+
+    // Corrected questions: one wrong row shows the right ones, then a one-tap question explained.
+    Reach<MultipleChoicesLevelState>();
+    EXPECT_EQ(Title(Reach<MultipleChoicesLevelState>()), "Which of these help a sad friend?");
+    Tick(0);
+    Tick(1);
+    ContinueChoices();
+    ASSERT_TRUE(PopupSays("Good start! Look at the right answers."));
+    Picture("questions-5-correction-popup");
+    TapPopup(Upper("continue"));
+    ASSERT_TRUE(WaitFor([&] { return !PopupOnShow(); }));
+    EXPECT_EQ(Title(Reach<MultipleChoicesLevelState>()), "The right answers");
+    std::vector<bool> marks;
+    for (ChoiceWrapper* row : Rows())
+        marks.push_back(row->IsMarkShown());
+    EXPECT_EQ(marks, (std::vector<bool>{true, false, true}));
+    Picture("questions-6-correction-view");
+    ContinueChoices();
+    EXPECT_EQ(Title(Reach<MultipleChoicesLevelState>()), "Your friend has no snack. What is kind?");
+    EXPECT_FALSE(Reach<MultipleChoicesLevelState>()._view->_gameSubview->_continueButton->Object().ActiveSelf());
+    Picture("questions-7-one-answer");
+    Tick(0);
+    ASSERT_TRUE(PopupSays("Sharing, even a little, shows your friend that you care."));
+    Picture("questions-8-explanation");
+    TapPopup(Upper("continue"));
+    ASSERT_TRUE(PopupSays("You earned 2 drops by answering."));
+    TapPopup(Upper("continue"));
+    Slide();
+
+    // Her own idea, typed.
+    QuizLevelState& quiz = Reach<QuizLevelState>();
+    ASSERT_TRUE(host->Tap(quiz._view->_rows.at(0)->_inputField->Object()));
+    host->Type("I play with Sam");
+    ASSERT_TRUE(host->Tap(quiz._view->_continueButton->Object()));
+    ASSERT_TRUE(PopupSays("Thank you for your idea! You earned 5 drops."));
+    TapPopup(Upper("continue"));
+    Slide();
+    ASSERT_NO_FATAL_FAILURE(PlayEndLevel("questions-9-end"));
+
+    // What her teacher's device reads: every answer, the drops and the teacher's score.
+    const Cloud::Map module = Read(ModuleDocument(code, "theme02", "module02"));
+    auto strings = [](const Strings& values) {
+        Cloud::Array array;
+        for (const std::string& value : values)
+            array.emplace_back(value);
+        return Cloud::Value(array);
+    };
+    EXPECT_EQ(module.at("level02"), strings({"1"}));
+    EXPECT_EQ(module.at("level03"), strings({"0,1"}));
+    EXPECT_EQ(module.at("level05"), strings({"0,1", "0"}));
+    EXPECT_EQ(module.at("level06_answers"), strings({"I play with Sam"}));
+    EXPECT_EQ(module.at("points"), Cloud::Value(3 + 5 + 2 + 5));
+    EXPECT_EQ(module.at("teacher_score"), Cloud::Value(1 + 2 + 1)) << "the drops popup, the helpful rows, the idea";
+    EXPECT_EQ(module.at("completion_count"), Cloud::Value(1));
+    EXPECT_EQ(module.at("progression"), Cloud::Value(6));
 }
 
 } // namespace

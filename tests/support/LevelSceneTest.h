@@ -13,6 +13,7 @@
 #include "app/Plugins/Popup/Scripts/PopupController.h"
 #include "app/Plugins/Programmes/Scripts/Classroom.h"
 #include "app/Plugins/Programmes/Scripts/Module.h"
+#include "app/Plugins/Programmes/Scripts/ModuleData.h"
 #include "app/Plugins/Programmes/Scripts/Programme.h"
 #include "app/Plugins/Programmes/Scripts/Student.h"
 #include "app/Plugins/Programmes/Scripts/Teacher.h"
@@ -96,6 +97,22 @@ protected:
         studentRecord->CloudParentData = classroomRecord;
         classroomRecord->CloudStudentsData.push_back(studentRecord);
         BuildFrom(classroomRecord);
+    }
+
+    // The student with one module: that level (number 1, for every cycle), then that many points
+    // levels to go on to.
+    void BuildModuleWith(const std::shared_ptr<Sprout::LevelData>& level, int pointsLevels, const std::string& texts,
+                         bool showPointEndOfLevel = false)
+    {
+        level->Number = 1;
+        level->CycleMask = 28;
+        auto module = std::make_shared<Sprout::ModuleData>();
+        module->Number = 1;
+        module->ShowPointEndOfLevel = showPointEndOfLevel;
+        module->LevelsData.push_back(level);
+        for (int number = 2; number <= pointsLevels + 1; ++number)
+            module->LevelsData.push_back(std::make_shared<PointsLevelData>(number));
+        BuildStudent({Theme(1, {module})}, texts);
     }
 
     // The student built again from what is stored (their programme, theme and module documents),

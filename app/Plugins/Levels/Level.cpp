@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/Plugins/Database/Scripts/CloudSaver.h"
 #include "app/Plugins/Programmes/Scripts/Module.h"
 #include "app/Plugins/Programmes/Scripts/ModuleData.h"
 #include "app/Plugins/Programmes/Scripts/Programme.h"
@@ -84,6 +85,14 @@ void Level::SetNextLevel(StateEventChannel& stateEventChannel, int pointsGained)
     if (std::shared_ptr<Sprout::Student> student = Student())
         student->AddPoints(pointsGained);
     LoadProgression(*module, stateEventChannel, Animation::Classic);
+}
+
+void Level::SaveToModuleDocument(const std::string& field, Cloud::Value answers) const
+{
+    auto module = Module();
+    if (Engine::Guard::Refuses(!module, "The level has no module to save its answers in"))
+        return;
+    CloudSaver::SaveToModuleDocument(*module, field, std::move(answers));
 }
 
 Level::CompletionHandler Level::Completion(StateEventChannel& stateEventChannel, CompletionHandler onCompleted)

@@ -2,12 +2,17 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/Events/Scripts/StateEventChannel.h"
 #include "app/Plugins/Levels/BaseSpriteType.h"
 #include "app/Plugins/Levels/LevelState.h"
 #include "app/Scripts/Animation.h"
 #include "engine/Core/Guard.h"
+
+namespace Cloud {
+class Value;
+}
 
 namespace Engine {
 class Sprite;
@@ -62,6 +67,8 @@ protected:
     // In this order: progression + 1, the module's points, the student's points, then the level at
     // the new progression.
     void SetNextLevel(StateEventChannel& stateEventChannel, int pointsGained);
+    // Writes the child's answers into a field of the module document.
+    void SaveToModuleDocument(const std::string& field, Cloud::Value answers) const;
 
     // What a level does with the points its screen reports; by default it goes on to the next level.
     using CompletionHandler = std::function<void(int)>;

@@ -2,10 +2,23 @@
 
 #include "app/Plugins/UI/Scripts/CanvasController.h"
 #include "app/Scripts/ActionMaker.h"
+#include "engine/Core/SceneObject.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/ScrollRect.h"
 
 namespace Sprout::Utilities {
+
+ScrollViewUtilities* ScrollViewUtilities::AddTo(Engine::SceneObject& owner, Engine::SceneObject& scrollView)
+{
+    auto* utilities = owner.AddComponent<ScrollViewUtilities>();
+    utilities->_scrollRect = scrollView.GetComponent<Engine::ScrollRect>();
+    if (Engine::SceneObject* content = scrollView.FindChild("Content"))
+        utilities->_content = &content->Rect();
+    utilities->_disableIfContentIsSmall = true;
+    utilities->_useCanvasHeightAsReference = false;
+    utilities->_transformReference = &scrollView.Rect();
+    return utilities;
+}
 
 void ScrollViewUtilities::ReloadActions()
 {

@@ -4,8 +4,9 @@
 
 namespace Engine {
 class RectTransform;
+class SceneObject;
 class ScrollRect;
-}
+} // namespace Engine
 
 namespace Sprout::Utilities {
 
@@ -18,6 +19,10 @@ public:
     bool _disableIfContentIsSmall = false;
     bool _useCanvasHeightAsReference = true;
     Engine::RectTransform* _transformReference = nullptr;
+
+    // Added to the owner for a scroll view of the widget kit, which scrolls only when its content is
+    // taller than the view itself.
+    static ScrollViewUtilities* AddTo(Engine::SceneObject& owner, Engine::SceneObject& scrollView);
 
     // Checks the content's size again after it changed (two frames later, once laid out).
     void ReloadActions();

@@ -60,17 +60,7 @@ protected:
     }
 
     // The level, then a points level to go on to.
-    void Build(bool showPointEndOfLevel = false)
-    {
-        data->Number = 1;
-        data->CycleMask = 28;
-        auto module = std::make_shared<Sprout::ModuleData>();
-        module->Number = 1;
-        module->ShowPointEndOfLevel = showPointEndOfLevel;
-        module->LevelsData.push_back(data);
-        module->LevelsData.push_back(std::make_shared<Testing::PointsLevelData>(2));
-        BuildStudent({Theme(1, {module})}, ChoicesTexts);
-    }
+    void Build(bool showPointEndOfLevel = false) { BuildModuleWith(data, 1, ChoicesTexts, showPointEndOfLevel); }
     MultipleChoicesLevelState& Show()
     {
         Start(*ModuleAt(0, 0));

@@ -31,16 +31,7 @@ constexpr const char* PreviewTexts = "continue=Continue\nP01_T01_M01_L01_title=P
 
 class PreviewLevelTest : public Testing::LevelSceneTest {
 protected:
-    PreviewLevelTest()
-    {
-        data->Number = 1;
-        data->CycleMask = 28;
-        auto module = std::make_shared<Sprout::ModuleData>();
-        module->Number = 1;
-        module->LevelsData.push_back(data);
-        module->LevelsData.push_back(std::make_shared<Testing::PointsLevelData>(2));
-        BuildStudent({Theme(1, {module})}, PreviewTexts);
-    }
+    PreviewLevelTest() { BuildModuleWith(data, 1, PreviewTexts); }
     PreviewLevelState& Show(int feedback)
     {
         PreviewLevelState::ConditionalFeedbackValue = feedback;

@@ -35,14 +35,8 @@ class QuizLevelTest : public Testing::LevelSceneTest {
 protected:
     void Build(std::vector<QuestionData> questions)
     {
-        data->Number = 1;
-        data->CycleMask = 28;
         data->Questions = std::move(questions);
-        auto module = std::make_shared<Sprout::ModuleData>();
-        module->Number = 1;
-        module->LevelsData.push_back(data);
-        module->LevelsData.push_back(std::make_shared<Testing::PointsLevelData>(2));
-        BuildStudent({Theme(1, {module})}, QuizTexts);
+        BuildModuleWith(data, 1, QuizTexts);
     }
     QuizLevelState& Show()
     {

@@ -41,18 +41,7 @@ constexpr const char* YNTexts = "continue=Continue\nP01_T01_M01_L01_title=Questi
 class YNLevelTest : public Testing::LevelSceneTest {
 protected:
     // The yes/no level, then three points levels (the second is what a No skips to).
-    void Build(bool showPointEndOfLevel = false)
-    {
-        data->Number = 1;
-        data->CycleMask = 28;
-        auto module = std::make_shared<Sprout::ModuleData>();
-        module->Number = 1;
-        module->ShowPointEndOfLevel = showPointEndOfLevel;
-        module->LevelsData.push_back(data);
-        for (int number = 2; number <= 4; ++number)
-            module->LevelsData.push_back(std::make_shared<Testing::PointsLevelData>(number));
-        BuildStudent({Theme(1, {module})}, YNTexts);
-    }
+    void Build(bool showPointEndOfLevel = false) { BuildModuleWith(data, 3, YNTexts, showPointEndOfLevel); }
     YNLevelState& Show()
     {
         auto module = ModuleAt(0, 0);

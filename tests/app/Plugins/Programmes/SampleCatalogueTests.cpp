@@ -5,6 +5,7 @@
 #include "app/Plugins/Database/Scripts/CloudStudentData.h"
 #include "app/Plugins/Levels/EndLevel/Scripts/EndLevelData.h"
 #include "app/Plugins/Programmes/Scripts/Classroom.h"
+#include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevelData.h"
 #include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelData.h"
 #include "app/Plugins/Levels/QuizLevel/Scripts/QuizLevelData.h"
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevelData.h"
@@ -87,6 +88,25 @@ protected:
             keys.push_back(level.Prefix() + "_points");
     }
 
+    // The texts a multiple-choice level shows: its questions, rows and explanations.
+    static void MultipleChoicesKeys(const Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelData& level,
+                                    std::vector<std::string>& keys)
+    {
+        const bool several = level.Questions.size() > 1;
+        int number = 0;
+        for (const auto& question : level.Questions) {
+            const std::string part = several ? "_question" + std::to_string(++number) : std::string();
+            keys.push_back(level.Prefix() + part + "_title");
+            if (question.HasCustomExplanation)
+                keys.push_back(level.Prefix() + part + "_explanation");
+            for (std::size_t choice = 1; choice <= question.Choices.size(); ++choice)
+                keys.push_back(level.Prefix() + part + "_choice" + std::to_string(choice));
+        }
+        for (const char* key : {"points_by_answering", "answers_all_correct", "answers_all_incorrect", "answers_missed",
+                                "correct_answers", "all_answers_correct"})
+            keys.emplace_back(key);
+    }
+
     // Every text key the catalogue's items use.
     std::vector<std::string> Keys() const
     {
@@ -107,6 +127,8 @@ protected:
                             YNKeys(*yn, keys);
                         else if (auto quiz = std::dynamic_pointer_cast<Levels::QuizLevelSpace::QuizLevelData>(level))
                             QuizKeys(*quiz, keys);
+                        else if (auto choices = std::dynamic_pointer_cast<Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelData>(level))
+                            MultipleChoicesKeys(*choices, keys);
                 }
             }
         }
@@ -163,7 +185,9 @@ TEST_F(SampleCatalogueTest, EveryTextExistsInEnglishAndFrenchWithFeminineFormsFo
         std::string feminine;
     };
     for (const Case& test : std::vector<Case>{{"P01_T01_M01_popup_description", "prêt ", "prête "},
-                                              {"P01_T01_M02_L01_question1", "fâché ", "fâchée "}}) {
+                                              {"P01_T01_M02_L01_question1", "fâché ", "fâchée "},
+                                              {"P01_T02_M02_L02_question", "venu ", "venue "},
+                                              {"P01_T02_M02_L04_positive_title", "un vrai ami", "une vraie amie"}}) {
         Localization::UpdateGenderSuffix("_masc");
         EXPECT_NE(Localization::GetString(test.key).find(test.masculine), std::string::npos) << test.key;
         Localization::UpdateGenderSuffix("_fem");

@@ -17,6 +17,7 @@ namespace {
 
 // The label's lines are known once the layout has run.
 constexpr float ResizeDelay = 0.1f;
+constexpr float OutlineWidth = 6;
 
 } // namespace
 
@@ -46,14 +47,20 @@ void ChoiceWrapper::ToggleMark(bool value)
 {
     if (_selectedMark)
         _selectedMark->SetActive(value);
+    if (_background)
+        _background->SetOutline(value ? OutlineWidth : 0, MarkColor());
 }
 
 bool ChoiceWrapper::IsMarkShown() const { return _selectedMark && _selectedMark->ActiveSelf(); }
 
+Engine::Color ChoiceWrapper::MarkColor() const { return _correction ? UIStyle::Correct() : UIStyle::Primary(); }
+
 void ChoiceWrapper::SetMarkColor(bool correction)
 {
+    _correction = correction;
     if (_markImage)
-        _markImage->SetColor(correction ? UIStyle::Correct() : UIStyle::Primary());
+        _markImage->SetColor(MarkColor());
+    ToggleMark(IsMarkShown());
 }
 
 void ChoiceWrapper::SetInteractable(bool value)

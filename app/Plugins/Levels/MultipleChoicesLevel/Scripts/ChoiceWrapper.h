@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Core/Color.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Event.h"
 #include "engine/Tween/Tween.h"
@@ -24,6 +25,7 @@ public:
     static constexpr float HeightPerLine = 70;
 
     // Set by the template:
+    Engine::Image* _background = nullptr;
     Engine::Label* _label = nullptr;
     Engine::Button* _button = nullptr;
     Engine::SceneObject* _selectedMark = nullptr;
@@ -38,7 +40,8 @@ public:
     void SetText(const std::string& text);
     void ToggleMark(bool value);
     bool IsMarkShown() const;
-    // The mark's colour: chosen, or a right answer in the correction view.
+    // The mark and the row's outline, in the colour of a choice, or of a right answer in the
+    // correction view.
     void SetMarkColor(bool correction);
     // A row of the correction view no longer reacts.
     void SetInteractable(bool value);
@@ -47,7 +50,10 @@ protected:
     void Awake() override;
 
 private:
+    Engine::Color MarkColor() const;
+
     Engine::TweenPtr _resize;
+    bool _correction = false;
 };
 
 } // namespace Sprout::Levels::MultipleChoicesLevelSpace

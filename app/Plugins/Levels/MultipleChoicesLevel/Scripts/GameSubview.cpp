@@ -15,7 +15,6 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/LayoutElement.h"
-#include "engine/UI/ScrollRect.h"
 #include "engine/UI/VerticalLayoutGroup.h"
 
 namespace Sprout::Levels::MultipleChoicesLevelSpace {
@@ -41,6 +40,12 @@ Engine::Template GameSubview::ChoiceTemplate()
                 card->SetCornerRadius(UIStyle::ButtonRadius);
                 auto* button = row->AddComponent<Engine::Button>();
                 button->SetTargetGraphic(card);
+                // A row keeps its white card: the mark and the outline say whether it is ticked.
+                Engine::Selectable::ColorBlock colors;
+                colors.highlighted = Engine::Color::White();
+                colors.pressed = {0.9f, 0.9f, 0.9f, 1};
+                colors.disabled = Engine::Color::White();
+                button->SetColors(colors);
                 auto* element = row->AddComponent<Engine::LayoutElement>();
                 element->SetMinHeight(ChoiceWrapper::HeightPerLine * 2);
 
@@ -57,7 +62,7 @@ Engine::Template GameSubview::ChoiceTemplate()
                 ring->Rect().SetSizeDelta({MarkSize, MarkSize});
                 ring->Rect().SetAnchoredPosition({-RowPadding, 0});
                 auto* ringImage = ring->AddComponent<Engine::Image>();
-                ringImage->SetColor(Engine::Color::Clear());
+                ringImage->SetColor(UIStyle::Surface());
                 ringImage->SetOutline(6, UIStyle::Disabled());
                 ringImage->SetCornerRadius(MarkSize / 2);
                 ringImage->SetRaycastTarget(false);
@@ -74,6 +79,7 @@ Engine::Template GameSubview::ChoiceTemplate()
                 ScreenTemplate::Picture(*tick)->SetSprite(Engine::Sprite::Load("Pictures/YNLevel/Yes.svg"));
 
                 auto* wrapper = row->AddComponent<ChoiceWrapper>();
+                wrapper->_background = card;
                 wrapper->_label = label;
                 wrapper->_button = button;
                 wrapper->_selectedMark = mark;
@@ -115,13 +121,7 @@ GameSubview* GameSubview::Build(Engine::Scene& scene, Engine::SceneObject& root)
     column->SetChildControl(true, true);
     subview->_choicesContainer = content;
     subview->_choiceTemplate = ChoiceTemplate();
-    auto* utilities = page->AddComponent<Sprout::Utilities::ScrollViewUtilities>();
-    utilities->_scrollRect = scrollView->GetComponent<Engine::ScrollRect>();
-    utilities->_content = &content->Rect();
-    utilities->_disableIfContentIsSmall = true;
-    utilities->_useCanvasHeightAsReference = false;
-    utilities->_transformReference = &scrollView->Rect();
-    subview->_scrollViewUtilities = utilities;
+    subview->_scrollViewUtilities = Sprout::Utilities::ScrollViewUtilities::AddTo(*page, *scrollView);
 
     Sprout::SproutButton* button = WidgetTemplates::Button(scene, page, "");
     Engine::RectTransform& rect = button->Object().Rect();

@@ -1,6 +1,5 @@
 #include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevel.h"
 
-#include "app/Plugins/Database/Scripts/CloudSaver.h"
 #include "app/Plugins/Database/Scripts/DatabaseConverter.h"
 #include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevelData.h"
 #include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevelState.h"
@@ -8,6 +7,7 @@
 #include "app/Plugins/Popup/Scripts/A.h"
 #include "app/Plugins/Programmes/Scripts/Module.h"
 #include "app/Scripts/RemoteAssetsController.h"
+#include "cloud/Database/Value.h"
 #include "engine/Core/Log.h"
 
 namespace Sprout::Levels::MultipleChoicesLevelSpace {
@@ -115,13 +115,10 @@ void MultipleChoicesLevel::ShowScreen()
 
 void MultipleChoicesLevel::SaveAnswers() const
 {
-    auto module = Module();
-    if (Engine::Guard::Refuses(!module, "The multiple-choice level has no module to save its answers in"))
-        return;
     Cloud::Array answers;
     for (const QuestionData& question : Data->Questions)
         answers.emplace_back(AnswerOf(question));
-    Sprout::CloudSaver::SaveToModuleDocument(*module, AnswersField(), Cloud::Value(std::move(answers)));
+    SaveToModuleDocument(AnswersField(), Cloud::Value(std::move(answers)));
 }
 
 void MultipleChoicesLevel::UpdateCloudData(const Sprout::DatabaseConverter& converter)

@@ -11,7 +11,6 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/LayoutElement.h"
-#include "engine/UI/ScrollRect.h"
 #include "engine/UI/VerticalLayoutGroup.h"
 
 namespace Sprout::Levels::PreviewLevelSpace {
@@ -73,13 +72,7 @@ Engine::Template PreviewLevelView::Template(Sprout::EventChannels* channels)
             WhitePanel(scene, column, view);
             view._continueButton = WidgetTemplates::Button(scene, column, "");
 
-            auto* utilities = root.AddComponent<Sprout::Utilities::ScrollViewUtilities>();
-            utilities->_scrollRect = scrollView->GetComponent<Engine::ScrollRect>();
-            utilities->_content = &column->Rect();
-            utilities->_disableIfContentIsSmall = true;
-            utilities->_useCanvasHeightAsReference = false;
-            utilities->_transformReference = &scrollView->Rect();
-            view._scrollViewUtilities = utilities;
+            view._scrollViewUtilities = Sprout::Utilities::ScrollViewUtilities::AddTo(root, *scrollView);
         });
 }
 

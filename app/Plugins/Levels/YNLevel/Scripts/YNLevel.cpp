@@ -1,6 +1,5 @@
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevel.h"
 
-#include "app/Plugins/Database/Scripts/CloudSaver.h"
 #include "app/Plugins/Database/Scripts/DatabaseConverter.h"
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevelData.h"
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevelState.h"
@@ -8,6 +7,7 @@
 #include "app/Plugins/Popup/Scripts/A.h"
 #include "app/Plugins/Programmes/Scripts/Module.h"
 #include "app/Scripts/RemoteAssetsController.h"
+#include "cloud/Database/Value.h"
 #include "engine/Core/Text.h"
 
 namespace Sprout::Levels::YNLevelSpace {
@@ -151,13 +151,10 @@ void YNLevel::OnAnswerSelected(bool answer)
 
 void YNLevel::SaveAnswers()
 {
-    auto module = Module();
-    if (Engine::Guard::Refuses(!module, "The yes/no level has no module to save its answers in"))
-        return;
     std::vector<std::string> answers;
     for (const QuestionData& question : Data->Questions)
         answers.push_back(std::to_string(question.SelectedOption));
-    Sprout::CloudSaver::SaveToModuleDocument(*module, AnswersField(), Cloud::Value(Cloud::Array(answers.begin(), answers.end())));
+    SaveToModuleDocument(AnswersField(), Cloud::Value(Cloud::Array(answers.begin(), answers.end())));
     Answers = std::move(answers);
 }
 
