@@ -339,6 +339,24 @@ TEST_F(SignedInTeachers, ReachOnlyTheirOwnClassroomsAndOnlyWhileSignedIn)
     EXPECT_TRUE(Reads(laptop, "teachers/" + adaId));
     EXPECT_TRUE(Reads(laptop, "classrooms/CCCCC/students/cy"));
     EXPECT_FALSE(Reads(laptop, "teachers/t1"));
+    // Connections lost with a server restart carry the session again once opened anew. Reads at
+    // once give every worker of the client its connection first.
+    auto readsAll = [&] {
+        std::vector<Task<DocumentSnapshot>> reads;
+        for (int i = 0; i < 16; ++i)
+            reads.push_back(Testing::DocumentAt(*laptop.Documents, "teachers/" + adaId).Get());
+        int seen = 0;
+        for (const auto& read : reads) {
+            EXPECT_TRUE(CloudTest::WaitFor(read));
+            seen += read.IsCompleted() && read.Result().Exists() ? 1 : 0;
+        }
+        return seen;
+    };
+    EXPECT_EQ(readsAll(), 16);
+    ASSERT_EQ(_store.RunServerSql("SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+                                  " WHERE datname = current_database() AND pid <> pg_backend_pid()"),
+              "");
+    EXPECT_EQ(readsAll(), 16);
 }
 
 } // namespace
