@@ -16,6 +16,7 @@
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/ClassOverview/ClassOverviewSubview.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/ClassOverview/ProgrammeOverview.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/DashboardState.h"
+#include "app/Plugins/TeacherArea/Dashboard/Scripts/ModuleOverview/LevelAnswers.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/ModuleOverview/ModuleOverviewSubview.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/StudentOverview/StudentOverviewSubview.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/StudentWrapper.h"
@@ -80,6 +81,11 @@ protected:
         // Kind words: finished, with one of its two questions answered.
         Document(Module(2, 1)).Set({{"id", "module01"}, {"is_unlocked", true}, {"completion_count", 1},
                                     {"level01_answers", Cloud::Array{"You did well!"}}});
+        // Helping a friend: a yes/no question, opinion rows, two corrected questions (the first
+        // right, the second wrong) and a quiz.
+        Document(Module(2, 2)).Set({{"id", "module02"}, {"is_unlocked", true}, {"level02", Cloud::Array{"1"}},
+                                    {"level03", Cloud::Array{"0,1"}}, {"level05", Cloud::Array{"0,2", " 1,7,x"}},
+                                    {"level06_answers", Cloud::Array{"Share my snack"}}});
         Settle();
     }
     static std::string Module(int theme, int module)
@@ -300,6 +306,27 @@ TEST_F(DashboardOverviewsTest, AModuleOverviewShowsTheTextsForTheStudentAndTheAn
             origins.push_back(event.properties.at("origin") + " " + event.properties.at("module_id"));
     }
     EXPECT_EQ(origins, (Strings{"student_overview module02", "student_overview module01"}));
+}
+
+TEST_F(DashboardOverviewsTest, TicksOfMultipleChoicesShowAsTheirRowsJudgedWhereTheLevelCorrects)
+{
+    TapStudentRow("Lina");
+    TapChip("Helping a friend");
+    ASSERT_EQ(OnShowOverview(), "module");
+    EXPECT_EQ(Answers(), (Strings{"Have you ever helped a friend? -> Yes",
+                                  "Your friend falls in the playground. What do you do? -> I help my friend get up.\nI go and tell an adult.",
+                                  "Which of these help a sad friend? -> Listening to them\nAsking what happened",
+                                  "Your friend has no snack. What is kind? -> I eat mine in front of them.",
+                                  "How could you help a friend tomorrow? -> Share my snack"}));
+    using Mark = ModuleOverview::QuestionAnswer::Mark;
+    std::vector<Mark> marks;
+    for (const auto& level : LinaModule(1, 1)->Levels) {
+        for (const ModuleOverview::QuestionAnswer& answer : ModuleOverview::LevelAnswers::Of(*level))
+            marks.push_back(answer.Judgement);
+    }
+    EXPECT_EQ(marks, (std::vector<Mark>{Mark::None, Mark::None, Mark::Correct, Mark::Incorrect, Mark::None}))
+        << "opinions are not judged; a corrected question is right only with exactly its right rows";
+    Picture("module-overview-choices");
 }
 
 TEST_F(DashboardOverviewsTest, AnAnswerTheChildGivesWhileTheModuleIsOnShowAppearsThere)

@@ -65,16 +65,15 @@ void MultipleChoicesLevel::SetupQuestions()
         ++number;
         question.Sprite = PictureOf(question.ImageType, question.Sprite);
         const std::string base = several ? prefix + "_question" + std::to_string(number) : prefix;
-        question.QuestionKey = base + "_title";
+        question.QuestionKey = Data->QuestionTitleKey(static_cast<std::size_t>(number - 1));
         if (question.HasCustomExplanation)
             question.ExplanationText = base + "_explanation";
         question.PositivePopupFeedback = FeedbackKey(base, "answers_all_correct");
         question.NegativePopupFeedback = FeedbackKey(base, "answers_all_incorrect");
         question.MissedPopupFeedback = FeedbackKey(base, "answers_missed");
-        const std::string part = several ? "_question" + std::to_string(number) : std::string();
-        int row = 0;
-        for (ChoiceData& choice : question.Choices)
-            choice.Text = Sprout::Localization::GetString(prefix + part + "_choice" + std::to_string(++row));
+        for (std::size_t row = 0; row < question.Choices.size(); ++row)
+            question.Choices[row].Text =
+                Sprout::Localization::GetString(Data->ChoiceKey(static_cast<std::size_t>(number - 1), row));
     }
     // Counted after every question is set up: a cached video calls back at once, inside GetVideo.
     for (QuestionData& question : Data->Questions) {

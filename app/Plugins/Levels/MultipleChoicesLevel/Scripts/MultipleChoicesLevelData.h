@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/Plugins/Levels/LevelData.h"
@@ -20,6 +21,11 @@ public:
     std::vector<QuestionData> Questions;
 
     std::shared_ptr<Sprout::Level> GetLevel() override;
+    // The text keys of a question (from 0) and of one of its rows (from 0): "_title" and
+    // "_choice" + the row's number, after "_question" + the question's number when there are
+    // several questions.
+    std::string QuestionTitleKey(std::size_t question) const;
+    std::string ChoiceKey(std::size_t question, std::size_t choice) const;
 };
 
 } // namespace Sprout::Levels::MultipleChoicesLevelSpace

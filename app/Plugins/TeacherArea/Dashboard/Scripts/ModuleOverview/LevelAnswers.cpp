@@ -1,5 +1,10 @@
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/ModuleOverview/LevelAnswers.h"
 
+#include <charconv>
+#include <set>
+
+#include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevel.h"
+#include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevelData.h"
 #include "app/Plugins/Levels/QuizLevel/Scripts/QuizLevel.h"
 #include "app/Plugins/Levels/QuizLevel/Scripts/QuizLevelData.h"
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevel.h"
@@ -11,6 +16,7 @@ namespace Sprout::ModuleOverview {
 
 namespace {
 
+using Levels::MultipleChoicesLevelSpace::MultipleChoicesLevel;
 using Levels::QuizLevelSpace::QuizLevel;
 using Levels::YNLevelSpace::YNLevel;
 using Levels::YNLevelSpace::YNType;
@@ -63,6 +69,56 @@ std::vector<QuestionAnswer> QuizAnswers(const QuizLevel& level)
     return answers;
 }
 
+// The rows a stored answer ticks ("0,2"): the indexes below the row count, each once, in order;
+// anything else in the text is passed over.
+std::set<std::size_t> TickedRows(const std::string& stored, std::size_t rows)
+{
+    std::set<std::size_t> ticked;
+    std::size_t start = 0;
+    while (start <= stored.size()) {
+        const std::size_t end = std::min(stored.find(',', start), stored.size());
+        std::size_t index = 0;
+        const char* first = stored.data() + start;
+        const char* last = stored.data() + end;
+        while (first < last && *first == ' ')
+            ++first;
+        const auto parsed = std::from_chars(first, last, index);
+        if (parsed.ec == std::errc() && parsed.ptr == last && index < rows)
+            ticked.insert(index);
+        start = end + 1;
+    }
+    return ticked;
+}
+
+std::vector<QuestionAnswer> ChoicesAnswers(const MultipleChoicesLevel& level)
+{
+    const auto& data = *level.Data;
+    std::vector<QuestionAnswer> answers;
+    for (std::size_t i = 0; i < data.Questions.size(); ++i) {
+        const auto& question = data.Questions[i];
+        std::string title = Localization::GetString(data.QuestionTitleKey(i));
+        const std::set<std::size_t> ticked =
+            i < level.Answers.size() ? TickedRows(level.Answers[i], question.Choices.size()) : std::set<std::size_t>{};
+        if (ticked.empty()) {
+            answers.push_back(Missing(std::move(title)));
+            continue;
+        }
+        std::string chosen;
+        bool allRight = true;
+        for (std::size_t row = 0; row < question.Choices.size(); ++row) {
+            const bool isTicked = ticked.contains(row);
+            if (isTicked)
+                chosen += (chosen.empty() ? "" : "\n") + Localization::GetString(data.ChoiceKey(i, row));
+            allRight = allRight && isTicked == (question.Choices[row].IsCorrect || data.AreAllChoicesCorrect);
+        }
+        QuestionAnswer::Mark mark = QuestionAnswer::Mark::None;
+        if (data.ShowCorrection)
+            mark = allRight ? QuestionAnswer::Mark::Correct : QuestionAnswer::Mark::Incorrect;
+        answers.push_back({std::move(title), std::move(chosen), mark});
+    }
+    return answers;
+}
+
 } // namespace
 
 bool LevelAnswers::KeepsAnswers(const Level& level)
@@ -71,6 +127,8 @@ bool LevelAnswers::KeepsAnswers(const Level& level)
         return yesNo->Data != nullptr;
     if (const auto* quiz = dynamic_cast<const QuizLevel*>(&level))
         return quiz->Data != nullptr;
+    if (const auto* choices = dynamic_cast<const MultipleChoicesLevel*>(&level))
+        return choices->Data != nullptr;
     return false;
 }
 
@@ -80,6 +138,8 @@ std::vector<QuestionAnswer> LevelAnswers::Of(const Level& level)
         return {};
     if (const auto* yesNo = dynamic_cast<const YNLevel*>(&level))
         return YesNoAnswers(*yesNo);
+    if (const auto* choices = dynamic_cast<const MultipleChoicesLevel*>(&level))
+        return ChoicesAnswers(*choices);
     return QuizAnswers(dynamic_cast<const QuizLevel&>(level));
 }
 
