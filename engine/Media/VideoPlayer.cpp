@@ -187,7 +187,8 @@ void VideoPlayer::OnStatus(int status)
     switch (static_cast<QMediaPlayer::MediaStatus>(status)) {
     case QMediaPlayer::LoadedMedia:
         _media->loading = false;
-        if (_prepared)
+        // The news of a source given up for none comes late: a player without a source is never ready.
+        if (_prepared || _url.empty())
             return;
         _prepared = true;
         {

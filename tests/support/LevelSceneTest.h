@@ -23,12 +23,14 @@
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevelState.h"
 #include "app/Scripts/ActionMaker.h"
 #include "app/Scripts/PersistentScene.h"
+#include "app/Scripts/RemoteAssetsController.h"
 #include "app/Scripts/StateController.h"
 #include "engine/Core/Loop.h"
 #include "engine/Core/Random.h"
 #include "engine/Host/TestHost.h"
 #include "engine/Platform/Device.h"
 #include "engine/Platform/Screen.h"
+#include "engine/Platform/Settings.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Label.h"
 #include "tests/support/CatalogueFixture.h"
@@ -144,6 +146,20 @@ protected:
         return std::string(StudentPath) + "/programmes/programme01/themes/theme0" + std::to_string(theme) + "/modules/module0" +
                std::to_string(module);
     }
+
+    // Videos come from this server from now on: the persistent scene is made again, as the
+    // downloads read their server when it is made.
+    void UseVideoServer(const std::string& url)
+    {
+        Engine::Settings::SetString(Sprout::RemoteAssetsController::VideoServerKey, url);
+        host.reset();
+        app.reset();
+        app = std::make_unique<Sprout::PersistentScene>();
+        app->Canvas().SetScreenSize(1080, 1920);
+        host = std::make_unique<Engine::TestHost>(app->Canvas(), 0.05f);
+    }
+    // The local path of a video once fetched or cached.
+    std::string CachedVideo(const std::string& name) const { return dataFolder.Path() + "/" + name + ".mp4"; }
 
     // Starts the module at its progression, as the home does, and lets the screen slide in.
     void Start(Sprout::Module& module)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "engine/Core/Scene.h"
 #include "tests/support/AppSceneTest.h"
 #include "tests/support/RealTimeWait.h"
+#include "tests/support/VideoServer.h"
 
 namespace Testing {
 
@@ -17,13 +17,11 @@ protected:
     void SetUp() override
     {
         clip = dataFolder.Path() + "/clip.mp4";
-        const std::string command = "ffmpeg -loglevel error -y -f lavfi -i testsrc=duration=1:size=160x90:rate=10 "
-                                    "-pix_fmt yuv420p '" + clip + "' > /dev/null 2>&1";
-        if (std::system(command.c_str()) != 0)
+        if (!MakeTestClip(clip))
             GTEST_SKIP() << "ffmpeg could not make the test clip; is ffmpeg installed (scripts/setup)?";
     }
     // Call after giving a player its source.
-    bool NoMediaBackend() const { return log.Count(Engine::LogLevel::Error, "Video playback is not available on this system") > 0; }
+    bool NoMediaBackend() const { return log.Count(Engine::LogLevel::Error, NoMediaBackendLine) > 0; }
     bool WaitFor(const std::function<bool()>& condition) { return StepUntilReal(*host, condition); }
     Engine::SceneObject* Find(const std::string& path) const { return app->Scene().Find(path); }
 

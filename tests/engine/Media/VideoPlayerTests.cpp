@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/Assets/Texture.h"
 #include "engine/Assets/TextureImpl.h"
@@ -188,6 +190,23 @@ TEST_F(VideoPlayerTest, AMissingFileIsLoggedAndNeverPrepared)
     EXPECT_FALSE(player->IsPrepared());
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_EQ(frames, 0);
+}
+
+TEST_F(VideoPlayerTest, ASourceGivenUpForNoneIsNeverReady)
+{
+    // While the clip plays, the player is left with no source at all.
+    player->Play();
+    ASSERT_TRUE(WaitFor([&] { return frames >= 2; }));
+    player->SetUrl("");
+    player->Play();
+    const int preparedBefore = prepared;
+    for (int i = 0; i < 100; ++i) {
+        host->Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(player->IsPrepared());
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(prepared, preparedBefore);
 }
 
 } // namespace

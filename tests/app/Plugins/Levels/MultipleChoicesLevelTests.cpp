@@ -18,11 +18,14 @@
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/VideoPlayer/Scripts/SproutVideoPlayer.h"
 #include "engine/Assets/Sprite.h"
+#include "engine/Media/VideoPlayer.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "tests/support/LevelSceneTest.h"
+#include "tests/support/RealTimeWait.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/VideoServer.h"
 
 namespace {
 
@@ -396,6 +399,48 @@ TEST_F(MultipleChoicesLevelTest, ClosingHalfWaySavesNothingAndTheNextStartBegins
     EXPECT_EQ(Title(again), "First question");
     EXPECT_EQ(Marks(again), (std::vector<bool>{false, false}));
     EXPECT_FALSE(CanContinue(again));
+}
+
+TEST_F(MultipleChoicesLevelTest, AVideoQuestionWaitsForItsVideoAndLoopsItAndAMissingOneLeavesTheRowsUsable)
+{
+    const std::string clip = dataFolder.Path() + "/clip.mp4";
+    if (!Testing::MakeTestClip(clip))
+        GTEST_SKIP() << "ffmpeg could not make the test clip; is ffmpeg installed (scripts/setup)?";
+    Testing::VideoServer videos(clip);
+    videos.Serve("friends");
+    UseVideoServer(videos.Url());
+    data->Questions = {Question({Choice(), Choice()}), Question({Choice(), Choice()})};
+    data->Questions[0].HasVideo = data->Questions[1].HasVideo = true;
+    data->Questions[0].VideoName = "friends";
+    data->Questions[1].VideoName = "lost"; // the server has no such video
+    Build();
+    auto module = ModuleAt(0, 0);
+    module->SetIsInProgress(true);
+    Level::LoadProgression(*module, Channel(), Animation::Classic);
+    EXPECT_EQ(OnShowAs<MultipleChoicesLevelState>(), nullptr) << "the videos are not there yet";
+    EXPECT_TRUE(PopupShown()) << "the loading popup";
+    ASSERT_TRUE(Testing::StepUntilReal(*host, [&] { return OnShowAs<MultipleChoicesLevelState>() != nullptr; }));
+    Slide();
+    EXPECT_FALSE(PopupShown());
+
+    MultipleChoicesLevelState& state = *OnShowAs<MultipleChoicesLevelState>();
+    auto& game = Game(state);
+    EXPECT_FALSE(game._picturePanel->ActiveSelf());
+    ASSERT_TRUE(game._videoPlayer->Object().ActiveSelf());
+    EXPECT_EQ(game._videoPlayer->_videoPlayer->Url(), CachedVideo("friends"));
+    EXPECT_TRUE(game._videoPlayer->_videoPlayer->IsLooping());
+    Tick(state, 1);
+    Continue(state);
+
+    EXPECT_EQ(Title(state), "Second question");
+    EXPECT_EQ(data->Questions[1].VideoUrlLocal, "");
+    EXPECT_TRUE(game._videoPlayer->_loadingObject->ActiveSelf()) << "the player waits on its spinner";
+    Tick(state, 0);
+    Continue(state);
+    ASSERT_TRUE(TapCaption("CONTINUE"));
+    Slide();
+    Settle();
+    EXPECT_EQ(StoredAnswers(), Answers({"1", "0"}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "app/Plugins/Levels/YNLevel/Scripts/GameSubview.h"
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevel.h"
@@ -10,14 +11,19 @@
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevelState.h"
 #include "app/Plugins/NavigationBar/Scripts/NavigationBar.h"
 #include "app/Plugins/Popup/Scripts/A.h"
+#include "app/Plugins/Popup/Scripts/PopupRequestor.h"
 #include "app/Plugins/Programmes/Scripts/ModuleData.h"
 #include "app/Plugins/Programmes/Scripts/ThemeData.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
+#include "app/Plugins/VideoPlayer/Scripts/SproutVideoPlayer.h"
+#include "app/Events/Scripts/EventChannels.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "tests/support/LevelSceneTest.h"
+#include "tests/support/RealTimeWait.h"
+#include "tests/support/VideoServer.h"
 
 namespace {
 
@@ -245,6 +251,105 @@ TEST_F(YNLevelTest, TheSavedAnswersAreReadBackForTheTeacherAndKeptByARedo)
     // A redo does not remove the field: the answers stay until the level is played again.
     ModuleAt(0, 0)->Reset();
     EXPECT_EQ(level->Answers, (std::vector<std::string>{"1", "-1"}));
+}
+
+// Video questions: the clips come from a video server on loopback, or from the device's cache.
+class YNVideoTest : public YNLevelTest {
+protected:
+    void SetUp() override
+    {
+        if (!Testing::MakeTestClip(clip))
+            GTEST_SKIP() << "ffmpeg could not make the test clip; is ffmpeg installed (scripts/setup)?";
+        videos = std::make_unique<Testing::VideoServer>(clip);
+        UseVideoServer(videos->Url());
+        popups.push_back(app->Channels().PopupEventChannel.OnPopupRequested.Subscribe(
+            [this](const std::shared_ptr<PopupRequestor>& popup) { journal.push_back(popup->IsLoadingPopup ? "loading" : "popup"); }));
+        popups.push_back(app->Channels().PopupEventChannel.OnDismissRequested.Subscribe([this] { journal.push_back("dismiss"); }));
+    }
+    // Two video questions, answered with the icon buttons.
+    void BuildVideoLevel()
+    {
+        data->Type = Levels::YNLevelSpace::YNType::Video;
+        data->Questions = {Question(), Question()};
+        data->Questions[0].VideoUrlRemote = "breathe";
+        data->Questions[1].VideoUrlRemote = "count";
+        Build();
+    }
+    bool ButtonsShown(YNLevelState& state) { return Game(state)._yesIconButton->Object().ActiveSelf() && Game(state)._noIconButton->Object().ActiveSelf(); }
+    bool WaitFor(const std::function<bool()>& condition) { return Testing::StepUntilReal(*host, condition); }
+    bool NoMediaBackend() const { return log.Count(Engine::LogLevel::Error, Testing::NoMediaBackendLine) > 0; }
+
+    std::string clip = dataFolder.Path() + "/clip.mp4";
+    std::unique_ptr<Testing::VideoServer> videos;
+    std::vector<std::string> journal;
+    std::vector<Engine::Subscription> popups;
+};
+
+TEST_F(YNVideoTest, TheScreenWaitsForEveryVideoAndTheLaterQuestionsAnswerOnceTheirVideoPlays)
+{
+    videos->Serve("breathe");
+    videos->Serve("count");
+    BuildVideoLevel();
+    auto module = ModuleAt(0, 0);
+    module->SetIsInProgress(true);
+    Level::LoadProgression(*module, Channel(), Animation::Classic);
+    EXPECT_EQ(OnShowAs<YNLevelState>(), nullptr) << "the videos are not there yet";
+    EXPECT_EQ(journal, (std::vector<std::string>{"loading", "loading"}));
+    ASSERT_TRUE(WaitFor([&] { return OnShowAs<YNLevelState>() != nullptr; }));
+    EXPECT_EQ(journal, (std::vector<std::string>{"loading", "loading", "dismiss"})) << "shown once, when the last one came";
+    EXPECT_EQ(data->Questions[0].VideoUrlLocal, CachedVideo("breathe"));
+    EXPECT_EQ(data->Questions[1].VideoUrlLocal, CachedVideo("count"));
+    Slide();
+
+    YNLevelState& state = *OnShowAs<YNLevelState>();
+    auto& game = Game(state);
+    EXPECT_TRUE(game._videoPanel->ActiveSelf());
+    EXPECT_FALSE(game._circlePanel->ActiveSelf());
+    EXPECT_FALSE(game._questionPanel->ActiveSelf());
+    EXPECT_TRUE(ButtonsShown(state)) << "the first question's buttons come with the screen";
+    Answer(state, true);
+    if (NoMediaBackend())
+        GTEST_SKIP() << "no media backend to play the clip";
+    ASSERT_TRUE(WaitFor([&] { return ButtonsShown(state); })) << "the second question's buttons come when its video plays";
+    Answer(state, false);
+    Slide();
+    Settle();
+    EXPECT_EQ(Read(ModulePath(1, 1)).at("level01"), Cloud::Value(Cloud::Array{Cloud::Value("1"), Cloud::Value("0")}));
+    EXPECT_EQ(ModuleAt(0, 0)->Progression, 1);
+    EXPECT_EQ(videos->Requests("breathe"), 1);
+}
+
+TEST_F(YNVideoTest, CachedVideosShowTheScreenAtOnceAndAFailedOneLeavesOnlyTheCloseButton)
+{
+    // Both clips were fetched on an earlier day: nothing is asked of the server.
+    std::filesystem::copy_file(clip, CachedVideo("breathe"));
+    std::filesystem::copy_file(clip, CachedVideo("count"));
+    BuildVideoLevel();
+    Start(*ModuleAt(0, 0));
+    EXPECT_NE(OnShowAs<YNLevelState>(), nullptr);
+    EXPECT_EQ(journal, (std::vector<std::string>{"loading", "loading", "dismiss"}));
+    EXPECT_EQ(videos->server.TotalRequests(), 0);
+    ASSERT_TRUE(OnShowAs<YNLevelState>()->OnClosed);
+    OnShowAs<YNLevelState>()->OnClosed();
+    Slide();
+
+    // The second clip cannot be had: its question waits on the spinner and only the close button
+    // leads anywhere.
+    std::filesystem::remove(CachedVideo("count"));
+    journal.clear();
+    Start(*ModuleAt(0, 0));
+    ASSERT_TRUE(WaitFor([&] { return OnShowAs<YNLevelState>() != nullptr; }));
+    Slide();
+    EXPECT_EQ(data->Questions[1].VideoUrlLocal, "");
+    YNLevelState& state = *OnShowAs<YNLevelState>();
+    Answer(state, true);
+    host->StepSeconds(2);
+    EXPECT_FALSE(ButtonsShown(state));
+    EXPECT_TRUE(Game(state)._videoPlayer->_loadingObject->ActiveSelf());
+    state.OnClosed();
+    Slide();
+    EXPECT_NE(OnShowAs<HomeState>(), nullptr);
+    EXPECT_EQ(Read(ModulePath(1, 1)).count("level01"), 0u);
 }
 
 } // namespace
