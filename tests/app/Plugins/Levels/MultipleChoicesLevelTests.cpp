@@ -9,6 +9,9 @@
 #include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevelData.h"
 #include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevelState.h"
 #include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelState.h"
+#include "app/Plugins/Levels/YNLevel/Scripts/GameSubview.h"
+#include "app/Plugins/Levels/YNLevel/Scripts/YNLevelData.h"
+#include "app/Plugins/Levels/YNLevel/Scripts/YNLevelState.h"
 #include "app/Plugins/NavigationBar/Scripts/NavigationBar.h"
 #include "app/Plugins/Popup/Scripts/A.h"
 #include "app/Plugins/Popup/Scripts/Blocks/PopupDropsAnimationBlock.h"
@@ -399,6 +402,30 @@ TEST_F(MultipleChoicesLevelTest, ClosingHalfWaySavesNothingAndTheNextStartBegins
     EXPECT_EQ(Title(again), "First question");
     EXPECT_EQ(Marks(again), (std::vector<bool>{false, false}));
     EXPECT_FALSE(CanContinue(again));
+}
+
+TEST_F(MultipleChoicesLevelTest, APopupTheLevelBeforeOpenedStaysOverAScreenOfPictures)
+{
+    auto yesNo = std::make_shared<Levels::YNLevelSpace::YNLevelData>();
+    yesNo->Number = 1;
+    yesNo->CycleMask = 28;
+    yesNo->ShowPopupIfFalse = true;
+    yesNo->Questions.emplace_back();
+    data->Number = 2;
+    data->CycleMask = 28;
+    data->Questions = {Question({Choice(), Choice()})};
+    auto module = std::make_shared<Sprout::ModuleData>();
+    module->Number = 1;
+    module->LevelsData = {yesNo, data, std::make_shared<Testing::PointsLevelData>(3)};
+    BuildStudent({Theme(1, {module})}, std::string(ChoicesTexts) + "P01_T01_M01_L01_no_popup_title=Tell an adult\n");
+    Start(*ModuleAt(0, 0));
+    auto* question = OnShowAs<Levels::YNLevelSpace::YNLevelState>();
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(host->Tap(question->_view->_gameSubview->_noIconButton->Object()));
+    Slide();
+    EXPECT_NE(OnShowAs<MultipleChoicesLevelState>(), nullptr);
+    EXPECT_TRUE(PopupShown());
+    EXPECT_TRUE(Shows("Tell an adult")) << "the No popup of the last yes/no question is still there to read";
 }
 
 TEST_F(MultipleChoicesLevelTest, AVideoQuestionWaitsForItsVideoAndLoopsItAndAMissingOneLeavesTheRowsUsable)

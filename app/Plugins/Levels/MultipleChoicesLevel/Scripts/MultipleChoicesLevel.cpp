@@ -1,5 +1,7 @@
 #include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevel.h"
 
+#include <algorithm>
+
 #include "app/Plugins/Database/Scripts/DatabaseConverter.h"
 #include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevelData.h"
 #include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevelState.h"
@@ -55,7 +57,11 @@ void MultipleChoicesLevel::Load(Sprout::StateEventChannel& stateEventChannel, Sp
 void MultipleChoicesLevel::SetupQuestions()
 {
     Engine::Log::Info("SetupQuestions");
-    A::Popup()->WithLoading().Request();
+    // Only videos are waited for. A level of pictures asks for no loading popup, which would take
+    // the place of a popup the level before has just opened (the No popup of a yes/no level).
+    _waitsForVideos = std::any_of(Data->Questions.begin(), Data->Questions.end(), [](const QuestionData& question) { return question.HasVideo; });
+    if (_waitsForVideos)
+        A::Popup()->WithLoading().Request();
     _videosToLoad = static_cast<int>(Data->Questions.size());
     const std::string& prefix = Data->Prefix();
     const bool several = Data->Questions.size() > 1;
@@ -101,7 +107,8 @@ void MultipleChoicesLevel::ShowScreen()
 {
     Engine::Log::Info("SetState");
     _loaded = true;
-    A::Popup()->Dismiss();
+    if (_waitsForVideos)
+        A::Popup()->Dismiss();
     if (Engine::Guard::Refuses(!_stateEventChannel, "The multiple-choice level was shown before it was loaded"))
         return;
     ShowState<MultipleChoicesLevelState>(

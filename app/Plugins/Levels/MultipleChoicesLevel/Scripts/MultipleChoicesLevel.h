@@ -38,6 +38,8 @@ private:
     int _videosToLoad = 0;
     int _videosLoaded = 0;
     bool _loaded = false;
+    // The loading popup is on show while the videos come.
+    bool _waitsForVideos = false;
 };
 
 } // namespace Sprout::Levels::MultipleChoicesLevelSpace
