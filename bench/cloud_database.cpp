@@ -45,6 +45,7 @@
 #include "engine/Core/MainThread.h"
 #include "engine/Core/Scene.h"
 #include "engine/Host/Application.h"
+#include "bench/BenchSupport.h"
 #include "tests/support/PostgresTestServer.h"
 
 extern char** environ;
@@ -90,23 +91,8 @@ std::shared_ptr<DatabaseBackend> BackendOf(const std::string& store)
     return CloudStore::BackendFor(store).Result();
 }
 
-// The main thread's side, drained as often as work arrives; a short pause between empty drains
-// keeps it from contending with the workers for the queue.
-void DrainUntil(const std::function<bool()>& done)
-{
-    while (!done()) {
-        if (Engine::MainThread::HasPending())
-            Engine::MainThread::Drain();
-        else
-            std::this_thread::sleep_for(std::chrono::microseconds(20));
-    }
-}
-
-template <class T>
-void Wait(const Task<T>& task)
-{
-    DrainUntil([&] { return task.IsDone(); });
-}
+using Bench::DrainUntil;
+using Bench::Wait;
 
 // One teacher's three classrooms with students and their whole progress tree.
 void WriteClassroomTree(Database& database, const std::string& teacherID = "t1")

@@ -37,6 +37,7 @@
 #include "engine/Core/MainThread.h"
 #include "engine/Core/Scene.h"
 #include "engine/Host/Application.h"
+#include "bench/BenchSupport.h"
 #include "tests/support/DocumentPath.h"
 #include "tests/support/TeacherModel.h"
 
@@ -56,20 +57,8 @@ std::string ModulePath(int student)
 }
 
 
-void DrainUntil(const std::function<bool()>& done)
-{
-    while (!done()) {
-        if (Engine::MainThread::HasPending())
-            Engine::MainThread::Drain();
-        else
-            std::this_thread::sleep_for(std::chrono::microseconds(20));
-    }
-}
-
-void Wait(const Cloud::Task<void>& task)
-{
-    DrainUntil([&] { return task.IsDone(); });
-}
+using Bench::DrainUntil;
+using Bench::Wait;
 
 // The teacher's class as the teacher's device holds it, and its documents in the store.
 std::shared_ptr<Teacher> MakeClass(const Cloud::Database& database, int students)
@@ -171,11 +160,7 @@ void BM_ModuleWriteUntilTeachersModelHasIt(benchmark::State& state)
                 state.SetIterationTime(seconds);
                 latencies.push_back(seconds * 1000);
             }
-            std::sort(latencies.begin(), latencies.end());
-            if (!latencies.empty()) {
-                state.counters["p50_ms"] = latencies[latencies.size() / 2];
-                state.counters["p99_ms"] = latencies[std::min(latencies.size() - 1, latencies.size() * 99 / 100)];
-            }
+            Bench::ReportLatencies(state, latencies);
         }
         for (const Child& child : busy)
             if (child.input >= 0)

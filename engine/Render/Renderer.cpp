@@ -26,17 +26,35 @@ QTransform ToQTransform(const Matrix2D& m) { return QTransform(m.a, m.b, m.c, m.
 struct DrawContext {
     QPainter& painter;
     Matrix2D device; // canvas (y up) to device pixels (y down)
+    // What can still show, in device pixels: the picture, narrowed by every mask on the way down.
+    // A graphic wholly outside it is not painted (the rows of a long list out of its view).
+    QRectF visible;
 };
+
+QRectF DeviceBounds(const Matrix2D& toDevice, Vector2 size)
+{
+    const Rect bounds = toDevice.MapBounds({0, 0, size.x, size.y});
+    return QRectF(bounds.x, bounds.y, bounds.width, bounds.height);
+}
 
 void DrawObject(DrawContext& context, SceneObject& object, const Matrix2D& parentWorld, float parentAlpha)
 {
     if (!object.ActiveSelf())
         return;
     const Matrix2D world = parentWorld * object.Rect().ParentFromLocal();
+    // One pass over the components finds the groups, the mask and the graphics of the object.
     float alpha = parentAlpha;
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (group->Enabled())
-            alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+    const Mask* mask = nullptr;
+    bool hasGraphic = false;
+    for (const auto& component : object.Components()) {
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
+            if (group->Enabled())
+                alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+        } else if (const auto* found = dynamic_cast<const Mask*>(component.get())) {
+            mask = mask ? mask : found;
+        } else if (dynamic_cast<const Graphic*>(component.get())) {
+            hasGraphic = true;
+        }
     }
     if (alpha <= 0.001f)
         return;
@@ -46,15 +64,25 @@ void DrawObject(DrawContext& context, SceneObject& object, const Matrix2D& paren
     const Matrix2D toDevice = context.device * world * flip;
     const float scale = std::sqrt(std::fabs(toDevice.Determinant()));
 
-    const Mask* mask = object.GetComponent<Mask>();
     // A mask that hides its own graphic still clips what lies below it.
     const bool hideGraphics = mask && mask->Enabled() && !mask->ShowMaskGraphic();
+    const QRectF bounds = DeviceBounds(toDevice, size);
+    const QRectF outerVisible = context.visible;
+    const bool shows = bounds.intersects(context.visible);
     bool clipped = false;
     if (mask && mask->Enabled()) {
         context.painter.save();
         clipped = true;
-        context.painter.setTransform(ToQTransform(toDevice));
-        context.painter.setClipRect(QRectF(0, 0, size.x, size.y), Qt::IntersectClip);
+        if (toDevice.b == 0 && toDevice.c == 0) {
+            // Unrotated: a clip of whole device pixels, which the painter keeps as a plain
+            // rectangle instead of a path that every later drawing is tested against.
+            context.painter.setTransform(QTransform());
+            context.painter.setClipRect(bounds.toRect(), Qt::IntersectClip);
+        } else {
+            context.painter.setTransform(ToQTransform(toDevice));
+            context.painter.setClipRect(QRectF(0, 0, size.x, size.y), Qt::IntersectClip);
+        }
+        context.visible = context.visible.intersected(bounds);
     }
 
     Painter::Impl impl;
@@ -63,10 +91,10 @@ void DrawObject(DrawContext& context, SceneObject& object, const Matrix2D& paren
     impl.size = QSizeF(size.x, size.y);
     impl.deviceScale = scale;
     for (const auto& component : object.Components()) {
+        if (!hasGraphic || hideGraphics || !shows)
+            break;
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (!graphic || !graphic->Enabled())
-            continue;
-        if (hideGraphics)
             continue;
         context.painter.setTransform(ToQTransform(toDevice));
         Painter painter(impl);
@@ -76,6 +104,7 @@ void DrawObject(DrawContext& context, SceneObject& object, const Matrix2D& paren
         DrawObject(context, *child, world, alpha);
     if (clipped)
         context.painter.restore();
+    context.visible = outerVisible;
 }
 
 } // namespace
@@ -101,7 +130,7 @@ bool Renderer::Render(Canvas& canvas)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const float s = canvas.ScaleFactor();
-    DrawContext context{painter, Matrix2D{s, 0, 0, -s, 0, static_cast<float>(size.height())}};
+    DrawContext context{painter, Matrix2D{s, 0, 0, -s, 0, static_cast<float>(size.height())}, QRectF(QPointF(0, 0), size)};
     SceneObject& root = canvas.Object();
     if (root.ActiveInHierarchy()) {
         // The canvas object itself sits at the origin; its parents do not move it.
@@ -126,7 +155,7 @@ std::shared_ptr<Texture> Renderer::Snapshot(const SceneObject& object, const Can
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        DrawContext context{painter, Matrix2D{s, 0, 0, -s, 0, static_cast<float>(height)}};
+        DrawContext context{painter, Matrix2D{s, 0, 0, -s, 0, static_cast<float>(height)}, QRectF(0, 0, width, height)};
         // The object drawn at the origin of its own picture, with the opacity its groups give it.
         const Matrix2D undo = object.Rect().ParentFromLocal().Inverted();
         const float alpha = object.Parent() ? CanvasGroup::EffectiveAlpha(*object.Parent()) : 1.0f;

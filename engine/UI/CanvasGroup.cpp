@@ -29,8 +29,10 @@ void ForGroups(const SceneObject& object, Visit visit)
 {
     for (const SceneObject* current = &object; current; current = current->Parent()) {
         bool stop = false;
-        for (const CanvasGroup* group : current->GetComponents<CanvasGroup>()) {
-            if (!group->Enabled())
+        // Straight over the components: this runs for every control at every state change.
+        for (const auto& component : current->Components()) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (!group || !group->Enabled())
                 continue;
             visit(*group);
             stop = stop || group->IgnoreParentGroups();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 
 #include "engine/Assets/Sprite.h"
 #include "engine/Assets/Texture.h"
@@ -49,6 +51,31 @@ QImage Tinted(const QImage& image, const Color& tint)
 }
 
 bool IsWhite(const Color& color) { return color.r >= 1 && color.g >= 1 && color.b >= 1; }
+
+// A plain shape as drawn: its pixel size, fill, corner radius and outline.
+struct ShapeKey {
+    int width = 0;
+    int height = 0;
+    QRgb color = 0;
+    float radius = 0;
+    float outline = 0;
+    QRgb outlineColor = 0;
+    float scale = 0;
+    auto operator<=>(const ShapeKey&) const = default;
+};
+
+// Plain shapes are shared between images: the many tiles of a grid or a list, made anew at each
+// rebuild, are rasterised once. Bounded, so that shapes of sizes no longer drawn do not pile up.
+QImage SharedShape(const ShapeKey& key, const std::function<QImage()>& draw)
+{
+    static std::map<ShapeKey, QImage> shapes;
+    constexpr std::size_t MaxShapes = 256;
+    if (const auto found = shapes.find(key); found != shapes.end())
+        return found->second;
+    if (shapes.size() >= MaxShapes)
+        shapes.clear();
+    return shapes.emplace(key, draw()).first->second;
+}
 } // namespace
 
 struct Image::Cache {
@@ -156,23 +183,27 @@ void Image::Paint(Painter& painter)
         const QRgb outlineRgba = ToQColor(_outlineColor).rgba();
         if (c.size != device || c.color != rgba || c.radius != _cornerRadius || c.outline != _outlineWidth ||
             c.outlineColor != outlineRgba || c.source != nullptr) {
-            c.image = QImage(device, QImage::Format_ARGB32_Premultiplied);
-            c.image.fill(Qt::transparent);
-            QPainter shape(&c.image);
-            shape.setRenderHint(QPainter::Antialiasing);
-            shape.scale(p.deviceScale, p.deviceScale);
-            const float inset = _outlineWidth / 2;
-            const QRectF body = target.adjusted(inset, inset, -inset, -inset);
-            const float radius = std::min<float>(_cornerRadius, static_cast<float>(std::min(body.width(), body.height()) / 2));
-            shape.setBrush(ToQColor({color.r, color.g, color.b, 1}));
-            if (_outlineWidth > 0 && _outlineColor.a > 0)
-                shape.setPen(QPen(ToQColor(_outlineColor), _outlineWidth));
-            else
-                shape.setPen(Qt::NoPen);
-            if (radius > 0)
-                shape.drawRoundedRect(body, radius, radius);
-            else
-                shape.drawRect(body);
+            const ShapeKey key{device.width(), device.height(), rgba, _cornerRadius, _outlineWidth, outlineRgba, p.deviceScale};
+            c.image = SharedShape(key, [&] {
+                QImage image(device, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                QPainter shape(&image);
+                shape.setRenderHint(QPainter::Antialiasing);
+                shape.scale(p.deviceScale, p.deviceScale);
+                const float inset = _outlineWidth / 2;
+                const QRectF body = target.adjusted(inset, inset, -inset, -inset);
+                const float radius = std::min<float>(_cornerRadius, static_cast<float>(std::min(body.width(), body.height()) / 2));
+                shape.setBrush(ToQColor({color.r, color.g, color.b, 1}));
+                if (_outlineWidth > 0 && _outlineColor.a > 0)
+                    shape.setPen(QPen(ToQColor(_outlineColor), _outlineWidth));
+                else
+                    shape.setPen(Qt::NoPen);
+                if (radius > 0)
+                    shape.drawRoundedRect(body, radius, radius);
+                else
+                    shape.drawRect(body);
+                return image;
+            });
             c.size = device;
             c.color = rgba;
             c.radius = _cornerRadius;

@@ -12,20 +12,10 @@
 #include "app/Scripts/GameManager.h"
 #include "engine/Core/Scene.h"
 #include "tests/support/CloudDataFixture.h"
+#include "tests/support/ProgramListGameManager.h"
 #include "tests/support/TestLevel.h"
 
 namespace Testing {
-
-// A game manager whose enabled-programme list the test chooses.
-class ProgramListGameManager : public Sprout::GameManager {
-public:
-    std::string ProgramList;
-    std::string GetProgramList() const override { return ProgramList; }
-
-protected:
-    // Only the application data is wanted here: no start-up, no cloud connection.
-    void Awake() override {}
-};
 
 // The real database (as in CloudDataFixture) and a scene holding a game manager with the test's
 // application data and the GameGenericData that names it.

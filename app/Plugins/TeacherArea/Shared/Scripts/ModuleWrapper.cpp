@@ -41,9 +41,9 @@ void ModuleWrapper::SetColor(const Engine::Color32& color)
         _background->SetColor(color.ToColor());
 }
 
-Engine::Template ModuleWrapper::Template()
+Engine::Template ModuleWrapper::Template(bool withText)
 {
-    return {"ModuleWrapper", [](Engine::Scene& scene, Engine::SceneObject* parent) {
+    return {"ModuleWrapper", [withText](Engine::Scene& scene, Engine::SceneObject* parent) {
                 Engine::Scene::BuildScope build(scene);
                 Engine::SceneObject* object = scene.CreateObject("ModuleWrapper", parent);
                 object->Rect().SetSizeDelta({Height, Height});
@@ -55,16 +55,18 @@ Engine::Template ModuleWrapper::Template()
                 element->SetMinHeight(Height);
                 element->SetPreferredHeight(Height);
                 element->SetFlexibleWidth(0);
-                Engine::SceneObject* textObject = scene.CreateObject("Text", object);
-                textObject->Rect().Stretch();
-                textObject->Rect().SetOffsetMin({TextInset, TextInset});
-                textObject->Rect().SetOffsetMax({-TextInset, -TextInset});
                 auto* wrapper = object->AddComponent<ModuleWrapper>();
                 wrapper->_background = background;
-                wrapper->_text = WidgetTemplates::AddText(*textObject, {.size = UIStyle::CaptionSize,
-                                                                        .fitDownTo = 28,
-                                                                        .bold = true,
-                                                                        .alignment = Engine::Alignment::MiddleCenter});
+                if (withText) {
+                    Engine::SceneObject* textObject = scene.CreateObject("Text", object);
+                    textObject->Rect().Stretch();
+                    textObject->Rect().SetOffsetMin({TextInset, TextInset});
+                    textObject->Rect().SetOffsetMax({-TextInset, -TextInset});
+                    wrapper->_text = WidgetTemplates::AddText(*textObject, {.size = UIStyle::CaptionSize,
+                                                                            .fitDownTo = 28,
+                                                                            .bold = true,
+                                                                            .alignment = Engine::Alignment::MiddleCenter});
+                }
                 wrapper->_button = button;
                 wrapper->_layoutElement = element;
                 wrapper->_doneColor = Engine::Color32::FromColor(UIStyle::Correct());

@@ -33,9 +33,11 @@ public:
     // Raised on every click of the chip.
     Engine::Event<> OnSelected;
 
-    // The chip in the house look: done green, in progress amber, not done grey.
-    static Engine::Template Template();
+    // The chip in the house look: done green, in progress amber, not done grey. Without text it
+    // has no label at all (the class grid's hundreds of chips show none).
+    static Engine::Template Template(bool withText = true);
 
+    // Null for a chip made without text.
     const Engine::Label* Text() const { return _text; }
 
     // The chip's preferred width.

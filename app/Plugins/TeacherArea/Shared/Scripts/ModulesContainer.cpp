@@ -127,9 +127,9 @@ void ModulesContainer::SetModulesForResponses(const std::vector<std::shared_ptr<
     }
 }
 
-Engine::Template ModulesContainer::Template()
+Engine::Template ModulesContainer::Template(bool chipsWithText)
 {
-    return {"ModulesContainer", [](Engine::Scene& scene, Engine::SceneObject* parent) {
+    return {"ModulesContainer", [chipsWithText](Engine::Scene& scene, Engine::SceneObject* parent) {
                 Engine::Scene::BuildScope build(scene);
                 Engine::SceneObject* object = scene.CreateObject("ModulesContainer", parent);
                 object->Rect().SetSizeDelta({0, ModuleWrapper::Height});
@@ -148,7 +148,7 @@ Engine::Template ModulesContainer::Template()
                 row->SetChildForceExpand(false, false);
                 auto* container = object->AddComponent<ModulesContainer>();
                 container->_rectTransform = object;
-                container->_moduleWrapperTemplate = ModuleWrapper::Template();
+                container->_moduleWrapperTemplate = ModuleWrapper::Template(chipsWithText);
                 container->_button = button;
                 return object;
             }};

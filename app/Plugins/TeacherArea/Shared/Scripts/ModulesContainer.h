@@ -36,8 +36,8 @@ public:
     // A document chip chosen, with the document's address.
     Engine::Event<std::string> OnPdfSelected;
 
-    // The row in the house look, its chips the house chips.
-    static Engine::Template Template();
+    // The row in the house look, its chips the house chips, with or without their text.
+    static Engine::Template Template(bool chipsWithText = true);
 
     // Destroys every chip, the last first.
     void ClearModules();

@@ -40,7 +40,11 @@ Engine::Template ThemeWrapper::Template(float height)
                 element->SetPreferredHeight(height);
                 element->SetFlexibleWidth(0);
                 auto* wrapper = object->AddComponent<ThemeWrapper>();
-                wrapper->_name = WidgetTemplates::AddText(*object, {.size = UIStyle::CaptionSize,
+                // The name on a child of its own: the cell's size is the layout element's alone, and
+                // the name is fitted once, to the size the cell gets.
+                Engine::SceneObject* nameObject = scene.CreateObject("Name", object);
+                nameObject->Rect().Stretch();
+                wrapper->_name = WidgetTemplates::AddText(*nameObject, {.size = UIStyle::CaptionSize,
                                                                     .fitDownTo = 24,
                                                                     .bold = true,
                                                                     .color = UIStyle::SecondaryText(),

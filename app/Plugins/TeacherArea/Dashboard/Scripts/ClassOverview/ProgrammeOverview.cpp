@@ -158,7 +158,8 @@ ProgrammeOverview* ProgrammeOverview::Build(Engine::Scene& scene, Engine::SceneO
     overview->_progressionScrollRect = scroll;
 
     overview->_themeWrapperTemplate = ThemeWrapper::Template(HeaderHeight);
-    overview->_modulesContainerTemplate = ModulesContainer::Template();
+    // The grid's chips show no text.
+    overview->_modulesContainerTemplate = ModulesContainer::Template(false);
     overview->_lettersToSpriteData = Shared(LettersToSpriteDataReader::Load("Badges/LettersToSpriteData.json"));
     overview->_studentsNamesColors = Shared(StudentsLettersColorsReader::Load("Badges/StudentsLettersColors.json"));
     return overview;
