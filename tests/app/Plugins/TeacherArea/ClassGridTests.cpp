@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/DashboardState.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/ModuleOverview/ModuleOverviewSubview.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/StudentWrapper.h"
+#include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/TeacherArea/Shared/Scripts/ModuleWrapper.h"
 #include "app/Plugins/TeacherArea/Shared/Scripts/ModulesContainer.h"
 #include "app/Plugins/TeacherArea/Shared/Scripts/ThemeWrapper.h"
@@ -338,6 +340,32 @@ TEST_F(ClassGridTest, AChildsProgressRebuildsTheGridWithTheProgrammeAndScrollPos
     EXPECT_FLOAT_EQ(grid->_themesNamesContent->Parent()->Rect().AnchoredPosition().x,
                     grid->_progressionContent->Rect().AnchoredPosition().x);
     EXPECT_FLOAT_EQ(Alpha(), 1);
+}
+
+TEST_F(ClassGridTest, OnAPhoneAndOnATabletEveryRowSitsByItsNameAndTheButtonStaysInView)
+{
+    ASSERT_NE(grid, nullptr);
+    for (const char* name : {"Inès", "Jules", "Kenza", "Léo", "Maya", "Nino", "Olga", "Paul"})
+        Controller().CreateStudent(name, "Test", Gender::Masculine);
+    ModuleOf("Inès", 0, 0, 0)->CompletionCount = 1;
+    ModuleOf("Inès", 0, 0, 1)->IsInProgress = true;
+    grid->Refresh();
+    const struct {
+        const char* name;
+        int width;
+        int height;
+    } screens[] = {{"phone", 540, 960}, {"tablet", 1536, 2048}};
+    for (const auto& screen : screens) {
+        app->Canvas().SetScreenSize(screen.width, screen.height);
+        host->StepSeconds(1);
+        const auto& rows = grid->StudentUIs();
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_NEAR(host->CenterOf(rows[i].ModulesContainer->Object()).y, host->CenterOf(rows[i].StudentName->Object()).y, 0.5f)
+                << screen.name << " row " << i;
+        const Engine::Rect button = dashboard->_view->_classOverviewSubview->_addStudent->Object().Rect().WorldRect();
+        EXPECT_GE(button.y, 0) << screen.name << ": the add button is on the screen";
+        EXPECT_TRUE(host->Screenshot((std::filesystem::temp_directory_path() / ("sprout-class-grid-" + std::string(screen.name) + ".png")).string()));
+    }
 }
 
 } // namespace

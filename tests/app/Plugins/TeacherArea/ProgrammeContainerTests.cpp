@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevelData.h"
 #include "app/Plugins/Levels/QuizLevel/Scripts/QuizLevelData.h"
 #include "app/Plugins/Popup/Scripts/ModularPopup.h"
 #include "app/Plugins/Programmes/Scripts/Module.h"
@@ -51,7 +52,7 @@ protected:
     {
         UseTexts("P01_T01_title=Feelings\nP01_T01_M01_title=Kind words\nP01_T01_M02_title=Calm down\n"
                  "P01_T01_M03_title=Friends\nP01_T02_title=Empty theme\nP01_T03_title=Sharing\n"
-                 "P01_T03_M01_title=Take turns\nback=Back\n",
+                 "P01_T03_M01_title=Take turns\nP01_T04_M01_title=Our questions\nback=Back\n",
                  "");
         root = app->Scene().CreateObject("Root", app->Scene().Find("SafeArea"));
         root->Rect().Stretch();
@@ -180,24 +181,28 @@ TEST_F(ProgrammeContainerTest, CatalogueRowsHoldEitherTheThemesDocumentsOrItsMod
     EXPECT_EQ(chips[0]->_background->GetColor(), Colour(chips[0]->_notDoneColor));
 }
 
-TEST_F(ProgrammeContainerTest, OnlyModulesWithAQuizCanBeOpenedForTheirAnswers)
+TEST_F(ProgrammeContainerTest, OnlyModulesWithAMultipleChoiceOrQuizLevelCanBeOpenedForTheirAnswers)
 {
-    const auto& modules = Modules(0);
+    AddTheme(4, 1);
+    std::vector<std::shared_ptr<Module>> modules = Modules(0);
+    modules.push_back(Modules(3)[0]);
     modules[1]->Data->LevelsData.push_back(std::make_shared<Levels::QuizLevelSpace::QuizLevelData>());
     modules[2]->Data->LevelsData.push_back(std::make_shared<Testing::TestLevelData>(1, 0));
+    modules[3]->Data->LevelsData.push_back(std::make_shared<Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelData>());
     ModulesContainer* row = Row();
     row->SetModulesForResponses(modules, 400);
     host->Step();
     const std::vector<ModuleWrapper*> chips = row->Chips();
-    ASSERT_EQ(chips.size(), 3u);
-    EXPECT_EQ(Texts(chips), (std::vector<std::string>{"Kind words", "Calm down", "Friends"}));
+    ASSERT_EQ(chips.size(), 4u);
+    EXPECT_EQ(Texts(chips), (std::vector<std::string>{"Kind words", "Calm down", "Friends", "Our questions"}));
     std::vector<std::shared_ptr<Module>> chosen;
     auto onModule = row->OnModuleSelected.Subscribe([&](const std::shared_ptr<Module>& module) { chosen.push_back(module); });
     for (std::size_t i = 0; i < chips.size(); ++i) {
-        EXPECT_EQ(chips[i]->_background->GetColor(), Colour(i == 1 ? chips[i]->_doneColor : chips[i]->_notDoneColor)) << i;
+        const bool open = i == 1 || i == 3;
+        EXPECT_EQ(chips[i]->_background->GetColor(), Colour(open ? chips[i]->_doneColor : chips[i]->_notDoneColor)) << i;
         host->Tap(chips[i]->Object());
     }
-    EXPECT_EQ(chosen, (std::vector<std::shared_ptr<Module>>{modules[1]}));
+    EXPECT_EQ(chosen, (std::vector<std::shared_ptr<Module>>{modules[1], modules[3]}));
 }
 
 TEST_F(ProgrammeContainerTest, AProgressBlockListsTheThemesWithModulesAndRelaysTheirChips)

@@ -1,5 +1,6 @@
 #include "app/Plugins/TeacherArea/Shared/Scripts/ModulesContainer.h"
 
+#include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevelData.h"
 #include "app/Plugins/Levels/QuizLevel/Scripts/QuizLevelData.h"
 #include "app/Plugins/Programmes/Scripts/Module.h"
 #include "app/Plugins/Programmes/Scripts/ModuleData.h"
@@ -117,7 +118,8 @@ void ModulesContainer::SetModulesForResponses(const std::vector<std::shared_ptr<
     for (const std::shared_ptr<Module>& module : modules) {
         const std::string name = module->Data ? module->Data->GenericName() : std::string();
         // Only the levels whose answers the teacher reads make a module worth opening.
-        if (module->Data && module->Data->HasLevel<Levels::QuizLevelSpace::QuizLevelData>()) {
+        if (module->Data && (module->Data->HasLevel<Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelData>()
+                             || module->Data->HasLevel<Levels::QuizLevelSpace::QuizLevelData>())) {
             if (ModuleWrapper* chip = AddModuleChip(module, width, name))
                 chip->SetColorAsDone();
             continue;

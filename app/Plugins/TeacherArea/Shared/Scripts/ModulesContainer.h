@@ -46,7 +46,8 @@ public:
     // Catalogue: the theme's documents (document view) or its modules, never both.
     void SetModules(const std::vector<std::shared_ptr<Module>>& modules, float width, bool hideText, bool isPdfView,
                     const std::vector<std::string>& PdfUrl, const std::vector<std::string>& PdfName);
-    // Answers: the modules with a quiz can be chosen and show the done colour.
+    // Answers: the modules with a multiple-choice or quiz level can be chosen and show the done
+    // colour.
     void SetModulesForResponses(const std::vector<std::shared_ptr<Module>>& modules, float width);
 
     // The chips on show, in order.

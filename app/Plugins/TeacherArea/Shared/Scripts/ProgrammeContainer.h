@@ -56,7 +56,7 @@ public:
     void SetThemes(const std::vector<std::shared_ptr<Theme>>& themes, float width);
     // Catalogue: the themes' documents (document view) or their modules.
     void SetThemes(const std::vector<std::shared_ptr<Theme>>& themes, float width, bool isPdfView);
-    // Answers: every theme, its modules with a quiz open to choose.
+    // Answers: every theme, its modules with a multiple-choice or quiz level open to choose.
     void SetThemesWithResponse(const std::vector<std::shared_ptr<Theme>>& themes, float width);
     // Destroys the header cells, then the chip rows, each the last first.
     void ClearThemes();
