@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -19,8 +20,10 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/Plugins/Database/Scripts/CloudClients.h"
 #include "app/Plugins/Database/Scripts/CloudLoader.h"
@@ -361,6 +364,7 @@ void BM_ListenerLatencyAcrossProcesses(benchmark::State& state, Store kind)
     }
 
     std::int64_t next = 0;
+    std::vector<double> latencies;
     for (auto _ : state) {
         const std::string line = std::to_string(++next) + "\n";
         if (write(toWriter[1], line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
@@ -370,6 +374,11 @@ void BM_ListenerLatencyAcrossProcesses(benchmark::State& state, Store kind)
         DrainUntil([&] { return seen == next; });
         const std::int64_t now = Timestamp::Now().Microseconds();
         state.SetIterationTime(static_cast<double>(now - sentAt) / 1e6);
+        latencies.push_back(static_cast<double>(now - sentAt) / 1e3);
+    }
+    if (!latencies.empty()) {
+        std::sort(latencies.begin(), latencies.end());
+        state.counters["p50_ms"] = latencies[latencies.size() / 2];
     }
     close(toWriter[1]);
     int status = 0;
@@ -385,13 +394,17 @@ BENCHMARK_CAPTURE(BM_ListenerLatencyAcrossProcesses, Postgres, Store::Postgres)
     ->Iterations(200);
 
 // The second process: for every number read from standard input, writes it with the time of the
-// write's issue.
+// write's issue. Each write waits a random moment first: written at once, every write would meet
+// the listener at the same point of its wait, and the figure would be that point, not a latency.
 int RunWriter(const std::string& store)
 {
     Database database(BackendOf(store));
     auto ping = database.Collection("bench").Document("ping");
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<int> pause(0, 5000);
     std::string line;
     while (std::getline(std::cin, line)) {
+        std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
         Wait(ping.Set({{"seq", std::stoll(line)}, {"sent", Timestamp::Now()}}));
     }
     return 0;
