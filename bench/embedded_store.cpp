@@ -54,14 +54,6 @@ public:
     }
     ~BenchFolder() { std::filesystem::remove_all(_path); }
     std::string File(const char* name) const { return (_path / name).string(); }
-    // Every byte the store keeps in the folder (the file, its write-ahead log and its index).
-    std::uintmax_t Bytes() const
-    {
-        std::uintmax_t total = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(_path))
-            total += entry.file_size();
-        return total;
-    }
 
 private:
     std::filesystem::path _path;
@@ -154,6 +146,20 @@ double RawInsertsPerSecond(const std::string& file, int rows)
     return rate;
 }
 
+// The size of a store's file once everything in its write-ahead log is in it.
+double StoredBytes(const std::string& file)
+{
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "bench-size");
+        raw.setDatabaseName(QString::fromStdString(file));
+        if (raw.open())
+            QSqlQuery(raw).exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase("bench-size");
+    return static_cast<double>(std::filesystem::file_size(file));
+}
+
 // One client writes module documents, each write awaited before the next as a screen saving its
 // progress does (argument 1), or all issued together as a loader's repair does (argument 0); the
 // floor beside it is measured in the same run.
@@ -191,7 +197,7 @@ void BM_OneClientWritesDocuments(benchmark::State& state)
     state.counters["docs_per_s"] = benchmark::Counter(written, benchmark::Counter::kIsRate);
     state.counters["raw_sqlite_rows_per_s"] = raw;
     state.counters["share_of_raw"] = written / seconds / raw;
-    state.counters["bytes_per_doc"] = static_cast<double>(storeFolder.Bytes()) / written;
+    state.counters["bytes_per_doc"] = StoredBytes(storeFolder.File("store.db")) / written;
 }
 BENCHMARK(BM_OneClientWritesDocuments)->ArgName("await_each")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 

@@ -79,6 +79,11 @@ public:
     // Succeeds also when the document is absent.
     virtual void DeleteDocument(const std::string& path, Completion<void> done) = 0;
 
+    // Runs `writes`, a run of this session's write calls, as one commit where the store can: each
+    // write still succeeds or fails on its own and in order, and none completes before all of them
+    // are committed. By default each write commits on its own.
+    virtual void WriteTogether(const std::function<void()>& writes) { writes(); }
+
     // Changes committed by any client after the cursor; without a cursor only Latest is filled.
     // A write that changed nothing is not a change.
     virtual Outcome<ChangeBatch> ReadChanges(std::optional<std::uint64_t> after) = 0;

@@ -43,7 +43,9 @@ public:
         if (Intercept(DatabaseOperation::DeleteDocument, path, done))
             _inner->DeleteDocument(path, std::move(done));
     }
+    void WriteTogether(const std::function<void()>& writes) override { _inner->WriteTogether(writes); }
     Outcome<ChangeBatch> ReadChanges(std::optional<std::uint64_t> after) override { return _inner->ReadChanges(after); }
+    void NotifyChanges(std::function<void()> changed) override { _inner->NotifyChanges(std::move(changed)); }
 
 private:
     // True when the operation goes on to the real session.

@@ -2,6 +2,13 @@
 
 namespace Cloud {
 
+namespace {
+
+// Bounds how long the first write of a run waits for the commit it shares with the others.
+constexpr std::size_t MaxWritesTogether = 256;
+
+} // namespace
+
 OperationQueue::OperationQueue(std::shared_ptr<DatabaseBackend> backend, int threads)
     : _backend(std::move(backend)), _threadCount(threads < 1 ? 1 : threads)
 {
@@ -52,9 +59,14 @@ void OperationQueue::Work()
         _changed.wait(lock, [this] { return CanStartNext() || (_stopping && _waiting.empty()); });
         if (_waiting.empty())
             break;
-        Operation operation = std::move(_waiting.front());
-        _waiting.pop_front();
-        const bool write = operation.Mode == Kind::Write;
+        // The writes waiting in a row at the front go together, so that they share one commit.
+        std::vector<Operation> operations;
+        const bool write = _waiting.front().Mode == Kind::Write;
+        do {
+            operations.push_back(std::move(_waiting.front()));
+            _waiting.pop_front();
+        } while (write && operations.size() < MaxWritesTogether && !_waiting.empty() &&
+                 _waiting.front().Mode == Kind::Write);
         if (write)
             _writeRunning = true;
         else
@@ -64,14 +76,22 @@ void OperationQueue::Work()
         if (!session) {
             // Trying again at the next operation lets a store that was busy or missing recover.
             auto connected = _backend->Connect();
-            if (connected.Ok())
+            if (connected.Ok()) {
                 session = std::move(connected.Result());
-            else
-                operation.Fail(connected.Error());
+            } else {
+                for (Operation& operation : operations)
+                    operation.Fail(connected.Error());
+            }
         }
-        if (session)
-            operation.Run(*session);
-        operation = {};
+        if (session && operations.size() > 1) {
+            session->WriteTogether([&] {
+                for (Operation& operation : operations)
+                    operation.Run(*session);
+            });
+        } else if (session) {
+            operations.front().Run(*session);
+        }
+        operations.clear();
 
         lock.lock();
         if (write)

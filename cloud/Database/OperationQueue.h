@@ -15,7 +15,8 @@ namespace Cloud {
 
 // Runs a database client's operations on a few worker threads, each with a session of its own,
 // as if they ran one after the other: operations start in the order they were posted, a write
-// runs alone, and reads run side by side. So writes apply in the order issued, a read sees every
+// runs alone (writes waiting in a row run together, in order, sharing one commit), and reads run
+// side by side. So writes apply in the order issued, a read sees every
 // write issued before it and none issued after it, and a tree of reads issued together is served
 // by several connections at once. The threads start with the first operation.
 class OperationQueue {

@@ -1,6 +1,8 @@
 #include "cloud/Database/Sqlite/SqliteConnection.h"
 
 #include <atomic>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <thread>
@@ -9,9 +11,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <sqlite3.h>
 
 #include "engine/Core/Log.h"
 
@@ -21,30 +26,43 @@ namespace {
 
 // Marks the file as a Sprout store in SQLite's header ("Sprt").
 constexpr qint64 ApplicationId = 0x53707274;
-constexpr int SchemaVersion = 1;
+// 1: every top-level field of every document also had an index row; 2: documents only, found by
+// their collection and id (queries filter and order the collection's documents themselves), and a
+// change log numbered without a sequence table to update at every write.
+constexpr int SchemaVersion = 2;
+
+// The tables that version 2 changed, made under a name of choice.
+// Every document, its fields in ValueCodec form; `path` is there to read, it takes no room.
+QString DocumentsTable(const char* name)
+{
+    return QString("CREATE TABLE %1 ("
+                   " parent TEXT NOT NULL,"
+                   " id TEXT NOT NULL,"
+                   " data BLOB NOT NULL,"
+                   " path TEXT AS (parent || '/' || id),"
+                   " UNIQUE (parent, id))")
+        .arg(name);
+}
+// Every committed change, so that the clients of other processes find what to refresh. Pruning
+// keeps the newest, so a number is never given twice.
+QString ChangesTable(const char* name)
+{
+    return QString("CREATE TABLE %1 (seq INTEGER PRIMARY KEY, path TEXT NOT NULL)").arg(name);
+}
+
+// From version 1: documents and changes move to the tables of version 2, the field rows go.
+const char* const FromVersion1[] = {
+    "INSERT INTO documents_v2(parent, id, data) SELECT parent, id, data FROM documents",
+    "INSERT INTO changes_v2(seq, path) SELECT seq, path FROM changes",
+    "DROP TABLE document_fields",
+    "DROP TABLE documents",
+    "DROP TABLE changes",
+    "DELETE FROM sqlite_sequence WHERE name = 'changes'",
+    "ALTER TABLE documents_v2 RENAME TO documents",
+    "ALTER TABLE changes_v2 RENAME TO changes",
+};
 
 const char* const Schema[] = {
-    // Every document, its fields in ValueCodec form.
-    "CREATE TABLE documents ("
-    " path TEXT PRIMARY KEY,"
-    " parent TEXT NOT NULL,"
-    " id TEXT NOT NULL,"
-    " data BLOB NOT NULL)",
-    "CREATE INDEX documents_by_parent ON documents(parent, id)",
-    // One row per top-level field of every document, so that equality and order on any field use an
-    // index. rank orders the value types (null, bool, number, timestamp, string, array, map).
-    "CREATE TABLE document_fields ("
-    " path TEXT NOT NULL,"
-    " parent TEXT NOT NULL,"
-    " name TEXT NOT NULL,"
-    " rank INTEGER NOT NULL,"
-    " value,"
-    " PRIMARY KEY (path, name)) WITHOUT ROWID",
-    "CREATE INDEX document_fields_by_value ON document_fields(parent, name, rank, value)",
-    // Every committed change, so that the clients of other processes find what to refresh.
-    "CREATE TABLE changes ("
-    " seq INTEGER PRIMARY KEY AUTOINCREMENT,"
-    " path TEXT NOT NULL)",
     "CREATE TABLE accounts ("
     " user_id TEXT PRIMARY KEY,"
     " email TEXT NOT NULL,"
@@ -106,7 +124,8 @@ Refusal Initialise(QSqlDatabase& database, const std::string& path)
         return SqliteConnection::Failure{DependencyStatus::UnavailableInvalid,
                                          "The file " + path + " is not a Sprout database"};
     }
-    std::vector<QString> steps(std::begin(Schema), std::end(Schema));
+    std::vector<QString> steps{DocumentsTable("documents"), ChangesTable("changes")};
+    steps.insert(steps.end(), std::begin(Schema), std::end(Schema));
     steps.push_back(QString("PRAGMA application_id = %1").arg(ApplicationId));
     steps.push_back(QString("PRAGMA user_version = %1").arg(SchemaVersion));
     steps.push_back("COMMIT");
@@ -117,6 +136,37 @@ Refusal Initialise(QSqlDatabase& database, const std::string& path)
         }
     }
     return std::nullopt;
+}
+
+// Brings a file of an earlier version to this one, unless another process did it first.
+Refusal Migrate(QSqlDatabase& database, const std::string& path)
+{
+    auto cannotMigrate = [&](const std::string& error) {
+        return SqliteConnection::Failure{DependencyStatus::UnavailableOther,
+                                         "Cannot bring the database " + path + " up to date: " + error};
+    };
+    if (Outcome<QVariant> begun = Exec(database, "BEGIN IMMEDIATE"); !begun.Ok())
+        return cannotMigrate(begun.Error());
+    Outcome<QVariant> version = Exec(database, "PRAGMA user_version");
+    std::vector<QString> steps;
+    if (version.Ok() && version.Result().toInt() == 1) {
+        steps.push_back(DocumentsTable("documents_v2"));
+        steps.push_back(ChangesTable("changes_v2"));
+        steps.insert(steps.end(), std::begin(FromVersion1), std::end(FromVersion1));
+        steps.push_back(QString("PRAGMA user_version = %1").arg(SchemaVersion));
+    }
+    steps.push_back("COMMIT");
+    Outcome<QVariant> done = version;
+    for (auto step = steps.begin(); done.Ok() && step != steps.end(); ++step)
+        done = Exec(database, *step);
+    if (done.Ok()) {
+        if (steps.size() > 1)
+            Engine::Log::Info("The database " + path + " was brought up to version " + std::to_string(SchemaVersion));
+        return std::nullopt;
+    }
+    if (Outcome<QVariant> undone = Exec(database, "ROLLBACK"); !undone.Ok())
+        Engine::Log::Warning("Cannot roll back the update of " + path + ": " + undone.Error());
+    return cannotMigrate(done.Error());
 }
 
 // Switching a fresh file to write-ahead logging needs a moment alone with it; another process
@@ -164,10 +214,36 @@ Refusal Prepare(QSqlDatabase& database, const std::string& path, std::chrono::mi
             return unusable(set.Error());
     }
     if (ours)
-        return std::nullopt;
+        return version.Result().toInt() < SchemaVersion ? Migrate(database, path) : std::nullopt;
     if (Outcome<void> logged = UseWriteAheadLog(database, patience); !logged.Ok())
         return unusable(logged.Error());
     return Initialise(database, path);
+}
+
+// Waits for another connection's lock in short naps rather than SQLite's own back-off, whose
+// naps grow to 100 ms: a write of a few milliseconds would keep its waiters many times longer.
+// A connection waits for one lock at a time, on its own thread.
+int WaitForLock(void* patience, int attempt)
+{
+    thread_local std::chrono::steady_clock::time_point started;
+    const auto now = std::chrono::steady_clock::now();
+    if (attempt == 0)
+        started = now;
+    if (now - started > std::chrono::milliseconds(reinterpret_cast<std::intptr_t>(patience)))
+        return 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(attempt < 100 ? 50 : 500));
+    return 1;
+}
+
+void WaitInShortNaps(const QSqlDatabase& database, std::chrono::milliseconds patience)
+{
+    const QVariant handle = database.driver()->handle();
+    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0) {
+        Engine::Log::Warning("The SQLite driver gives no handle: writes wait for locks in SQLite's own way");
+        return;
+    }
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3_busy_handler(connection, &WaitForLock, reinterpret_cast<void*>(static_cast<std::intptr_t>(patience.count())));
 }
 
 // SQLite needs to write beside its file (the write-ahead log and its index) even to read it: a
@@ -213,7 +289,10 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
         QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", QString::fromStdString(name));
         database.setDatabaseName(file);
         database.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout.count()));
-        if (!database.open())
+        const bool open = database.open();
+        if (open)
+            WaitInShortNaps(database, busyTimeout);
+        if (!open)
             failure = {DependencyStatus::UnavailableOther,
                        "Cannot open the database " + path + ": " + Text(database.lastError())};
         else if (Refusal refused = Prepare(database, path, busyTimeout))

@@ -1,9 +1,11 @@
 #include "cloud/Database/Sqlite/SqliteSession.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include <QByteArray>
 #include <QSqlDatabase>
@@ -11,6 +13,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "cloud/Database/QueryOrder.h"
 #include "cloud/Database/Sqlite/SqliteConnection.h"
 #include "cloud/Database/ValueCodec.h"
 #include "engine/Core/Log.h"
@@ -23,71 +26,30 @@ namespace {
 constexpr qint64 KeptChanges = 10000;
 constexpr qint64 PruneEvery = 1000;
 
-const char* const SelectDocument = "SELECT data FROM documents WHERE path = ?";
+// Transactions; among writes that go together, each of them is a savepoint.
+const char* const Begin = "BEGIN IMMEDIATE";
+const char* const Commit = "COMMIT";
+const char* const RollBack = "ROLLBACK";
+const char* const Savepoint = "SAVEPOINT write";
+const char* const ReleaseSavepoint = "RELEASE write";
+const char* const RollBackToSavepoint = "ROLLBACK TO write";
+const char* const SelectDocument = "SELECT data FROM documents WHERE parent = ? AND id = ?";
 const char* const UpsertDocument =
-    "INSERT INTO documents(path, parent, id, data) VALUES(?, ?, ?, ?)"
-    " ON CONFLICT(path) DO UPDATE SET data = excluded.data";
-const char* const RemoveDocument = "DELETE FROM documents WHERE path = ?";
-const char* const RemoveFields = "DELETE FROM document_fields WHERE path = ?";
-const char* const RemoveField = "DELETE FROM document_fields WHERE path = ? AND name = ?";
-const char* const InsertField = "INSERT INTO document_fields(path, parent, name, rank, value) VALUES(?, ?, ?, ?, ?)";
+    "INSERT INTO documents(parent, id, data) VALUES(?, ?, ?)"
+    " ON CONFLICT(parent, id) DO UPDATE SET data = excluded.data";
+const char* const RemoveDocument = "DELETE FROM documents WHERE parent = ? AND id = ?";
 const char* const InsertChange = "INSERT INTO changes(path) VALUES(?)";
 const char* const PruneChanges = "DELETE FROM changes WHERE seq <= ?";
 const char* const LatestChange = "SELECT COALESCE(MAX(seq), 0) FROM changes";
 const char* const ChangesAfter = "SELECT seq, path FROM changes WHERE seq > ? ORDER BY seq";
-
-// Queries by shape. Documents without the ordering field have a null rank and come first when
-// ascending; ties are broken by id.
-const char* const ListAll = "SELECT id, data FROM documents WHERE parent = ? ORDER BY id";
-const char* const ListEqual =
-    "SELECT d.id, d.data FROM document_fields f JOIN documents d ON d.path = f.path"
-    " WHERE f.parent = ? AND f.name = ? AND f.rank = ? AND f.value IS ? ORDER BY d.id";
-const char* const ListOrderedAscending =
-    "SELECT d.id, d.data FROM documents d"
-    " LEFT JOIN document_fields o ON o.path = d.path AND o.name = ?"
-    " WHERE d.parent = ? ORDER BY o.rank, o.value, d.id";
-const char* const ListOrderedDescending =
-    "SELECT d.id, d.data FROM documents d"
-    " LEFT JOIN document_fields o ON o.path = d.path AND o.name = ?"
-    " WHERE d.parent = ? ORDER BY o.rank DESC, o.value DESC, d.id DESC";
-const char* const ListEqualOrderedAscending =
-    "SELECT d.id, d.data FROM document_fields f JOIN documents d ON d.path = f.path"
-    " LEFT JOIN document_fields o ON o.path = d.path AND o.name = ?"
-    " WHERE f.parent = ? AND f.name = ? AND f.rank = ? AND f.value IS ? ORDER BY o.rank, o.value, d.id";
-const char* const ListEqualOrderedDescending =
-    "SELECT d.id, d.data FROM document_fields f JOIN documents d ON d.path = f.path"
-    " LEFT JOIN document_fields o ON o.path = d.path AND o.name = ?"
-    " WHERE f.parent = ? AND f.name = ? AND f.rank = ? AND f.value IS ?"
-    " ORDER BY o.rank DESC, o.value DESC, d.id DESC";
+const char* const ListCollection = "SELECT id, data FROM documents WHERE parent = ? ORDER BY id";
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QByteArray Bytes(const std::string& bytes) { return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())); }
 
-std::string ParentOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
-std::string IdOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
-// The indexed form of a field value: its type's rank, then a value SQLite orders within the rank.
-struct IndexKey {
-    int rank;
-    QVariant value;
-};
-
-IndexKey KeyOf(const Value& value)
-{
-    switch (value.Type()) {
-    case ValueType::Bool: return {1, QVariant(*value.AsBool() ? 1 : 0)};
-    case ValueType::Integer: return {2, QVariant(static_cast<qlonglong>(*value.AsInteger()))};
-    case ValueType::Double: return {2, QVariant(*value.AsDouble())};
-    case ValueType::Timestamp: return {3, QVariant(static_cast<qlonglong>(value.AsTimestamp()->Microseconds()))};
-    case ValueType::String: return {4, QVariant(Q(*value.AsString()))};
-    case ValueType::Array: return {5, QVariant(Bytes(ValueCodec::Encode(value)))};
-    case ValueType::Map: return {6, QVariant(Bytes(ValueCodec::Encode(value)))};
-    case ValueType::Null:
-    case ValueType::FieldDelete: break;
-    }
-    return {0, QVariant()};
-}
+QString ParentOf(const std::string& path) { return Q(path.substr(0, path.rfind('/'))); }
+QString IdOf(const std::string& path) { return Q(path.substr(path.rfind('/') + 1)); }
 
 } // namespace
 
@@ -164,7 +126,7 @@ struct SqliteSession::Impl {
     Outcome<std::optional<QByteArray>> ReadBytes(const std::string& path)
     {
         std::optional<QByteArray> bytes;
-        Outcome<void> read = ForEachRow(SelectDocument, {Q(path)}, [&](const QSqlQuery& row) {
+        Outcome<void> read = ForEachRow(SelectDocument, {ParentOf(path), IdOf(path)}, [&](const QSqlQuery& row) {
             bytes = row.value(0).toByteArray();
             return Outcome<void>::Success();
         });
@@ -173,19 +135,43 @@ struct SqliteSession::Impl {
         return Outcome<std::optional<QByteArray>>::Success(std::move(bytes));
     }
 
-    Outcome<void> ExecPlain(const char* sql)
+
+    // While writes go together (see WriteTogether): their completions, held until the commit.
+    struct Held {
+        Completion<void> done;
+        Outcome<void> outcome;
+    };
+    bool holding = false;
+    bool together = false;              // inside the shared transaction
+    std::optional<std::string> refusal; // why the shared transaction could not begin
+    std::vector<Held> held;
+
+    void Finish(Completion<void> done, Outcome<void> outcome)
     {
-        QSqlQuery query(database);
-        if (query.exec(sql))
-            return Outcome<void>::Success();
-        return Outcome<void>::Failure(query.lastError().text().toStdString());
+        if (holding)
+            held.push_back({std::move(done), std::move(outcome)});
+        else
+            done(std::move(outcome));
     }
 
-    // One write: the body runs inside an immediate transaction and answers whether it changed the
-    // document; a change is logged and committed, anything else rolled back.
+    // The writes held so far were not committed after all.
+    void Lose(const std::string& error)
+    {
+        for (Held& write : held) {
+            if (write.outcome.Ok())
+                write.outcome = Outcome<void>::Failure("Cannot write: " + error);
+        }
+    }
+
+    // One write: the body runs inside an immediate transaction (or, among writes that go
+    // together, inside a savepoint of theirs) and answers whether it changed the document; a
+    // change is logged and committed, anything else rolled back.
     Outcome<void> Write(const std::string& path, const std::function<Outcome<bool>()>& body)
     {
-        if (Outcome<void> begun = ExecPlain("BEGIN IMMEDIATE"); !begun.Ok())
+        if (refusal)
+            return Outcome<void>::Failure("Cannot write " + path + ": " + *refusal);
+        const bool nested = together;
+        if (Outcome<void> begun = Do(nested ? Savepoint : Begin, {}); !begun.Ok())
             return Outcome<void>::Failure("Cannot write " + path + ": " + begun.Error());
         Outcome<bool> changed = body();
         Outcome<void> logged = Outcome<void>::Success();
@@ -200,12 +186,10 @@ struct SqliteSession::Impl {
                 logged = Outcome<void>::Failure(change.Error());
             }
             if (logged.Ok())
-                logged = ExecPlain("COMMIT");
+                logged = Do(nested ? ReleaseSavepoint : Commit, {});
         }
-        if (!changed.Ok() || !changed.Result() || !logged.Ok()) {
-            if (Outcome<void> undone = ExecPlain("ROLLBACK"); !undone.Ok())
-                Engine::Log::Warning("Cannot roll back a write of " + path + ": " + undone.Error());
-        }
+        if (!changed.Ok() || !changed.Result() || !logged.Ok())
+            Undo(path, nested);
         if (!changed.Ok())
             return Outcome<void>::Failure(changed.Error());
         if (!logged.Ok())
@@ -213,29 +197,31 @@ struct SqliteSession::Impl {
         return Outcome<void>::Success();
     }
 
-    Outcome<void> WriteFieldRow(const std::string& path, const std::string& parent, const std::string& name,
-                                const Value& value)
+    void Undo(const std::string& path, bool nested)
     {
-        const IndexKey key = KeyOf(value);
-        return Do(InsertField, {Q(path), Q(parent), Q(name), QVariant(key.rank), key.value});
+        if (!nested) {
+            if (Outcome<void> undone = Do(RollBack, {}); !undone.Ok())
+                Engine::Log::Warning("Cannot roll back a write of " + path + ": " + undone.Error());
+            return;
+        }
+        Outcome<void> undone = Do(RollBackToSavepoint, {});
+        if (undone.Ok())
+            undone = Do(ReleaseSavepoint, {});
+        if (undone.Ok())
+            return;
+        // The store ended the shared transaction itself: what it held is gone, and the writes
+        // after this one commit on their own.
+        Engine::Log::Warning("Cannot roll back a write of " + path + ": " + undone.Error());
+        Do(RollBack, {});
+        Lose(undone.Error());
+        together = false;
     }
 
-    // Writes the document's bytes and replaces its index rows by those of the fields (all of them,
-    // or only `onlyField`).
-    Outcome<void> Put(const std::string& path, const Map& fields, const std::string& bytes,
-                      const std::string* onlyField)
+    Outcome<void> Put(const std::string& path, const std::string& bytes)
     {
         if (std::string error = ValueCodec::CheckSize(bytes); !error.empty())
             return Outcome<void>::Failure(error);
-        const std::string parent = ParentOf(path);
-        Outcome<void> step = Do(UpsertDocument, {Q(path), Q(parent), Q(IdOf(path)), QVariant(Bytes(bytes))});
-        if (step.Ok())
-            step = onlyField ? Do(RemoveField, {Q(path), Q(*onlyField)}) : Do(RemoveFields, {Q(path)});
-        for (auto it = fields.begin(); step.Ok() && it != fields.end(); ++it) {
-            if (!onlyField || it->first == *onlyField)
-                step = WriteFieldRow(path, parent, it->first, it->second);
-        }
-        return step;
+        return Do(UpsertDocument, {ParentOf(path), IdOf(path), QVariant(Bytes(bytes))});
     }
 
     // Stores the whole document; false when it already held exactly these fields.
@@ -249,7 +235,7 @@ struct SqliteSession::Impl {
         const std::string bytes = ValueCodec::Encode(fields);
         if (old.Result() && *old.Result() == Bytes(bytes))
             return Outcome<bool>::Success(false);
-        if (Outcome<void> put = Put(path, fields, bytes, nullptr); !put.Ok())
+        if (Outcome<void> put = Put(path, bytes); !put.Ok())
             return Outcome<bool>::Failure("Cannot write " + path + ": " + put.Error());
         return Outcome<bool>::Success(true);
     }
@@ -275,22 +261,18 @@ struct SqliteSession::Impl {
                 return Outcome<bool>::Success(false);
             fields.insert_or_assign(field, value);
         }
-        if (Outcome<void> put = Put(path, fields, ValueCodec::Encode(fields), &field); !put.Ok())
+        if (Outcome<void> put = Put(path, ValueCodec::Encode(fields)); !put.Ok())
             return Outcome<bool>::Failure("Cannot update " + path + ": " + put.Error());
         return Outcome<bool>::Success(true);
     }
 
     Outcome<bool> Remove(const std::string& path)
     {
-        Outcome<QSqlQuery*> query = Run(RemoveDocument, {Q(path)});
+        Outcome<QSqlQuery*> query = Run(RemoveDocument, {ParentOf(path), IdOf(path)});
         if (!query.Ok())
             return Outcome<bool>::Failure("Cannot delete " + path + ": " + query.Error());
         const bool removed = query.Result()->numRowsAffected() > 0;
         query.Result()->finish();
-        if (removed) {
-            if (Outcome<void> fields = Do(RemoveFields, {Q(path)}); !fields.Ok())
-                return Outcome<bool>::Failure("Cannot delete " + path + ": " + fields.Error());
-        }
         return Outcome<bool>::Success(removed);
     }
 };
@@ -324,59 +306,77 @@ void SqliteSession::GetDocument(const std::string& path, Completion<std::optiona
 
 void SqliteSession::RunQuery(const QuerySpec& spec, Completion<std::vector<StoredDocument>> done)
 {
-    const bool descending = spec.Direction == SortDirection::Descending;
-    const QVariant parent = Q(spec.CollectionPath);
+    const QueryOrder order(spec);
     std::vector<StoredDocument> documents;
-    auto onRow = [&](const QSqlQuery& row) {
+    Outcome<void> read = _impl->ForEachRow(ListCollection, {Q(spec.CollectionPath)}, [&](const QSqlQuery& row) {
         StoredDocument document{row.value(0).toString().toStdString(), {}};
         const QByteArray bytes = row.value(1).toByteArray();
         Outcome<Map> fields = ValueCodec::DecodeFields(std::string_view(bytes.constData(), bytes.size()));
         if (!fields.Ok())
             return Outcome<void>::Failure("The document " + spec.CollectionPath + "/" + document.Id + " is damaged");
-        document.Fields = std::move(fields.Result());
-        documents.push_back(std::move(document));
+        if (order.Matches(fields.Result())) {
+            document.Fields = std::move(fields.Result());
+            documents.push_back(std::move(document));
+        }
         return Outcome<void>::Success();
-    };
-    Outcome<void> read = Outcome<void>::Success();
-    if (spec.FilterField) {
-        const IndexKey key = KeyOf(spec.FilterValue);
-        const QVariant name = Q(*spec.FilterField);
-        if (spec.OrderField)
-            read = _impl->ForEachRow(descending ? ListEqualOrderedDescending : ListEqualOrderedAscending,
-                                     {Q(*spec.OrderField), parent, name, QVariant(key.rank), key.value}, onRow);
-        else
-            read = _impl->ForEachRow(ListEqual, {parent, name, QVariant(key.rank), key.value}, onRow);
-    } else if (spec.OrderField) {
-        read = _impl->ForEachRow(descending ? ListOrderedDescending : ListOrderedAscending,
-                                 {Q(*spec.OrderField), parent}, onRow);
-    } else {
-        read = _impl->ForEachRow(ListAll, {parent}, onRow);
-    }
+    });
     if (!read.Ok())
         return done(Outcome<std::vector<StoredDocument>>::Failure("Cannot read " + spec.CollectionPath + ": " +
                                                                   read.Error()));
+    // The rows come by id.
+    if (spec.OrderField) {
+        std::stable_sort(documents.begin(), documents.end(), [&](const StoredDocument& first, const StoredDocument& second) {
+            return order.Before(first.Id, first.Fields, second.Id, second.Fields);
+        });
+    }
     done(Outcome<std::vector<StoredDocument>>::Success(std::move(documents)));
 }
 
 void SqliteSession::SetDocument(const std::string& path, const Map& fields, Completion<void> done)
 {
-    done(_impl->Write(path, [&] { return _impl->Store(path, fields, false); }));
+    _impl->Finish(std::move(done), _impl->Write(path, [&] { return _impl->Store(path, fields, false); }));
 }
 
 void SqliteSession::CreateDocument(const std::string& path, const Map& fields, Completion<void> done)
 {
-    done(_impl->Write(path, [&] { return _impl->Store(path, fields, true); }));
+    _impl->Finish(std::move(done), _impl->Write(path, [&] { return _impl->Store(path, fields, true); }));
 }
 
 void SqliteSession::UpdateField(const std::string& path, const std::string& field, const Value& value,
                                 Completion<void> done)
 {
-    done(_impl->Write(path, [&] { return _impl->Update(path, field, value); }));
+    _impl->Finish(std::move(done), _impl->Write(path, [&] { return _impl->Update(path, field, value); }));
 }
 
 void SqliteSession::DeleteDocument(const std::string& path, Completion<void> done)
 {
-    done(_impl->Write(path, [&] { return _impl->Remove(path); }));
+    _impl->Finish(std::move(done), _impl->Write(path, [&] { return _impl->Remove(path); }));
+}
+
+void SqliteSession::WriteTogether(const std::function<void()>& writes)
+{
+    Impl& impl = *_impl;
+    Outcome<void> begun = impl.Do(Begin, {});
+    // A store too busy to begin refuses the writes at once, rather than each of them after a wait.
+    if (!begun.Ok())
+        impl.refusal = begun.Error();
+    impl.holding = true;
+    impl.together = begun.Ok();
+    writes();
+    if (impl.together) {
+        if (Outcome<void> committed = impl.Do(Commit, {}); !committed.Ok()) {
+            Engine::Log::Warning("Cannot commit writes: " + committed.Error());
+            if (Outcome<void> undone = impl.Do(RollBack, {}); !undone.Ok())
+                Engine::Log::Warning("Cannot roll back writes: " + undone.Error());
+            impl.Lose(committed.Error());
+        }
+    }
+    impl.holding = impl.together = false;
+    impl.refusal.reset();
+    std::vector<Impl::Held> completions = std::move(impl.held);
+    impl.held.clear();
+    for (Impl::Held& write : completions)
+        write.done(std::move(write.outcome));
 }
 
 Outcome<ChangeBatch> SqliteSession::ReadChanges(std::optional<std::uint64_t> after)

@@ -10,7 +10,8 @@ class SqliteConnection;
 
 // The document operations on one SQLite connection. Each write is one transaction that also logs
 // the change, so that listeners of every process sharing the file find it; a write that would
-// leave the document as it is commits nothing. Operations complete before they return.
+// leave the document as it is commits nothing. Operations complete before they return, except
+// writes that go together, which complete at their shared commit.
 class SqliteSession final : public DatabaseSession {
 public:
     explicit SqliteSession(std::unique_ptr<SqliteConnection> connection);
@@ -23,6 +24,9 @@ public:
     void UpdateField(const std::string& path, const std::string& field, const Value& value,
                      Completion<void> done) override;
     void DeleteDocument(const std::string& path, Completion<void> done) override;
+    // One immediate transaction for all the writes, each inside a savepoint of its own, so that a
+    // write that fails or changes nothing leaves the others; their completions wait for the commit.
+    void WriteTogether(const std::function<void()>& writes) override;
     Outcome<ChangeBatch> ReadChanges(std::optional<std::uint64_t> after) override;
 
 private:

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "cloud/Auth/AccountStore.h"
 #include "cloud/Database/Sqlite/SqliteBackend.h"
 #include "cloud/Database/ValueCodec.h"
 #include "tests/support/DatabaseFixture.h"
@@ -235,12 +236,35 @@ TEST_P(CollectionReads, QueriesFilterOnEqualityAndOrderByOneField)
         {"descending", Students().OrderBy("name", SortDirection::Descending), {"a", "c", "b", "e", "d"}},
         // Types order null, numbers, text.
         {"mixed types", Students().OrderBy("points"), {"d", "a", "c", "b", "e"}},
+        {"mixed types descending", Students().OrderBy("points", SortDirection::Descending), {"e", "b", "c", "a", "d"}},
         {"both", Students().WhereEqualTo("points", 3).OrderBy("name"), {"c", "a"}},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.name);
         EXPECT_EQ(Ids(Await(item.query.Get())), item.ids);
     }
+}
+
+// Arrays and maps order by their stored form, which starts with their length.
+TEST_P(CollectionReads, ValuesOfEveryTypeOrderByTypeThenValue)
+{
+    auto values = database->Collection("values");
+    const std::pair<const char*, Value> stored[] = {
+        {"m", Map{{"a", 1}}}, {"k", Array{1, 5}}, {"j", Array{2}}, {"i", "b"}, {"h", "B"}, {"g", ""},
+        {"f", Timestamp::FromMicroseconds(5)}, {"e", 7}, {"d", -2.5}, {"c", true}, {"b", false}, {"a", Value()},
+    };
+    std::vector<Task<>> writes;
+    for (const auto& [id, value] : stored)
+        writes.push_back(values.Document(id).Set({{"v", value}}));
+    writes.push_back(values.Document("z").Set({{"other", 1}}));
+    for (auto& write : writes)
+        Await(write);
+    EXPECT_EQ(Ids(Await(values.OrderBy("v").Get())),
+              (std::vector<std::string>{"z", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "m"}));
+    EXPECT_EQ(Ids(Await(values.OrderBy("v", SortDirection::Descending).Get())),
+              (std::vector<std::string>{"m", "k", "j", "i", "h", "g", "f", "e", "d", "c", "b", "a", "z"}));
+    EXPECT_EQ(Ids(Await(values.WhereEqualTo("v", Array{2}).Get())), (std::vector<std::string>{"j"}));
+    EXPECT_EQ(Ids(Await(values.WhereEqualTo("v", false).Get())), (std::vector<std::string>{"b"}));
 }
 
 INSTANTIATE_STORE_TESTS(CollectionReads);
@@ -327,6 +351,40 @@ TEST_P(StoreBehaviour, WritesApplyInTheOrderIssuedAndReadsSeeEarlierWrites)
     EXPECT_EQ(Await(module.Get()).Fields(), (Map{{"progression", -1}}));
 }
 
+TEST_P(StoreBehaviour, WritesIssuedTogetherEachSucceedOrFailOnTheirOwn)
+{
+    auto students = database->Collection("students");
+    Await(students.Document("kept").Set({{"name", "Ada"}}));
+    // Issued in one go, so that they wait in a row for the writer: a refused write among them
+    // takes nothing of the others with it, and each sees the ones before it.
+    struct Case {
+        const char* name;
+        Task<> write;
+        bool succeeds;
+    };
+    const Case cases[] = {
+        {"new", students.Document("new").Set({{"name", "Bob"}}), true},
+        {"create over an existing one", students.Document("kept").Create({{"name", "Eve"}}), false},
+        {"update of an absent one", students.Document("absent").Update("name", "Eve"), false},
+        {"update of the one just written", students.Document("new").Update("points", 3), true},
+        {"create of the one just deleted", students.Document("gone").Set({{"name", "Cy"}}), true},
+        {"delete", students.Document("gone").Delete(), true},
+        {"create again", students.Document("gone").Create({{"name", "Dee"}}), true},
+        {"too large", students.Document("big").Set({{"photo", std::string(ValueCodec::MaxDocumentBytes, 'x')}}), false},
+        {"unchanged", students.Document("kept").Set({{"name", "Ada"}}), true},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        ASSERT_TRUE(CloudTest::WaitFor(item.write));
+        EXPECT_EQ(item.write.IsCompleted(), item.succeeds) << item.write.Error();
+    }
+    QuerySnapshot all = Await(students.Get());
+    EXPECT_EQ(Ids(all), (std::vector<std::string>{"gone", "kept", "new"}));
+    EXPECT_EQ(all.Documents()[0].Fields(), (Map{{"name", "Dee"}}));
+    EXPECT_EQ(all.Documents()[1].Fields(), (Map{{"name", "Ada"}}));
+    EXPECT_EQ(all.Documents()[2].Fields(), (Map{{"name", "Bob"}, {"points", 3}}));
+}
+
 TEST_P(StoreBehaviour, OperationsContinueOnTheMainThreadNeverInsideTheCall)
 {
     auto document = database->Collection("c").Document("d");
@@ -379,6 +437,96 @@ TEST_P(StoreBehaviour, TheDependencyCheckAnswersAvailableForAFreshStore)
 }
 
 class DamagedStores : public DatabaseFixture {};
+
+// A file as the first version of the store wrote it: every top-level field of every document
+// also had a row of its own, and the change log numbered itself through a sequence table.
+void WriteFirstVersionFile(const std::string& path)
+{
+    std::vector<std::string> statements = {
+        "PRAGMA journal_mode = WAL",
+        "CREATE TABLE documents (path TEXT PRIMARY KEY, parent TEXT NOT NULL, id TEXT NOT NULL, data BLOB NOT NULL)",
+        "CREATE INDEX documents_by_parent ON documents(parent, id)",
+        "CREATE TABLE document_fields (path TEXT NOT NULL, parent TEXT NOT NULL, name TEXT NOT NULL,"
+        " rank INTEGER NOT NULL, value, PRIMARY KEY (path, name)) WITHOUT ROWID",
+        "CREATE INDEX document_fields_by_value ON document_fields(parent, name, rank, value)",
+        "CREATE TABLE changes (seq INTEGER PRIMARY KEY AUTOINCREMENT, path TEXT NOT NULL)",
+        "CREATE TABLE accounts (user_id TEXT PRIMARY KEY, email TEXT NOT NULL, email_key TEXT NOT NULL UNIQUE,"
+        " password_hash TEXT NOT NULL, created_at INTEGER NOT NULL)",
+        "CREATE TABLE sessions (token_hash TEXT PRIMARY KEY,"
+        " user_id TEXT NOT NULL REFERENCES accounts(user_id) ON DELETE CASCADE, created_at INTEGER NOT NULL)",
+        "CREATE TABLE password_resets (token_hash TEXT PRIMARY KEY,"
+        " user_id TEXT NOT NULL REFERENCES accounts(user_id) ON DELETE CASCADE, expires_at INTEGER NOT NULL)",
+        "INSERT INTO accounts VALUES ('t1', 'Ada@school.example', 'ada@school.example', 'hash', 0)",
+        "INSERT INTO changes(path) VALUES ('teachers/t1'), ('classrooms/ABCDE/students/s1'),"
+        " ('classrooms/ABCDE/students/s2')",
+        "PRAGMA application_id = 1399878260",
+        "PRAGMA user_version = 1",
+    };
+    const std::pair<const char*, Map> documents[] = {
+        {"teachers/t1", {{"id", "t1"}, {"is_first_time", false}}},
+        {"classrooms/ABCDE/students/s1", {{"name", "Zoé"}, {"points", 3}}},
+        {"classrooms/ABCDE/students/s2", {{"name", "Ada"}, {"points", 10}}},
+    };
+    for (const auto& [documentPath, fields] : documents) {
+        const std::string documentPathText = documentPath;
+        const std::string parent = documentPathText.substr(0, documentPathText.rfind('/'));
+        std::string hex;
+        for (unsigned char byte : ValueCodec::Encode(fields)) {
+            const char* digits = "0123456789ABCDEF";
+            hex += digits[byte >> 4];
+            hex += digits[byte & 15];
+        }
+        statements.push_back("INSERT INTO documents VALUES ('" + documentPathText + "', '" + parent + "', '" +
+                             documentPathText.substr(parent.size() + 1) + "', x'" + hex + "')");
+        for (const auto& [name, value] : fields)
+            statements.push_back("INSERT INTO document_fields VALUES ('" + documentPathText + "', '" + parent + "', '" +
+                                 name + "', 0, NULL)");
+    }
+    RunSql(path, statements);
+}
+
+TEST_F(DatabaseFixture, AFileOfTheFirstVersionOpensWithItsDocumentsAndGoesOn)
+{
+    const std::string path = folder.File("first.db");
+    WriteFirstVersionFile(path);
+    // Two clients open it at once: one brings it up to date, the other finds it done.
+    Database first(std::make_shared<SqliteBackend>(SqliteSettings{path}));
+    Database second(std::make_shared<SqliteBackend>(SqliteSettings{path}));
+    auto students = first.Collection("classrooms").Document("ABCDE").Collection("students");
+    Task<QuerySnapshot> byName = students.OrderBy("name").Get();
+    Task<DocumentSnapshot> teacher = second.Collection("teachers").Document("t1").Get();
+    EXPECT_EQ(Ids(Await(byName)), (std::vector<std::string>{"s2", "s1"}));
+    EXPECT_EQ(Await(teacher).Fields(), (Map{{"id", "t1"}, {"is_first_time", false}}));
+    EXPECT_EQ(Ids(Await(students.WhereEqualTo("points", 3).Get())), (std::vector<std::string>{"s1"}));
+
+    // A listener of the second client hears the first one's writes, which number on from the log.
+    std::vector<std::string> heard;
+    ListenerRegistration registration = second.Collection("classrooms").Document("ABCDE").Collection("students")
+        .Listen([&](const QuerySnapshot& snapshot) {
+            for (const DocumentChange& change : snapshot.Changes())
+                heard.push_back(change.Document.Id());
+        });
+    ASSERT_TRUE(CloudTest::DrainUntil([&] { return heard.size() == 2; }));
+    Await(students.Document("s1").Update("points", 4));
+    Await(students.Document("s3").Set({{"name", "Cy"}}));
+    ASSERT_TRUE(CloudTest::DrainUntil([&] { return heard.size() == 4; }));
+    EXPECT_EQ(heard, (std::vector<std::string>{"s1", "s2", "s1", "s3"}));
+    registration.Remove();
+
+    SqliteBackend backend(SqliteSettings{path});
+    auto session = backend.Connect();
+    ASSERT_TRUE(session.Ok()) << session.Error();
+    Outcome<ChangeBatch> changes = session.Result()->ReadChanges(3);
+    ASSERT_TRUE(changes.Ok()) << changes.Error();
+    EXPECT_TRUE(changes.Result().Complete);
+    EXPECT_EQ(changes.Result().DocumentPaths,
+              (std::vector<std::string>{"classrooms/ABCDE/students/s1", "classrooms/ABCDE/students/s3"}));
+    // The accounts are where they were.
+    auto accounts = backend.ConnectAccounts();
+    ASSERT_TRUE(accounts.Ok()) << accounts.Error();
+    auto account = accounts.Result()->FindById("t1");
+    ASSERT_TRUE(account.Ok() && account.Result()) << account.Error();
+}
 
 TEST_F(DamagedStores, AFileThatIsNotADatabaseIsReportedAndLeftAlone)
 {
@@ -438,8 +586,10 @@ TEST_P(StoreBehaviour, AFailedWriteLeavesTheNextWritesWorking)
     auto students = database->Collection("students");
     Await(students.Document("s0").Set({{"name", "Ada"}}));
     if (store.Kind() == CloudTest::StoreKind::Sqlite)
-        RunSql(DatabasePath(), {"CREATE TRIGGER refuse BEFORE INSERT ON document_fields WHEN NEW.name = 'refused'"
-                                " BEGIN SELECT RAISE(ABORT, 'refused by the store'); END"});
+        for (const char* event : {"INSERT", "UPDATE"})
+            RunSql(DatabasePath(), {std::string("CREATE TRIGGER refuse_") + event + " BEFORE " + event +
+                                    " ON documents WHEN instr(NEW.data, CAST('refused' AS BLOB))"
+                                    " BEGIN SELECT RAISE(ABORT, 'refused by the store'); END"});
     else
         ASSERT_EQ(store.RunServerSql("CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
                                      " IF NEW.name = 'refused' THEN RAISE EXCEPTION 'refused by the store'; END IF;"
