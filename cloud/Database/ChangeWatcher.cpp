@@ -7,6 +7,7 @@
 
 #include "cloud/Database/DatabaseClient.h"
 #include "cloud/Database/DocumentSnapshot.h"
+#include "cloud/Database/QueryOrder.h"
 #include "cloud/Database/QuerySnapshot.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/MainThread.h"
@@ -54,81 +55,112 @@ void ChangeWatcher::Refresh(DatabaseSession& session, const std::shared_ptr<List
         session.GetDocument(listener->DocumentPath, [this, listener](Outcome<std::optional<Map>> read) {
             if (!read.Ok())
                 return Fail(listener, read.Error());
-            std::lock_guard lock(listener->PendingMutex);
-            const bool waiting = static_cast<bool>(listener->Pending);
-            const std::optional<Map>& heard = waiting ? listener->PendingBaseDocument : listener->LastDocument;
-            const bool first = !listener->HasSnapshot || (waiting && listener->PendingIsFirst);
-            if (!first && heard == read.Result()) {
-                listener->Pending = nullptr; // back to what the callbacks last heard
-                listener->LastDocument = std::move(read.Result());
-                return;
-            }
-            if (!waiting) {
-                listener->PendingBaseDocument = std::move(listener->LastDocument);
-                listener->PendingIsFirst = !listener->HasSnapshot;
-            }
-            listener->HasSnapshot = true;
-            listener->LastDocument = read.Result();
-            DocumentSnapshot snapshot(_client.Document(listener->DocumentPath), std::move(read.Result()));
-            Hand(listener, waiting, [listener, snapshot] {
-                if (listener->Active && listener->OnDocument)
-                    listener->OnDocument(snapshot);
-            });
+            ReportDocument(listener, std::move(read.Result()));
         });
         return;
     }
     session.RunQuery(listener->Query, [this, listener](Outcome<std::vector<StoredDocument>> read) {
         if (!read.Ok())
             return Fail(listener, read.Error());
-        std::vector<StoredDocument>& now = read.Result();
         const std::string& collection = listener->Query.CollectionPath;
-        auto snapshotOf = [&](const StoredDocument& document) {
-            return DocumentSnapshot(_client.Document(collection + "/" + document.Id), document.Fields);
-        };
-
-        std::lock_guard lock(listener->PendingMutex);
-        const bool waiting = static_cast<bool>(listener->Pending);
-        const std::vector<StoredDocument>& heard = waiting ? listener->PendingBaseDocuments : listener->LastDocuments;
-        std::unordered_map<std::string_view, const Map*> before;
-        for (const StoredDocument& document : heard)
-            before.emplace(document.Id, &document.Fields);
-        std::unordered_set<std::string_view> present;
-        for (const StoredDocument& document : now)
-            present.insert(document.Id);
-
-        std::vector<DocumentChange> changes;
-        for (const StoredDocument& document : heard) {
-            if (!present.contains(document.Id))
-                changes.push_back({DocumentChangeType::Removed, snapshotOf(document)});
-        }
-        std::vector<DocumentSnapshot> documents;
-        documents.reserve(now.size());
-        for (const StoredDocument& document : now) {
-            documents.push_back(snapshotOf(document));
-            auto old = before.find(document.Id);
-            if (old == before.end())
-                changes.push_back({DocumentChangeType::Added, documents.back()});
-            else if (*old->second != document.Fields)
-                changes.push_back({DocumentChangeType::Modified, documents.back()});
-        }
-        const bool first = !listener->HasSnapshot || (waiting && listener->PendingIsFirst);
-        if (!first && changes.empty()) {
-            listener->Pending = nullptr; // back to what the callbacks last heard
-            listener->LastDocuments = std::move(now);
-            return;
-        }
-        if (!waiting) {
-            listener->PendingBaseDocuments = std::move(listener->LastDocuments);
-            listener->PendingIsFirst = !listener->HasSnapshot;
-        }
-        listener->HasSnapshot = true;
-        listener->LastDocuments = std::move(now);
-        QuerySnapshot snapshot(std::move(documents), std::move(changes));
-        Hand(listener, waiting, [listener, snapshot] {
-            if (listener->Active && listener->OnQuery)
-                listener->OnQuery(snapshot);
-        });
+        std::vector<DocumentSnapshot> now;
+        now.reserve(read.Result().size());
+        for (StoredDocument& document : read.Result())
+            now.emplace_back(_client.Document(collection + "/" + document.Id), std::move(document.Fields));
+        ReportQuery(listener, std::move(now));
     });
+}
+
+void ChangeWatcher::ReportDocument(const std::shared_ptr<ListenerState>& listener, std::optional<Map> read)
+{
+    std::lock_guard lock(listener->PendingMutex);
+    const bool waiting = static_cast<bool>(listener->Pending);
+    const std::optional<Map>& heard = waiting ? listener->PendingBaseDocument : listener->LastDocument;
+    const bool first = !listener->HasSnapshot || (waiting && listener->PendingIsFirst);
+    if (!first && heard == read) {
+        listener->Pending = nullptr; // back to what the callbacks last heard
+        listener->LastDocument = std::move(read);
+        return;
+    }
+    if (!waiting) {
+        listener->PendingBaseDocument = std::move(listener->LastDocument);
+        listener->PendingIsFirst = !listener->HasSnapshot;
+    }
+    listener->HasSnapshot = true;
+    listener->LastDocument = read;
+    DocumentSnapshot snapshot(_client.Document(listener->DocumentPath), std::move(read));
+    Hand(listener, waiting, [listener, snapshot = std::move(snapshot)] {
+        if (listener->Active && listener->OnDocument)
+            listener->OnDocument(snapshot);
+    });
+}
+
+void ChangeWatcher::ReportQuery(const std::shared_ptr<ListenerState>& listener, std::vector<DocumentSnapshot> now)
+{
+    std::lock_guard lock(listener->PendingMutex);
+    const bool waiting = static_cast<bool>(listener->Pending);
+    const std::vector<DocumentSnapshot>& heard = waiting ? listener->PendingBaseDocuments : listener->LastDocuments;
+    // Both results by id, to find a document of one in the other.
+    auto byId = [](const std::vector<DocumentSnapshot>& documents) {
+        std::vector<const DocumentSnapshot*> sorted;
+        sorted.reserve(documents.size());
+        for (const DocumentSnapshot& document : documents)
+            sorted.push_back(&document);
+        std::sort(sorted.begin(), sorted.end(), [](const auto* first, const auto* second) { return first->Id() < second->Id(); });
+        return sorted;
+    };
+    auto find = [](const std::vector<const DocumentSnapshot*>& sorted, const std::string& id) -> const DocumentSnapshot* {
+        auto at = std::lower_bound(sorted.begin(), sorted.end(), id, [](const auto* document, const std::string& key) { return document->Id() < key; });
+        return at != sorted.end() && (*at)->Id() == id ? *at : nullptr;
+    };
+    const std::vector<const DocumentSnapshot*> before = byId(heard);
+    const std::vector<const DocumentSnapshot*> present = byId(now);
+
+    std::vector<DocumentChange> changes;
+    for (const DocumentSnapshot& document : heard) {
+        if (!find(present, document.Id()))
+            changes.push_back({DocumentChangeType::Removed, document});
+    }
+    for (const DocumentSnapshot& document : now) {
+        const DocumentSnapshot* old = find(before, document.Id());
+        if (!old)
+            changes.push_back({DocumentChangeType::Added, document});
+        // A document kept from the last result shares its fields with it.
+        else if (&old->Fields() != &document.Fields() && old->Fields() != document.Fields())
+            changes.push_back({DocumentChangeType::Modified, document});
+    }
+    const bool first = !listener->HasSnapshot || (waiting && listener->PendingIsFirst);
+    if (!first && changes.empty()) {
+        listener->Pending = nullptr; // back to what the callbacks last heard
+        listener->LastDocuments = std::move(now);
+        return;
+    }
+    if (!waiting) {
+        listener->PendingBaseDocuments = std::move(listener->LastDocuments);
+        listener->PendingIsFirst = !listener->HasSnapshot;
+    }
+    listener->HasSnapshot = true;
+    QuerySnapshot snapshot(now, std::move(changes));
+    listener->LastDocuments = std::move(now);
+    Hand(listener, waiting, [listener, snapshot = std::move(snapshot)] {
+        if (listener->Active && listener->OnQuery)
+            listener->OnQuery(snapshot);
+    });
+}
+
+void ChangeWatcher::Apply(const std::shared_ptr<ListenerState>& listener, const std::vector<const DocumentSnapshot*>& changed)
+{
+    const QueryOrder order(listener->Query);
+    auto before = [&](const DocumentSnapshot& first, const DocumentSnapshot& second) {
+        return order.Before(first.Id(), first.Fields(), second.Id(), second.Fields());
+    };
+    std::vector<DocumentSnapshot> now = listener->LastDocuments;
+    for (const DocumentSnapshot* document : changed) {
+        std::erase_if(now, [&](const DocumentSnapshot& kept) { return kept.Id() == document->Id(); });
+        if (document->Exists() && order.Matches(document->Fields()))
+            now.insert(std::lower_bound(now.begin(), now.end(), *document, before), *document);
+    }
+    ReportQuery(listener, std::move(now));
 }
 
 void ChangeWatcher::Hand(const std::shared_ptr<ListenerState>& listener, bool waiting, std::function<void()> delivery)
@@ -246,16 +278,71 @@ void ChangeWatcher::Poll(DatabaseSession& session)
     if (batch.Latest == *_cursor)
         return;
     _cursor = batch.Latest;
-    std::unordered_set<std::string> documents(batch.DocumentPaths.begin(), batch.DocumentPaths.end());
-    std::unordered_set<std::string> collections;
-    for (const std::string& path : batch.DocumentPaths)
-        collections.insert(ParentOf(path));
-    for (const auto& listener : _listeners) {
-        const bool touched = !batch.Complete || (listener->WatchesDocument
-                                                     ? documents.contains(listener->DocumentPath)
-                                                     : collections.contains(listener->Query.CollectionPath));
-        if (touched)
+    if (!batch.Complete) {
+        for (const auto& listener : _listeners)
             Refresh(session, listener);
+        return;
+    }
+
+    // Each changed document that a listener watches, or that is in a watched collection, is read
+    // once; every listener then takes what touches it into its last result.
+    std::unordered_set<std::string> watchedDocuments, watchedCollections;
+    for (const auto& listener : _listeners) {
+        if (listener->WatchesDocument)
+            watchedDocuments.insert(listener->DocumentPath);
+        else
+            watchedCollections.insert(listener->Query.CollectionPath);
+    }
+    struct Read {
+        std::optional<DocumentSnapshot> Document; // none when the read failed
+        std::string Error;
+    };
+    std::vector<std::string> paths;
+    std::unordered_map<std::string, Read> reads;
+    for (const std::string& path : batch.DocumentPaths) {
+        if (reads.contains(path) || (!watchedDocuments.contains(path) && !watchedCollections.contains(ParentOf(path))))
+            continue;
+        session.GetDocument(path, [&](Outcome<std::optional<Map>> read) {
+            Read& entry = reads[path];
+            if (read.Ok())
+                entry.Document = DocumentSnapshot(_client.Document(path), std::move(read.Result()));
+            else
+                entry.Error = read.Error();
+        });
+        // A read that never answers brings no news of the document.
+        if (reads.contains(path))
+            paths.push_back(path);
+    }
+
+    for (const auto& listener : _listeners) {
+        if (!listener->Active || listener->Failed)
+            continue;
+        if (listener->WatchesDocument) {
+            auto read = reads.find(listener->DocumentPath);
+            if (read == reads.end())
+                continue;
+            if (!read->second.Document)
+                Fail(listener, read->second.Error);
+            else
+                ReportDocument(listener, read->second.Document->Exists() ? std::optional<Map>(read->second.Document->Fields())
+                                                                         : std::nullopt);
+            continue;
+        }
+        std::vector<const DocumentSnapshot*> changed;
+        std::string error;
+        for (const std::string& path : paths) {
+            if (ParentOf(path) != listener->Query.CollectionPath)
+                continue;
+            const Read& read = reads.at(path);
+            if (!read.Document)
+                error = read.Error;
+            else
+                changed.push_back(&*read.Document);
+        }
+        if (!error.empty())
+            Fail(listener, error);
+        else if (!changed.empty())
+            Apply(listener, changed);
     }
 }
 

@@ -17,9 +17,10 @@ namespace Cloud {
 class DatabaseClient;
 
 // Keeps a client's live listeners current. Its thread, with a session of its own, reads the store's
-// change log at the backend's poll interval (or at once after a nudge), re-reads only the listeners
-// a change touches, and reports what differs from their last snapshot. It runs only while it has
-// listeners.
+// change log when told of a change (a nudge: this client wrote, or the store notified), or else at
+// the backend's poll interval; it reads each changed document once, takes it into the results of
+// the listeners it touches, and reports what differs from their last snapshot. It runs only while
+// it has listeners.
 class ChangeWatcher {
 public:
     ChangeWatcher(DatabaseClient& client, std::shared_ptr<DatabaseBackend> backend);
@@ -43,6 +44,11 @@ private:
     // Makes the delivery the listener's pending one, posting it unless one is already waiting.
     // Called with the listener's pending mutex held.
     static void Hand(const std::shared_ptr<ListenerState>& listener, bool waiting, std::function<void()> delivery);
+    // Post what differs between the listener's document or result as read now and what it heard.
+    void ReportDocument(const std::shared_ptr<ListenerState>& listener, std::optional<Map> read);
+    void ReportQuery(const std::shared_ptr<ListenerState>& listener, std::vector<DocumentSnapshot> now);
+    // Takes changed documents of the query's collection into its last result, in the query's order.
+    void Apply(const std::shared_ptr<ListenerState>& listener, const std::vector<const DocumentSnapshot*>& changed);
     void Run();
     void Poll(DatabaseSession& session);
 

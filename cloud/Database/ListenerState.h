@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "cloud/Database/DatabaseBackend.h"
+#include "cloud/Database/DocumentSnapshot.h"
 
 namespace Cloud {
 
-class DocumentSnapshot;
 class QuerySnapshot;
 
 // What one live listener watches and last saw. The callbacks run on the main thread only; the last
@@ -29,7 +29,7 @@ struct ListenerState {
 
     bool HasSnapshot = false;
     std::optional<Map> LastDocument;
-    std::vector<StoredDocument> LastDocuments;
+    std::vector<DocumentSnapshot> LastDocuments; // in the query's order; copies share the fields
 
     // The newest snapshot not yet delivered. A busy main thread gets only the latest: a newer one
     // replaces it, its changes counted from what the callbacks heard last (the base, kept while a
@@ -38,7 +38,7 @@ struct ListenerState {
     std::function<void()> Pending;
     bool PendingIsFirst = false;
     std::optional<Map> PendingBaseDocument;
-    std::vector<StoredDocument> PendingBaseDocuments;
+    std::vector<DocumentSnapshot> PendingBaseDocuments;
 };
 
 } // namespace Cloud

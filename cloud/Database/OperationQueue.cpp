@@ -26,7 +26,8 @@ bool OperationQueue::Post(Operation operation)
         for (int i = 0; i < _threadCount; ++i)
             _threads.emplace_back([this] { Work(); });
     }
-    _changed.notify_all();
+    // One new operation needs one worker; the others sleep on.
+    _changed.notify_one();
     return true;
 }
 

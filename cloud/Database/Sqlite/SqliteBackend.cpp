@@ -13,7 +13,7 @@ Outcome<std::unique_ptr<DatabaseSession>> SqliteBackend::Connect()
     auto connection = SqliteConnection::Open(_settings.Path, _settings.BusyTimeout, failure);
     if (!connection)
         return Outcome<std::unique_ptr<DatabaseSession>>::Failure(failure.Message);
-    return Outcome<std::unique_ptr<DatabaseSession>>::Success(std::make_unique<SqliteSession>(std::move(connection)));
+    return Outcome<std::unique_ptr<DatabaseSession>>::Success(std::make_unique<SqliteSession>(std::move(connection), _settings.PollInterval));
 }
 
 Outcome<std::unique_ptr<AccountService>> SqliteBackend::ConnectAccounts(const AuthSettings& settings)

@@ -9,8 +9,11 @@ namespace Cloud {
 
 struct SqliteSettings {
     std::string Path{}; // the database file; its folder is created when missing
-    // How often a client with live listeners looks for changes of other processes.
+    // How often a client with live listeners looks for changes of other processes when the system
+    // cannot tell it of them (no file notifications).
     std::chrono::milliseconds PollInterval{2};
+    // How often it looks all the same when it is told, in case a notice went astray.
+    std::chrono::milliseconds ToldPollInterval{1000};
     // How long a write waits for another process's write to finish.
     std::chrono::milliseconds BusyTimeout{5000};
 };
@@ -23,7 +26,7 @@ public:
     Outcome<std::unique_ptr<DatabaseSession>> Connect() override;
     Outcome<std::unique_ptr<AccountService>> ConnectAccounts(const AuthSettings& settings) override;
     DependencyReport CheckDependencies() override;
-    std::chrono::milliseconds PollInterval() const override { return _settings.PollInterval; }
+    std::chrono::milliseconds PollInterval() const override { return _settings.ToldPollInterval; }
 
 private:
     SqliteSettings _settings;

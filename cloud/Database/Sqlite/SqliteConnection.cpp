@@ -306,7 +306,7 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
         QSqlDatabase::removeDatabase(QString::fromStdString(name));
         return nullptr;
     }
-    return std::unique_ptr<SqliteConnection>(new SqliteConnection(name));
+    return std::unique_ptr<SqliteConnection>(new SqliteConnection(name, path));
 }
 
 SqliteConnection::~SqliteConnection()

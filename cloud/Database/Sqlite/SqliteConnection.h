@@ -28,10 +28,12 @@ public:
     SqliteConnection& operator=(const SqliteConnection&) = delete;
 
     const std::string& Name() const { return _name; }
+    const std::string& Path() const { return _path; }
 
 private:
-    explicit SqliteConnection(std::string name) : _name(std::move(name)) {}
+    SqliteConnection(std::string name, std::string path) : _name(std::move(name)), _path(std::move(path)) {}
     std::string _name;
+    std::string _path;
 };
 
 } // namespace Cloud

@@ -14,6 +14,7 @@
 #include <QVariant>
 
 #include "cloud/Database/QueryOrder.h"
+#include "cloud/Database/Sqlite/SqliteChangeSignal.h"
 #include "cloud/Database/Sqlite/SqliteConnection.h"
 #include "cloud/Database/ValueCodec.h"
 #include "engine/Core/Log.h"
@@ -55,6 +56,8 @@ QString IdOf(const std::string& path) { return Q(path.substr(path.rfind('/') + 1
 
 struct SqliteSession::Impl {
     std::unique_ptr<SqliteConnection> connection;
+    std::chrono::milliseconds pollInterval{};
+    std::unique_ptr<SqliteChangeSignal> signal;
     QSqlDatabase database;
     std::unordered_map<const char*, std::unique_ptr<QSqlQuery>> statements;
 
@@ -141,6 +144,7 @@ struct SqliteSession::Impl {
         Completion<void> done;
         Outcome<void> outcome;
     };
+    bool announce = false; // a change was committed, or will be with the writes held
     bool holding = false;
     bool together = false;              // inside the shared transaction
     std::optional<std::string> refusal; // why the shared transaction could not begin
@@ -187,9 +191,15 @@ struct SqliteSession::Impl {
             }
             if (logged.Ok())
                 logged = Do(nested ? ReleaseSavepoint : Commit, {});
+            if (logged.Ok())
+                announce = true;
         }
         if (!changed.Ok() || !changed.Result() || !logged.Ok())
             Undo(path, nested);
+        if (announce && !together) {
+            announce = false;
+            SqliteChangeSignal::Announce(connection->Path());
+        }
         if (!changed.Ok())
             return Outcome<void>::Failure(changed.Error());
         if (!logged.Ok())
@@ -214,7 +224,7 @@ struct SqliteSession::Impl {
         Engine::Log::Warning("Cannot roll back a write of " + path + ": " + undone.Error());
         Do(RollBack, {});
         Lose(undone.Error());
-        together = false;
+        announce = together = false;
     }
 
     Outcome<void> Put(const std::string& path, const std::string& bytes)
@@ -277,14 +287,17 @@ struct SqliteSession::Impl {
     }
 };
 
-SqliteSession::SqliteSession(std::unique_ptr<SqliteConnection> connection) : _impl(std::make_unique<Impl>())
+SqliteSession::SqliteSession(std::unique_ptr<SqliteConnection> connection, std::chrono::milliseconds pollInterval)
+    : _impl(std::make_unique<Impl>())
 {
+    _impl->pollInterval = pollInterval;
     _impl->database = QSqlDatabase::database(Q(connection->Name()), false);
     _impl->connection = std::move(connection);
 }
 
 SqliteSession::~SqliteSession()
 {
+    _impl->signal.reset();
     // Statements and the handle go before the connection is removed.
     _impl->statements.clear();
     _impl->database = QSqlDatabase();
@@ -369,14 +382,23 @@ void SqliteSession::WriteTogether(const std::function<void()>& writes)
             if (Outcome<void> undone = impl.Do(RollBack, {}); !undone.Ok())
                 Engine::Log::Warning("Cannot roll back writes: " + undone.Error());
             impl.Lose(committed.Error());
+            impl.announce = false;
         }
     }
+    if (impl.announce)
+        SqliteChangeSignal::Announce(impl.connection->Path());
+    impl.announce = false;
     impl.holding = impl.together = false;
     impl.refusal.reset();
     std::vector<Impl::Held> completions = std::move(impl.held);
     impl.held.clear();
     for (Impl::Held& write : completions)
         write.done(std::move(write.outcome));
+}
+
+void SqliteSession::NotifyChanges(std::function<void()> changed)
+{
+    _impl->signal = std::make_unique<SqliteChangeSignal>(_impl->connection->Path(), _impl->pollInterval, std::move(changed));
 }
 
 Outcome<ChangeBatch> SqliteSession::ReadChanges(std::optional<std::uint64_t> after)

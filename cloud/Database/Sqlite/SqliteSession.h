@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "cloud/Database/DatabaseBackend.h"
@@ -14,7 +15,8 @@ class SqliteConnection;
 // writes that go together, which complete at their shared commit.
 class SqliteSession final : public DatabaseSession {
 public:
-    explicit SqliteSession(std::unique_ptr<SqliteConnection> connection);
+    // Without file notifications, listeners are woken every `pollInterval` instead.
+    SqliteSession(std::unique_ptr<SqliteConnection> connection, std::chrono::milliseconds pollInterval);
     ~SqliteSession() override;
 
     void GetDocument(const std::string& path, Completion<std::optional<Map>> done) override;
@@ -28,6 +30,8 @@ public:
     // write that fails or changes nothing leaves the others; their completions wait for the commit.
     void WriteTogether(const std::function<void()>& writes) override;
     Outcome<ChangeBatch> ReadChanges(std::optional<std::uint64_t> after) override;
+    // Told through the file's notifications (SqliteChangeSignal), which every commit raises.
+    void NotifyChanges(std::function<void()> changed) override;
 
 private:
     struct Impl;

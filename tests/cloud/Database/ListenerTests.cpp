@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -10,6 +11,7 @@
 #include <QVariant>
 
 #include "cloud/Database/FaultInjectingBackend.h"
+#include "cloud/Database/Sqlite/SqliteBackend.h"
 #include "tests/support/DatabaseFixture.h"
 
 using namespace Cloud;
@@ -268,4 +270,63 @@ TEST_P(Listeners, ABusyMainThreadGetsOnlyTheLatestSnapshotWithEveryChangeSinceTh
     EXPECT_EQ(added.size(), std::size_t(Writes));
     EXPECT_TRUE(std::all_of(added.begin(), added.end(), [](const auto& entry) { return entry.second == 1; }));
     EXPECT_EQ(removed, 1);
+}
+
+TEST_P(Listeners, AnOrderedListenerKeepsTheResultOfAFreshReadAsDocumentsMoveEnterAndLeave)
+{
+    Database studentDevice(Backend());
+    auto students = database->Collection("classrooms").Document("ABCDE").Collection("students");
+    auto written = studentDevice.Collection("classrooms").Document("ABCDE").Collection("students");
+    for (const char* id : {"a", "b", "c"})
+        Await(students.Document(id).Set({{"group", 1}, {"points", 5}}));
+    const Query query = students.WhereEqualTo("group", 1).OrderBy("points", SortDirection::Descending);
+    QueryLog log;
+    ListenerRegistration registration = log.Listen(query);
+    ASSERT_TRUE(log.WaitForSnapshots(1));
+
+    struct Case {
+        const char* name;
+        std::function<Task<>()> write;
+    };
+    const Case cases[] = {
+        {"moves to the front", [&] { return written.Document("c").Update("points", 9); }},
+        {"moves to the back", [&] { return written.Document("c").Update("points", -1); }},
+        {"ties go by id", [&] { return written.Document("a").Update("points", 5.0); }},
+        {"enters in the middle", [&] { return written.Document("d").Set({{"group", 1}, {"points", 5}}); }},
+        {"enters without the ordering field, last", [&] { return written.Document("e").Set({{"group", 1}}); }},
+        {"leaves the filter", [&] { return written.Document("b").Update("group", 2); }},
+        {"comes back", [&] { return written.Document("b").Update("group", 1); }},
+        {"changes outside the result", [&] { return written.Document("f").Set({{"group", 3}}); }},
+        {"is deleted", [&] { return written.Document("a").Delete(); }},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        Await(item.write());
+        const QuerySnapshot read = Await(query.Get());
+        std::vector<std::string> fresh;
+        for (const DocumentSnapshot& document : read.Documents())
+            fresh.push_back(document.Id());
+        EXPECT_TRUE(DrainUntil([&] { return log.documentIds.back() == fresh; }))
+            << ::testing::PrintToString(log.documentIds.back()) << " against " << ::testing::PrintToString(fresh);
+    }
+    EXPECT_EQ(log.documentIds.back(), (std::vector<std::string>{"d", "b", "c", "e"}));
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(DatabaseFixture, AWriteOfAnotherClientWakesAListenerThatNeverLooksByItself)
+{
+    SqliteSettings settings{DatabasePath()};
+    settings.ToldPollInterval = std::chrono::hours(1);
+    Database teacherDevice(std::make_shared<SqliteBackend>(settings));
+    Database studentDevice(std::make_shared<SqliteBackend>(settings));
+    auto module = [](Database& client) { return client.Collection("modules").Document("m1"); };
+    std::vector<int> heard;
+    ListenerRegistration registration = module(teacherDevice).Listen([&](const DocumentSnapshot& snapshot) {
+        heard.push_back(snapshot.Exists() ? static_cast<int>(*snapshot.Get("points")->AsInteger()) : 0);
+    });
+    ASSERT_TRUE(DrainUntil([&] { return heard.size() == 1; }));
+    for (int points = 1; points <= 3; ++points) {
+        Await(module(studentDevice).Set({{"points", points}}));
+        EXPECT_TRUE(DrainUntil([&] { return heard.back() == points; })) << points;
+    }
 }
