@@ -8,8 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,6 +38,7 @@
 #include "app/Scripts/AppData.h"
 #include "app/Scripts/GameGenericData.h"
 #include "app/Scripts/GameManager.h"
+#include "bench/BenchSupport.h"
 #include "cloud/Auth/Auth.h"
 #include "cloud/Database/CloudStore.h"
 #include "cloud/Database/Database.h"
@@ -48,10 +47,7 @@
 #include "engine/Core/MainThread.h"
 #include "engine/Core/Scene.h"
 #include "engine/Host/Application.h"
-#include "bench/BenchSupport.h"
 #include "tests/support/PostgresTestServer.h"
-
-extern char** environ;
 
 using namespace Cloud;
 
@@ -65,23 +61,13 @@ constexpr int Modules = 4;
 
 std::string Number(const char* prefix, int n) { return prefix + std::string(n < 10 ? "0" : "") + std::to_string(n); }
 
-class BenchFolder {
-public:
-    BenchFolder() : _path(std::filesystem::temp_directory_path() / ("sprout-cloud-bench-" + RandomId::Make(10)))
-    {
-        std::filesystem::create_directories(_path);
-    }
-    ~BenchFolder() { std::filesystem::remove_all(_path); }
-    std::string File(const char* name) const { return (_path / name).string(); }
-
-private:
-    std::filesystem::path _path;
-};
+using Bench::DrainUntil;
+using Bench::Wait;
 
 enum class Store { Sqlite, Postgres };
 
 // The connection text of a fresh store of the kind, or empty with `why`.
-std::string FreshStore(Store kind, const BenchFolder& folder, const char* name, std::string& why)
+std::string FreshStore(Store kind, const Bench::Folder& folder, const char* name, std::string& why)
 {
     if (kind == Store::Sqlite)
         return std::string("sqlite:") + folder.File(name);
@@ -93,9 +79,6 @@ std::shared_ptr<DatabaseBackend> BackendOf(const std::string& store)
 {
     return CloudStore::BackendFor(store).Result();
 }
-
-using Bench::DrainUntil;
-using Bench::Wait;
 
 // One teacher's three classrooms with students and their whole progress tree.
 void WriteClassroomTree(Database& database, const std::string& teacherID = "t1")
@@ -184,7 +167,7 @@ struct TreeLoad {
 
 void BM_LoadClassroomTree(benchmark::State& state, Store kind)
 {
-    BenchFolder folder;
+    Bench::Folder folder("sprout-cloud-bench-");
     std::string why;
     const std::string store = FreshStore(kind, folder, "tree.db", why);
     if (store.empty()) {
@@ -248,7 +231,7 @@ public:
 // factories, as the game manager builds it after a teacher's sign-in.
 void BM_LoadTeacherIntoModel(benchmark::State& state)
 {
-    BenchFolder folder;
+    Bench::Folder folder("sprout-cloud-bench-");
     std::string why;
     auto backend = BackendOf(FreshStore(Store::Sqlite, folder, "model.db", why));
     Database database(backend);
@@ -321,7 +304,7 @@ BENCHMARK(BM_LoadTeacherIntoModel)->Unit(benchmark::kMillisecond);
 // The time from a write issued in a second process to this process's listener being told.
 void BM_ListenerLatencyAcrossProcesses(benchmark::State& state, Store kind)
 {
-    BenchFolder folder;
+    Bench::Folder folder("sprout-cloud-bench-");
     std::string why;
     const std::string path = FreshStore(kind, folder, "shared.db", why);
     if (path.empty()) {
@@ -341,24 +324,8 @@ void BM_ListenerLatencyAcrossProcesses(benchmark::State& state, Store kind)
                 sentAt = sent->AsTimestamp()->Microseconds();
         });
 
-    int toWriter[2];
-    if (pipe(toWriter) != 0) {
-        state.SkipWithError("no pipe");
-        return;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toWriter[0], STDIN_FILENO);
-    posix_spawn_file_actions_addclose(&actions, toWriter[1]);
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string flag = "--writer";
-    char* arguments[] = {self.data(), flag.data(), const_cast<char*>(path.c_str()), nullptr};
-    pid_t writer = 0;
-    const int spawned = posix_spawn(&writer, self.c_str(), &actions, nullptr, arguments, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(toWriter[0]);
-    if (spawned != 0) {
-        close(toWriter[1]);
+    Bench::Child writer = Bench::Spawn({"--writer", path});
+    if (writer.input < 0) {
         state.SkipWithError("cannot start the writer process");
         return;
     }
@@ -367,7 +334,7 @@ void BM_ListenerLatencyAcrossProcesses(benchmark::State& state, Store kind)
     std::vector<double> latencies;
     for (auto _ : state) {
         const std::string line = std::to_string(++next) + "\n";
-        if (write(toWriter[1], line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+        if (write(writer.input, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
             state.SkipWithError("the writer process is gone");
             break;
         }
@@ -380,9 +347,7 @@ void BM_ListenerLatencyAcrossProcesses(benchmark::State& state, Store kind)
         std::sort(latencies.begin(), latencies.end());
         state.counters["p50_ms"] = latencies[latencies.size() / 2];
     }
-    close(toWriter[1]);
-    int status = 0;
-    waitpid(writer, &status, 0);
+    Bench::Stop(writer);
 }
 BENCHMARK_CAPTURE(BM_ListenerLatencyAcrossProcesses, Sqlite, Store::Sqlite)
     ->UseManualTime()

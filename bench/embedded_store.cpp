@@ -11,18 +11,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <functional>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -32,48 +27,19 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "bench/BenchSupport.h"
 #include "cloud/Database/Database.h"
-#include "cloud/Database/RandomId.h"
 #include "cloud/Database/Sqlite/SqliteBackend.h"
 #include "engine/Core/Log.h"
-#include "engine/Core/MainThread.h"
 #include "engine/Host/Application.h"
 #include "tests/support/DocumentPath.h"
-
-extern char** environ;
 
 using namespace Cloud;
 
 namespace {
 
-class BenchFolder {
-public:
-    BenchFolder() : _path(std::filesystem::temp_directory_path() / ("sprout-store-bench-" + RandomId::Make(10)))
-    {
-        std::filesystem::create_directories(_path);
-    }
-    ~BenchFolder() { std::filesystem::remove_all(_path); }
-    std::string File(const char* name) const { return (_path / name).string(); }
-
-private:
-    std::filesystem::path _path;
-};
-
-void DrainUntil(const std::function<bool()>& done)
-{
-    while (!done()) {
-        if (Engine::MainThread::HasPending())
-            Engine::MainThread::Drain();
-        else
-            std::this_thread::sleep_for(std::chrono::microseconds(20));
-    }
-}
-
-template <class T>
-void Wait(const Task<T>& task)
-{
-    DrainUntil([&] { return task.IsDone(); });
-}
+using Bench::DrainUntil;
+using Bench::Wait;
 
 std::shared_ptr<DatabaseBackend> Backend(const std::string& file)
 {
@@ -167,9 +133,9 @@ void BM_OneClientWritesDocuments(benchmark::State& state)
 {
     const bool awaitEach = state.range(0) != 0;
     constexpr int PerIteration = 1000;
-    BenchFolder folder;
+    Bench::Folder folder("sprout-store-bench-");
     const double raw = RawInsertsPerSecond(folder.File("raw.db"), 5000);
-    BenchFolder storeFolder;
+    Bench::Folder storeFolder("sprout-store-bench-");
     int written = 0;
     double seconds = 0;
     {
@@ -201,39 +167,6 @@ void BM_OneClientWritesDocuments(benchmark::State& state)
 }
 BENCHMARK(BM_OneClientWritesDocuments)->ArgName("await_each")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 
-// A process of this program with those arguments; its output comes through the returned pipe.
-struct Child {
-    pid_t pid = 0;
-    FILE* output = nullptr;
-};
-
-Child Spawn(const std::vector<std::string>& arguments)
-{
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> words = arguments;
-    std::vector<char*> argv{self.data()};
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    Child child;
-    const int spawned = posix_spawn(&child.pid, self.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (spawned != 0) {
-        close(pipeEnds[0]);
-        return {};
-    }
-    child.output = fdopen(pipeEnds[0], "r");
-    return child;
-}
-
 // Four processes each write their own modules, one write after the other as a child answering
 // would, all at once on one file; the latency of every write from its issue to its continuation.
 void BM_FourProcessesWriting(benchmark::State& state)
@@ -243,26 +176,22 @@ void BM_FourProcessesWriting(benchmark::State& state)
     std::vector<double> latencies;
     double seconds = 0;
     for (auto _ : state) {
-        BenchFolder folder;
+        Bench::Folder folder("sprout-store-bench-");
         const std::string file = folder.File("shared.db");
         {
             Database database(Backend(file));
             Wait(database.Collection("teachers").Document("t1").Set({{"id", "t1"}}));
         }
         const auto start = std::chrono::steady_clock::now();
-        std::vector<Child> writers;
+        std::vector<Bench::Child> writers;
         for (int n = 0; n < Writers; ++n)
-            writers.push_back(Spawn({"--writer", file, std::to_string(n), std::to_string(WritesEach)}));
-        for (const Child& writer : writers) {
-            if (!writer.output) {
+            writers.push_back(Bench::Spawn({"--writer", file, std::to_string(n), std::to_string(WritesEach)}));
+        for (Bench::Child& writer : writers) {
+            if (!writer.output)
                 state.SkipWithError("cannot start a writer");
-                continue;
-            }
-            for (double microseconds = 0; std::fscanf(writer.output, "%lf", &microseconds) == 1;)
+            for (double microseconds = 0; writer.output && std::fscanf(writer.output, "%lf", &microseconds) == 1;)
                 latencies.push_back(microseconds / 1000);
-            std::fclose(writer.output);
-            int status = 0;
-            waitpid(writer.pid, &status, 0);
+            Bench::Stop(writer);
         }
         seconds += Seconds(start);
         state.SetIterationTime(Seconds(start));
@@ -309,7 +238,7 @@ double ProcessorSeconds()
 // the share of one core its listeners use.
 void BM_IdleListeningClient(benchmark::State& state)
 {
-    BenchFolder folder;
+    Bench::Folder folder("sprout-store-bench-");
     Database database(Backend(folder.File("idle.db")));
     auto students = database.Collection("classrooms").Document("AB2CD").Collection("students");
     Wait(students.Document("s1").Set({{"name", "Ada"}}));
@@ -335,7 +264,7 @@ void BM_HundredQueryListenersOneChange(benchmark::State& state)
 {
     constexpr int Students = 25;
     constexpr int Listeners = 100;
-    BenchFolder folder;
+    Bench::Folder folder("sprout-store-bench-");
     Database database(Backend(folder.File("listeners.db")));
     auto students = database.Collection("classrooms").Document("AB2CD").Collection("students");
     std::vector<Task<>> writes;

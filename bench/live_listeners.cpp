@@ -8,9 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,6 +27,7 @@
 #include "app/Plugins/Database/Scripts/DatabaseListenerController.h"
 #include "app/Plugins/Programmes/Scripts/Module.h"
 #include "app/Plugins/Programmes/Scripts/Student.h"
+#include "bench/BenchSupport.h"
 #include "cloud/Database/Database.h"
 #include "cloud/Database/RandomId.h"
 #include "cloud/Database/Sqlite/SqliteBackend.h"
@@ -40,8 +38,6 @@
 #include "bench/BenchSupport.h"
 #include "tests/support/DocumentPath.h"
 #include "tests/support/TeacherModel.h"
-
-extern char** environ;
 
 using namespace Sprout;
 
@@ -76,45 +72,6 @@ std::shared_ptr<Teacher> MakeClass(const Cloud::Database& database, int students
     return teacher;
 }
 
-// A process of this program with those arguments, its standard input fed from the returned pipe.
-struct Child {
-    pid_t pid = 0;
-    int input = -1;
-};
-Child Spawn(const std::vector<std::string>& arguments)
-{
-    // Close-on-exec: no child inherits another child's input, which would keep it open.
-    int pipeEnds[2];
-    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
-        return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> words = arguments;
-    std::vector<char*> argv{self.data()};
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    Child child;
-    const int spawned = posix_spawn(&child.pid, self.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[0]);
-    if (spawned != 0) {
-        close(pipeEnds[1]);
-        return {};
-    }
-    child.input = pipeEnds[1];
-    return child;
-}
-void Stop(const Child& child)
-{
-    close(child.input);
-    int status = 0;
-    waitpid(child.pid, &status, 0);
-}
-
 void BM_ModuleWriteUntilTeachersModelHasIt(benchmark::State& state)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("sprout-listeners-bench-" + Cloud::RandomId::Make(10));
@@ -139,11 +96,11 @@ void BM_ModuleWriteUntilTeachersModelHasIt(benchmark::State& state)
         DrainUntil([&] { return listening; });
         probe.Remove();
 
-        std::vector<Child> busy;
+        std::vector<Bench::Child> busy;
         for (int n = 1; n <= BusyStudents; ++n)
-            busy.push_back(Spawn({"--student", file, ModulePath(n), std::to_string(BusyPauseMilliseconds)}));
-        const Child writer = Spawn({"--writer", file, ModulePath(0)});
-        if (writer.input < 0 || std::any_of(busy.begin(), busy.end(), [](const Child& c) { return c.input < 0; })) {
+            busy.push_back(Bench::Spawn({"--student", file, ModulePath(n), std::to_string(BusyPauseMilliseconds)}));
+        Bench::Child writer = Bench::Spawn({"--writer", file, ModulePath(0)});
+        if (writer.input < 0 || std::any_of(busy.begin(), busy.end(), [](const Bench::Child& c) { return c.input < 0; })) {
             state.SkipWithError("cannot start the student processes");
         } else {
             std::vector<double> latencies;
@@ -162,11 +119,9 @@ void BM_ModuleWriteUntilTeachersModelHasIt(benchmark::State& state)
             }
             Bench::ReportLatencies(state, latencies);
         }
-        for (const Child& child : busy)
-            if (child.input >= 0)
-                Stop(child);
-        if (writer.input >= 0)
-            Stop(writer);
+        for (Bench::Child& child : busy)
+            Bench::Stop(child);
+        Bench::Stop(writer);
         scene.reset();
         CloudClients::Clear();
     }

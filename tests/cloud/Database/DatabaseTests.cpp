@@ -12,7 +12,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "cloud/Auth/AccountStore.h"
 #include "cloud/Database/Sqlite/SqliteBackend.h"
 #include "cloud/Database/ValueCodec.h"
 #include "tests/support/DatabaseFixture.h"
@@ -44,6 +43,24 @@ void RunSql(const std::string& path, const std::vector<std::string>& statements)
         other.close();
     }
     QSqlDatabase::removeDatabase("test-raw");
+}
+
+// The first value of a statement's first row, read through a connection of its own; -1 without one.
+long long Number(const std::string& path, const std::string& statement)
+{
+    long long number = -1;
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "test-number");
+        other.setDatabaseName(QString::fromStdString(path));
+        if (other.open()) {
+            QSqlQuery query(other);
+            if (query.exec(QString::fromStdString(statement)) && query.next())
+                number = query.value(0).toLongLong();
+        }
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("test-number");
+    return number;
 }
 
 // Garbles the header of the last page of rows of a table, as a failing disk or a torn copy would.
@@ -521,11 +538,11 @@ TEST_F(DatabaseFixture, AFileOfTheFirstVersionOpensWithItsDocumentsAndGoesOn)
     EXPECT_TRUE(changes.Result().Complete);
     EXPECT_EQ(changes.Result().DocumentPaths,
               (std::vector<std::string>{"classrooms/ABCDE/students/s1", "classrooms/ABCDE/students/s3"}));
-    // The accounts are where they were.
-    auto accounts = backend.ConnectAccounts();
-    ASSERT_TRUE(accounts.Ok()) << accounts.Error();
-    auto account = accounts.Result()->FindById("t1");
-    ASSERT_TRUE(account.Ok() && account.Result()) << account.Error();
+    session.Result().reset();
+    // The accounts are where they were; the field rows are gone.
+    EXPECT_EQ(Number(path, "SELECT count(*) FROM accounts WHERE user_id = 't1'"), 1);
+    EXPECT_EQ(Number(path, "SELECT count(*) FROM sqlite_master WHERE name = 'document_fields'"), 0);
+    EXPECT_EQ(Number(path, "PRAGMA user_version"), 2);
 }
 
 TEST_F(DamagedStores, AFileThatIsNotADatabaseIsReportedAndLeftAlone)
