@@ -148,17 +148,17 @@ void ChangeWatcher::ReportQuery(const std::shared_ptr<ListenerState>& listener, 
     });
 }
 
-void ChangeWatcher::Apply(const std::shared_ptr<ListenerState>& listener, const std::vector<const DocumentSnapshot*>& changed)
+void ChangeWatcher::Apply(const std::shared_ptr<ListenerState>& listener, const std::vector<DocumentSnapshot>& changed)
 {
     const QueryOrder order(listener->Query);
     auto before = [&](const DocumentSnapshot& first, const DocumentSnapshot& second) {
         return order.Before(first.Id(), first.Fields(), second.Id(), second.Fields());
     };
     std::vector<DocumentSnapshot> now = listener->LastDocuments;
-    for (const DocumentSnapshot* document : changed) {
-        std::erase_if(now, [&](const DocumentSnapshot& kept) { return kept.Id() == document->Id(); });
-        if (document->Exists() && order.Matches(document->Fields()))
-            now.insert(std::lower_bound(now.begin(), now.end(), *document, before), *document);
+    for (const DocumentSnapshot& document : changed) {
+        std::erase_if(now, [&](const DocumentSnapshot& kept) { return kept.Id() == document.Id(); });
+        if (document.Exists() && order.Matches(document.Fields()))
+            now.insert(std::lower_bound(now.begin(), now.end(), document, before), document);
     }
     ReportQuery(listener, std::move(now));
 }
@@ -284,8 +284,9 @@ void ChangeWatcher::Poll(DatabaseSession& session)
         return;
     }
 
-    // Each changed document that a listener watches, or that is in a watched collection, is read
-    // once; every listener then takes what touches it into its last result.
+    // Each changed document that a listener watches is read once, and so are the changed documents
+    // of each watched collection together; every listener then takes what touches it into its last
+    // result.
     std::unordered_set<std::string> watchedDocuments, watchedCollections;
     for (const auto& listener : _listeners) {
         if (listener->WatchesDocument)
@@ -294,55 +295,64 @@ void ChangeWatcher::Poll(DatabaseSession& session)
             watchedCollections.insert(listener->Query.CollectionPath);
     }
     struct Read {
-        std::optional<DocumentSnapshot> Document; // none when the read failed
-        std::string Error;
+        std::vector<DocumentSnapshot> Documents; // the document, or the collection's documents that changed
+        std::optional<std::string> Error;
     };
-    std::vector<std::string> paths;
-    std::unordered_map<std::string, Read> reads;
+    std::unordered_map<std::string, Read> documents, collections;
+    std::unordered_map<std::string, std::vector<std::string>> changedIds;
     for (const std::string& path : batch.DocumentPaths) {
-        if (reads.contains(path) || (!watchedDocuments.contains(path) && !watchedCollections.contains(ParentOf(path))))
+        if (watchedDocuments.contains(path) && !documents.contains(path)) {
+            session.GetDocument(path, [&](Outcome<std::optional<Map>> read) {
+                Read& entry = documents[path];
+                if (read.Ok())
+                    entry.Documents.emplace_back(_client.Document(path), std::move(read.Result()));
+                else
+                    entry.Error = read.Error();
+            });
+        }
+        const std::string collection = ParentOf(path);
+        std::vector<std::string>& ids = changedIds[collection];
+        const std::string id = path.substr(collection.size() + 1);
+        if (watchedCollections.contains(collection) && std::find(ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back(id);
+    }
+    for (const auto& [collection, ids] : changedIds) {
+        if (ids.empty())
             continue;
-        session.GetDocument(path, [&](Outcome<std::optional<Map>> read) {
-            Read& entry = reads[path];
-            if (read.Ok())
-                entry.Document = DocumentSnapshot(_client.Document(path), std::move(read.Result()));
-            else
+        session.GetDocuments(collection, ids, [&](Outcome<std::vector<StoredDocument>> read) {
+            Read& entry = collections[collection];
+            if (!read.Ok()) {
                 entry.Error = read.Error();
+                return;
+            }
+            // A changed document that is not there any more is one that left.
+            for (const std::string& id : ids) {
+                auto found = std::find_if(read.Result().begin(), read.Result().end(),
+                                          [&](const StoredDocument& document) { return document.Id == id; });
+                std::optional<Map> fields;
+                if (found != read.Result().end())
+                    fields = std::move(found->Fields);
+                entry.Documents.emplace_back(_client.Document(collection + "/" + id), std::move(fields));
+            }
         });
-        // A read that never answers brings no news of the document.
-        if (reads.contains(path))
-            paths.push_back(path);
     }
 
+    // A read that never answered brings no news.
     for (const auto& listener : _listeners) {
         if (!listener->Active || listener->Failed)
             continue;
-        if (listener->WatchesDocument) {
-            auto read = reads.find(listener->DocumentPath);
-            if (read == reads.end())
-                continue;
-            if (!read->second.Document)
-                Fail(listener, read->second.Error);
-            else
-                ReportDocument(listener, read->second.Document->Exists() ? std::optional<Map>(read->second.Document->Fields())
-                                                                         : std::nullopt);
+        const auto& reads = listener->WatchesDocument ? documents : collections;
+        auto read = reads.find(listener->WatchesDocument ? listener->DocumentPath : listener->Query.CollectionPath);
+        if (read == reads.end())
             continue;
-        }
-        std::vector<const DocumentSnapshot*> changed;
-        std::string error;
-        for (const std::string& path : paths) {
-            if (ParentOf(path) != listener->Query.CollectionPath)
-                continue;
-            const Read& read = reads.at(path);
-            if (!read.Document)
-                error = read.Error;
-            else
-                changed.push_back(&*read.Document);
-        }
-        if (!error.empty())
-            Fail(listener, error);
-        else if (!changed.empty())
-            Apply(listener, changed);
+        if (read->second.Error)
+            Fail(listener, *read->second.Error);
+        else if (listener->WatchesDocument)
+            ReportDocument(listener, read->second.Documents.front().Exists()
+                                         ? std::optional<Map>(read->second.Documents.front().Fields())
+                                         : std::nullopt);
+        else
+            Apply(listener, read->second.Documents);
     }
 }
 

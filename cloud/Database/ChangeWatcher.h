@@ -48,7 +48,7 @@ private:
     void ReportDocument(const std::shared_ptr<ListenerState>& listener, std::optional<Map> read);
     void ReportQuery(const std::shared_ptr<ListenerState>& listener, std::vector<DocumentSnapshot> now);
     // Takes changed documents of the query's collection into its last result, in the query's order.
-    void Apply(const std::shared_ptr<ListenerState>& listener, const std::vector<const DocumentSnapshot*>& changed);
+    void Apply(const std::shared_ptr<ListenerState>& listener, const std::vector<DocumentSnapshot>& changed);
     void Run();
     void Poll(DatabaseSession& session);
 

@@ -13,4 +13,22 @@ std::string_view ToString(DependencyStatus status)
     return "Unknown";
 }
 
+void DatabaseSession::GetDocuments(const std::string& collectionPath, const std::vector<std::string>& ids,
+                                   Completion<std::vector<StoredDocument>> done)
+{
+    std::vector<StoredDocument> documents;
+    for (const std::string& id : ids) {
+        std::optional<Outcome<std::optional<Map>>> answer;
+        GetDocument(collectionPath + "/" + id, [&](Outcome<std::optional<Map>> read) { answer = std::move(read); });
+        // A read that never answers leaves the whole read unanswered.
+        if (!answer)
+            return;
+        if (!answer->Ok())
+            return done(Outcome<std::vector<StoredDocument>>::Failure(answer->Error()));
+        if (answer->Result())
+            documents.push_back({id, std::move(*answer->Result())});
+    }
+    done(Outcome<std::vector<StoredDocument>>::Success(std::move(documents)));
+}
+
 } // namespace Cloud

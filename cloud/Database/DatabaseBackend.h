@@ -69,6 +69,11 @@ public:
 
     virtual void GetDocument(const std::string& path, Completion<std::optional<Map>> done) = 0;
     virtual void RunQuery(const QuerySpec& query, Completion<std::vector<StoredDocument>> done) = 0;
+    // The documents of the collection with these ids as they are now, absent ones left out: what
+    // a live query reads of the documents that changed. A read of the query's documents, like
+    // RunQuery; by default one GetDocument each.
+    virtual void GetDocuments(const std::string& collectionPath, const std::vector<std::string>& ids,
+                              Completion<std::vector<StoredDocument>> done);
     // Replaces the whole document, creating it when absent.
     virtual void SetDocument(const std::string& path, const Map& fields, Completion<void> done) = 0;
     // Fails when the document exists.

@@ -22,6 +22,12 @@ public:
         if (Intercept(DatabaseOperation::RunQuery, query.CollectionPath, done))
             _inner->RunQuery(query, std::move(done));
     }
+    void GetDocuments(const std::string& collectionPath, const std::vector<std::string>& ids,
+                      Completion<std::vector<StoredDocument>> done) override
+    {
+        if (Intercept(DatabaseOperation::RunQuery, collectionPath, done))
+            _inner->GetDocuments(collectionPath, ids, std::move(done));
+    }
     void SetDocument(const std::string& path, const Map& fields, Completion<void> done) override
     {
         if (Intercept(DatabaseOperation::SetDocument, path, done))

@@ -23,7 +23,8 @@ enum class DatabaseOperation { GetDocument, RunQuery, SetDocument, CreateDocumen
 // path; a query's path is its collection's). A failed operation changes nothing and its task faults
 // with the message. A hanging operation is not performed and its task stays pending, while later
 // operations go on; ReleaseHanging (or the decorator's end) drops them, which cancels their tasks.
-// Live listeners read through the same rules (their reads are RunQuery and GetDocument).
+// Live listeners read through the same rules (their reads are RunQuery and GetDocument; a query
+// listener's read of the documents that changed counts as RunQuery).
 // Rules may be changed from the main thread at any time.
 class FaultInjectingBackend final : public DatabaseBackend {
 public:
