@@ -343,10 +343,7 @@ void BM_ListenerLatencyAcrossProcesses(benchmark::State& state, Store kind)
         state.SetIterationTime(static_cast<double>(now - sentAt) / 1e6);
         latencies.push_back(static_cast<double>(now - sentAt) / 1e3);
     }
-    if (!latencies.empty()) {
-        std::sort(latencies.begin(), latencies.end());
-        state.counters["p50_ms"] = latencies[latencies.size() / 2];
-    }
+    Bench::ReportLatencies(state, std::move(latencies));
     Bench::Stop(writer);
 }
 BENCHMARK_CAPTURE(BM_ListenerLatencyAcrossProcesses, Sqlite, Store::Sqlite)

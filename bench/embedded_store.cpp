@@ -68,15 +68,6 @@ Map ModuleFields(int module)
             {"teacher_score", 0}, {"level01", Array{"yes", "no", "yes"}}};
 }
 
-std::string Percentile(std::vector<double>& values, int percent, double& result)
-{
-    if (values.empty())
-        return "no values";
-    std::sort(values.begin(), values.end());
-    result = values[std::min(values.size() - 1, values.size() * static_cast<std::size_t>(percent) / 100)];
-    return {};
-}
-
 double Seconds(std::chrono::steady_clock::time_point since)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -196,14 +187,11 @@ void BM_FourProcessesWriting(benchmark::State& state)
         seconds += Seconds(start);
         state.SetIterationTime(Seconds(start));
     }
-    const double total = static_cast<double>(latencies.size());
-    double p50 = 0, p99 = 0;
-    if (!Percentile(latencies, 50, p50).empty() || !Percentile(latencies, 99, p99).empty())
+    if (latencies.empty())
         return state.SkipWithError("no write finished");
-    state.counters["p50_ms"] = p50;
-    state.counters["p99_ms"] = p99;
-    state.counters["max_ms"] = latencies.back();
-    state.counters["docs_per_s"] = total / seconds;
+    state.counters["docs_per_s"] = static_cast<double>(latencies.size()) / seconds;
+    state.counters["max_ms"] = *std::max_element(latencies.begin(), latencies.end());
+    Bench::ReportLatencies(state, std::move(latencies));
 }
 BENCHMARK(BM_FourProcessesWriting)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -302,9 +290,7 @@ void BM_HundredQueryListenersOneChange(benchmark::State& state)
         state.SetIterationTime(seconds);
         times.push_back(seconds * 1000);
     }
-    double p50 = 0;
-    if (Percentile(times, 50, p50).empty())
-        state.counters["p50_ms"] = p50;
+    Bench::ReportLatencies(state, std::move(times));
 }
 BENCHMARK(BM_HundredQueryListenersOneChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 

@@ -35,7 +35,6 @@
 #include "engine/Core/MainThread.h"
 #include "engine/Core/Scene.h"
 #include "engine/Host/Application.h"
-#include "bench/BenchSupport.h"
 #include "tests/support/DocumentPath.h"
 #include "tests/support/TeacherModel.h"
 
