@@ -29,6 +29,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/ScrollRect.h"
+#include "tests/support/AnalyticsQueue.h"
 #include "tests/support/GridReading.h"
 #include "tests/support/LevelSceneTest.h"
 #include "tests/support/RealTimeWait.h"
@@ -224,6 +225,12 @@ TEST_F(ClassGridTest, AnotherProgrammeFadesInWithItsHeadersAndTheOneOnShowChange
     EXPECT_EQ(Builds(), builds + 1);
     EXPECT_EQ(grid->StudentUIs()[0].ModulesContainer, before);
     EXPECT_FLOAT_EQ(Alpha(), 1);
+    // Each choice is told, the one already on show too.
+    std::vector<std::string> chosen;
+    for (const Testing::SentEvent& event : Testing::SentEvents())
+        if (event.name == "dashboard_state_programme_selection")
+            chosen.push_back(event.properties.at("programme_id"));
+    EXPECT_EQ(chosen, (std::vector<std::string>{"programme01", "programme02", "programme02"}));
 }
 
 TEST_F(ClassGridTest, ANameOpensItsStudentAndAChipItsModule)
