@@ -138,7 +138,6 @@ struct SqliteSession::Impl {
         return Outcome<std::optional<QByteArray>>::Success(std::move(bytes));
     }
 
-
     // While writes go together (see WriteTogether): their completions, held until the commit.
     struct Held {
         Completion<void> done;
@@ -222,7 +221,8 @@ struct SqliteSession::Impl {
         // The store ended the shared transaction itself: what it held is gone, and the writes
         // after this one commit on their own.
         Engine::Log::Warning("Cannot roll back a write of " + path + ": " + undone.Error());
-        Do(RollBack, {});
+        if (Outcome<void> ended = Do(RollBack, {}); !ended.Ok())
+            Engine::Log::Info("No shared transaction was left to roll back: " + ended.Error());
         Lose(undone.Error());
         announce = together = false;
     }
