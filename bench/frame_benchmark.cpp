@@ -22,6 +22,9 @@ struct BusyCanvas {
     Engine::Canvas* canvas = nullptr;
     Engine::Renderer renderer;
     std::vector<Engine::Label*> labels;
+    // Counts new texts across every run of a benchmark, so that no run repeats an earlier run's
+    // texts (a text set again is no change and would draw nothing).
+    int changes = 0;
 
     BusyCanvas()
     {
@@ -71,9 +74,9 @@ BusyCanvas& Canvas()
 void BM_FrameWithAChange(benchmark::State& state)
 {
     BusyCanvas& busy = Canvas();
-    int step = 0;
+    Engine::RectTransform& column = busy.scene.Find("Column")->Rect();
     for (auto _ : state) {
-        busy.scene.Find("Column")->Rect().SetAnchoredPosition({0, static_cast<float>(step++ % 2)});
+        column.SetAnchoredPosition({0, column.AnchoredPosition().y == 0 ? 1.0f : 0.0f});
         busy.Frame();
     }
 }
@@ -105,10 +108,9 @@ BENCHMARK(BM_UpdateAndLayout)->Unit(benchmark::kMicrosecond);
 void BM_FrameWithNewText(benchmark::State& state)
 {
     BusyCanvas& busy = Canvas();
-    int step = 0;
     for (auto _ : state) {
-        busy.labels[static_cast<std::size_t>(step) % busy.labels.size()]->SetText("Changed " + std::to_string(step));
-        ++step;
+        const int change = ++busy.changes;
+        busy.labels[static_cast<std::size_t>(change) % busy.labels.size()]->SetText("Changed " + std::to_string(change));
         busy.Frame();
     }
 }

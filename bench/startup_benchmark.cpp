@@ -6,11 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -18,13 +13,12 @@
 #include <thread>
 #include <vector>
 
+#include "bench/ProgramRun.h"
 #include "cloud/Database/Database.h"
 #include "cloud/Database/RandomId.h"
 #include "cloud/Database/Sqlite/SqliteBackend.h"
 #include "engine/Core/MainThread.h"
 #include "engine/Host/Application.h"
-
-extern char** environ;
 
 namespace {
 
@@ -82,26 +76,7 @@ void WriteClassroomTree(const std::string& file)
 // One run of the program; its peak resident memory in kibibytes goes to peakKiB.
 bool RunProgram(const std::string& dataDir, long& peakKiB)
 {
-    std::vector<std::string> arguments = {SPROUT_PROGRAM, "--headless", "--frames", "1", "--data-dir", dataDir};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return false;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid)
-        return false;
-    peakKiB = usage.ru_maxrss;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return Bench::RunProgram({SPROUT_PROGRAM, "--headless", "--frames", "1", "--data-dir", dataDir}, peakKiB);
 }
 
 void Start(benchmark::State& state, const std::function<void(const std::string&)>& prepare)
