@@ -145,9 +145,8 @@ void Texture::Impl::SetRaster(QImage image)
 {
     svg.reset();
     raster = std::move(image);
-    ++revision;
+    revision = Redraw::Request();
     scaled.clear();
-    Redraw::Request();
 }
 
 } // namespace Engine

@@ -32,7 +32,8 @@ public:
     bool IsVector() const;
     // Replaces the pixels (for frames of a video); the new picture shows from the next drawing.
     void SetPixels(int width, int height, const std::vector<std::uint8_t>& rgba);
-    // Counts replacements of the pixels, so caches can tell a new frame.
+    // Changes at each replacement of the pixels, so caches can tell a new frame: the redraw
+    // revision of the last replacement.
     std::uint64_t Revision() const;
 
     Impl& GetImpl() const { return *_impl; }

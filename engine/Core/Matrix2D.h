@@ -22,6 +22,7 @@ struct Matrix2D {
         return {cosine, sine, -sine, cosine, 0, 0};
     }
 
+    bool operator==(const Matrix2D&) const = default;
     Matrix2D operator*(const Matrix2D& o) const
     {
         return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,

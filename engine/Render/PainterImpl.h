@@ -15,13 +15,18 @@ struct Painter::Impl {
     float alpha = 1;
     QSizeF size;
     float deviceScale = 1;
+    // Whether the graphic drew only in ways whose pixels stay the same when a clip rectangle cuts
+    // through it (whole-pixel copies, shapes, text); a scaled or turned picture does not, so a
+    // frame that redraws part of the canvas redraws all of such a graphic. Paint clears it.
+    bool exactWhenCut = true;
 };
 
 // Draws a picture made at device resolution over a rectangle of the graphic's frame. When nothing
 // rotates or scales it, the picture is copied pixel for pixel at a whole-pixel position, which is
 // both sharper and several times cheaper than a filtered draw.
-inline void DrawDeviceImage(QPainter& painter, const QRectF& target, const QImage& image)
+inline void DrawDeviceImage(Painter::Impl& p, const QRectF& target, const QImage& image)
 {
+    QPainter& painter = *p.painter;
     const QTransform transform = painter.transform();
     if (transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0) {
         const QRectF device = transform.mapRect(target);
@@ -33,6 +38,7 @@ inline void DrawDeviceImage(QPainter& painter, const QRectF& target, const QImag
             return;
         }
     }
+    p.exactWhenCut = false;
     painter.drawImage(target, image);
 }
 

@@ -4,108 +4,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/Assets/Texture.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Redraw.h"
 #include "engine/Core/SceneObject.h"
-#include "engine/Render/PainterImpl.h"
+#include "engine/Render/DrawList.h"
 #include "engine/Render/RendererImpl.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
-#include "engine/UI/Graphic.h"
-#include "engine/UI/Mask.h"
 
 namespace Engine {
 
 namespace {
 
-QTransform ToQTransform(const Matrix2D& m) { return QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty); }
+// Beyond this share of the picture, one drawing of everything costs less than the parts.
+constexpr double RepaintAllShare = 0.5;
 
-struct DrawContext {
-    QPainter& painter;
-    Matrix2D device; // canvas (y up) to device pixels (y down)
-    // What can still show, in device pixels: the picture, narrowed by every mask on the way down.
-    // A graphic wholly outside it is not painted (the rows of a long list out of its view).
-    QRectF visible;
-};
-
-QRectF DeviceBounds(const Matrix2D& toDevice, Vector2 size)
+// The picture's pixel for the canvas's clear colour, as a fill of the whole picture makes it.
+QRgb ClearPixel(const Canvas& canvas)
 {
-    const Rect bounds = toDevice.MapBounds({0, 0, size.x, size.y});
-    return QRectF(bounds.x, bounds.y, bounds.width, bounds.height);
+    const Color& clear = canvas.ClearColor();
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    pixel.fill(QColor::fromRgbF(clear.r, clear.g, clear.b, clear.a));
+    return *reinterpret_cast<const QRgb*>(pixel.constBits());
 }
 
-void DrawObject(DrawContext& context, SceneObject& object, const Matrix2D& parentWorld, float parentAlpha)
+void SetHints(QPainter& painter)
 {
-    if (!object.ActiveSelf())
-        return;
-    const Matrix2D world = parentWorld * object.Rect().ParentFromLocal();
-    // One pass over the components finds the groups, the mask and the graphics of the object.
-    float alpha = parentAlpha;
-    const Mask* mask = nullptr;
-    bool hasGraphic = false;
-    for (const auto& component : object.Components()) {
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
-            if (group->Enabled())
-                alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
-        } else if (const auto* found = dynamic_cast<const Mask*>(component.get())) {
-            mask = mask ? mask : found;
-        } else if (dynamic_cast<const Graphic*>(component.get())) {
-            hasGraphic = true;
-        }
-    }
-    if (alpha <= 0.001f)
-        return;
-    const Vector2 size = object.Rect().Size();
-    // Graphics draw top-down from their rectangle's top-left corner.
-    const Matrix2D flip{1, 0, 0, -1, 0, size.y};
-    const Matrix2D toDevice = context.device * world * flip;
-    const float scale = std::sqrt(std::fabs(toDevice.Determinant()));
-
-    // A mask that hides its own graphic still clips what lies below it.
-    const bool hideGraphics = mask && mask->Enabled() && !mask->ShowMaskGraphic();
-    const QRectF bounds = DeviceBounds(toDevice, size);
-    const QRectF outerVisible = context.visible;
-    const bool shows = bounds.intersects(context.visible);
-    bool clipped = false;
-    if (mask && mask->Enabled()) {
-        context.painter.save();
-        clipped = true;
-        if (toDevice.b == 0 && toDevice.c == 0) {
-            // Unrotated: a clip of whole device pixels, which the painter keeps as a plain
-            // rectangle instead of a path that every later drawing is tested against.
-            context.painter.setTransform(QTransform());
-            context.painter.setClipRect(bounds.toRect(), Qt::IntersectClip);
-        } else {
-            context.painter.setTransform(ToQTransform(toDevice));
-            context.painter.setClipRect(QRectF(0, 0, size.x, size.y), Qt::IntersectClip);
-        }
-        context.visible = context.visible.intersected(bounds);
-    }
-
-    Painter::Impl impl;
-    impl.painter = &context.painter;
-    impl.alpha = alpha;
-    impl.size = QSizeF(size.x, size.y);
-    impl.deviceScale = scale;
-    for (const auto& component : object.Components()) {
-        if (!hasGraphic || hideGraphics || !shows)
-            break;
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (!graphic || !graphic->Enabled())
-            continue;
-        context.painter.setTransform(ToQTransform(toDevice));
-        Painter painter(impl);
-        graphic->Paint(painter);
-    }
-    for (SceneObject* child : object.Children())
-        DrawObject(context, *child, world, alpha);
-    if (clipped)
-        context.painter.restore();
-    context.visible = outerVisible;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
+
+// Canvas units (y up) to device pixels (y down) at the canvas's scale, for a picture that tall.
+Matrix2D DeviceFromCanvas(float scale, int height) { return Matrix2D{scale, 0, 0, -scale, 0, static_cast<float>(height)}; }
 
 } // namespace
 
@@ -124,22 +58,55 @@ bool Renderer::Render(Canvas& canvas)
     }
     if (!impl.invalid && impl.drawnRevision == Redraw::Revision())
         return false;
-    const Color& clear = canvas.ClearColor();
-    impl.image.fill(QColor::fromRgbF(clear.r, clear.g, clear.b, clear.a));
-    QPainter painter(&impl.image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const float s = canvas.ScaleFactor();
-    DrawContext context{painter, Matrix2D{s, 0, 0, -s, 0, static_cast<float>(size.height())}, QRectF(QPointF(0, 0), size)};
+    const QRect picture(QPoint(0, 0), size);
     SceneObject& root = canvas.Object();
+    DrawList list;
     if (root.ActiveInHierarchy()) {
         // The canvas object itself sits at the origin; its parents do not move it.
         const Matrix2D parentWorld = root.Parent() ? root.Parent()->Rect().WorldFromLocal() : Matrix2D{};
-        DrawObject(context, root, parentWorld, 1.0f);
+        list = DrawList::Collect(root, parentWorld, 1.0f, DeviceFromCanvas(canvas.ScaleFactor(), size.height()), picture);
     }
-    painter.end();
+    const QRgb clear = ClearPixel(canvas);
+    std::optional<std::vector<QRect>> changes;
+    if (!impl.invalid && clear == impl.clear)
+        changes = list.ChangesSince(impl.drawn, picture);
     impl.drawnRevision = Redraw::Revision();
     impl.invalid = false;
+    impl.clear = clear;
+    impl.changed = QRegion();
+
+    if (changes) {
+        double area = 0;
+        for (const QRect& part : *changes)
+            area += static_cast<double>(part.width()) * part.height();
+        if (area > RepaintAllShare * size.width() * size.height())
+            changes.reset();
+    }
+    if (changes && changes->empty()) {
+        // Something changed that shows nowhere (a hidden object moved).
+        impl.drawn = std::move(list);
+        return false;
+    }
+    QPainter painter(&impl.image);
+    SetHints(painter);
+    if (!changes) {
+        impl.image.fill(clear);
+        list.Paint(painter);
+        impl.changed = picture;
+    } else {
+        for (const QRect& part : *changes) {
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                QRgb* row = reinterpret_cast<QRgb*>(impl.image.scanLine(y)) + part.left();
+                std::fill(row, row + part.width(), clear);
+            }
+            painter.resetTransform();
+            painter.setClipRect(part);
+            list.Paint(painter, &part);
+            impl.changed += part;
+        }
+    }
+    painter.end();
+    impl.drawn = std::move(list);
     return true;
 }
 
@@ -152,14 +119,14 @@ std::shared_ptr<Texture> Renderer::Snapshot(const SceneObject& object, const Can
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        DrawContext context{painter, Matrix2D{s, 0, 0, -s, 0, static_cast<float>(height)}, QRectF(0, 0, width, height)};
         // The object drawn at the origin of its own picture, with the opacity its groups give it.
         const Matrix2D undo = object.Rect().ParentFromLocal().Inverted();
         const float alpha = object.Parent() ? CanvasGroup::EffectiveAlpha(*object.Parent()) : 1.0f;
-        DrawObject(context, const_cast<SceneObject&>(object), undo, alpha);
+        const DrawList list = DrawList::Collect(const_cast<SceneObject&>(object), undo, alpha, DeviceFromCanvas(s, height),
+                                                QRect(0, 0, width, height));
+        QPainter painter(&image);
+        SetHints(painter);
+        list.Paint(painter);
     }
     const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
     std::vector<std::uint8_t> pixels(rgba.constBits(), rgba.constBits() + static_cast<std::size_t>(rgba.sizeInBytes()));

@@ -1,6 +1,7 @@
 #include "engine/UI/Graphic.h"
 
 #include "engine/Core/Redraw.h"
+#include "engine/UI/RectTransform.h"
 
 namespace Engine {
 
@@ -20,6 +21,12 @@ void Graphic::SetTint(const Color& tint)
     SetVerticesDirty();
 }
 
-void Graphic::SetVerticesDirty() { Redraw::Request(); }
+Engine::Rect Graphic::DrawnArea() const
+{
+    const Vector2 size = Rect().Size();
+    return {0, 0, size.x, size.y};
+}
+
+void Graphic::SetVerticesDirty() { _revision = Redraw::Request(); }
 
 } // namespace Engine

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Core/Color.h"
 #include "engine/Core/Component.h"
+#include "engine/Core/Rect.h"
 
 namespace Engine {
 
@@ -23,6 +26,11 @@ public:
 
     // Draws the graphic; the painter is set to the object's rectangle.
     virtual void Paint(Painter& painter) = 0;
+    // Where Paint may draw, in canvas units from the rectangle's top-left corner (y down): the
+    // rectangle itself unless the graphic reaches past it.
+    virtual Engine::Rect DrawnArea() const;
+    // The redraw revision at which what the graphic shows last changed.
+    virtual std::uint64_t Revision() const { return _revision; }
 
 protected:
     // Something that changes what the graphic shows.
@@ -34,6 +42,7 @@ private:
     Color _color = Color::White();
     Color _tint = Color::White();
     bool _raycastTarget = true;
+    std::uint64_t _revision = 0;
 };
 
 } // namespace Engine

@@ -131,6 +131,12 @@ void Image::SetOutline(float width, const Color& color)
     SetVerticesDirty();
 }
 
+std::uint64_t Image::Revision() const
+{
+    const Texture* texture = _sprite ? _sprite->GetTexture().get() : nullptr;
+    return texture ? std::max(Graphic::Revision(), texture->Revision()) : Graphic::Revision();
+}
+
 float Image::PreferredWidth() const { return _sprite ? _sprite->Width() : 0; }
 float Image::PreferredHeight() const { return _sprite ? _sprite->Height() : 0; }
 
@@ -212,7 +218,7 @@ void Image::Paint(Painter& painter)
             c.source = nullptr;
         }
         q.setOpacity(std::clamp(alpha, 0.0f, 1.0f));
-        DrawDeviceImage(q, target, c.image);
+        DrawDeviceImage(p, target, c.image);
         q.restore();
         return;
     }
@@ -256,6 +262,8 @@ void Image::Paint(Painter& painter)
             tt *= shrink;
             tb *= shrink;
         }
+        // The parts are scaled, which a cutting clip changes.
+        p.exactWhenCut = false;
         const double xs[4] = {0, sl, art->width() - sr, static_cast<double>(art->width())};
         const double ys[4] = {0, st, art->height() - sb, static_cast<double>(art->height())};
         const double xt[4] = {0, tl, target.width() - tr, target.width()};
@@ -286,7 +294,7 @@ void Image::Paint(Painter& painter)
     const QSize device = DeviceSize(drawn.size(), p.deviceScale);
     const QImage& scaled = texture.ScaledTo(device, source);
     if (IsWhite(color)) {
-        DrawDeviceImage(q, drawn, scaled);
+        DrawDeviceImage(p, drawn, scaled);
     } else {
         Cache& c = *_cache;
         const QRgb rgba = ToQColor({color.r, color.g, color.b, 1}).rgba();
@@ -297,7 +305,7 @@ void Image::Paint(Painter& painter)
             c.revision = texture.revision;
             c.source = &texture;
         }
-        DrawDeviceImage(q, drawn, c.image);
+        DrawDeviceImage(p, drawn, c.image);
     }
     q.restore();
 }

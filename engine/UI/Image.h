@@ -47,6 +47,8 @@ public:
     int LayoutPriority() const override { return 0; }
 
     void Paint(Painter& painter) override;
+    // Also moves when the sprite's picture gets new pixels.
+    std::uint64_t Revision() const override;
 
 private:
     struct Cache;

@@ -39,6 +39,21 @@ void InputFieldCaret::SetSelectionColor(const Color& color)
     SetVerticesDirty();
 }
 
+Engine::Rect InputFieldCaret::DrawnArea() const
+{
+    const float from = std::min(_shape.selectionFrom, _shape.selectionTo);
+    const float to = std::max(_shape.selectionFrom, _shape.selectionTo);
+    float left = to > from ? from : _shape.caretX;
+    float right = to > from ? to : _shape.caretX;
+    if (_shape.caretVisible) {
+        left = std::min(left, _shape.caretX - _caretWidth / 2);
+        right = std::max(right, _shape.caretX + _caretWidth / 2);
+    } else if (to <= from) {
+        return {};
+    }
+    return {left, _shape.top, right - left, _shape.height};
+}
+
 void InputFieldCaret::Paint(Painter& painter)
 {
     Painter::Impl& p = painter.GetImpl();

@@ -28,6 +28,8 @@ public:
     float CaretWidth() const { return _caretWidth; }
 
     void Paint(Painter& painter) override;
+    // Only the caret and the selection, which may stand past the rectangle's edges.
+    Engine::Rect DrawnArea() const override;
 
 private:
     Shape _shape;

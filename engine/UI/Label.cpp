@@ -96,6 +96,11 @@ struct Label::Layout {
     float fittedSize = 0;
     int lineCount = 0;
     QSizeF textSize;
+    // Where the text stands in the rectangle by its vertical alignment, and the area it covers:
+    // the rectangle and any text that runs past it.
+    float vertical = -1;
+    float offsetY = 0;
+    QRectF area;
 
     // The text drawn at device resolution, redrawn only when something it shows changed.
     QImage image;
@@ -206,7 +211,7 @@ const Label::Layout& Label::Current() const
     const Vector2 size = Rect().Size();
     if (layout.settings == settings && layout.fontSize == _fontSize && layout.autoSize == _autoSize &&
         layout.minSize == _fontSizeMin && layout.maxSize == _fontSizeMax && layout.width == size.x &&
-        layout.height == size.y && layout.fittedSize > 0)
+        layout.height == size.y && layout.vertical == VerticalFactor(_alignment) && layout.fittedSize > 0)
         return layout;
 
     layout.settings = settings;
@@ -216,6 +221,7 @@ const Label::Layout& Label::Current() const
     layout.maxSize = _fontSizeMax;
     layout.width = size.x;
     layout.height = size.y;
+    layout.vertical = VerticalFactor(_alignment);
     layout.imageValid = false;
 
     auto fits = [&](float fontSize) {
@@ -247,6 +253,11 @@ const Label::Layout& Label::Current() const
     layout.lineCount = CountLines(layout.document);
     layout.textSize = QSizeF(std::min<double>(layout.document.idealWidth(), settings.wrapping ? size.x : 1e9),
                              layout.document.size().height());
+    const QSizeF docSize = layout.document.size();
+    layout.offsetY = (layout.height - static_cast<float>(docSize.height())) * layout.vertical;
+    const double top = std::min<double>(0, layout.offsetY);
+    layout.area = QRectF(0, top, std::max<double>(layout.width, docSize.width()),
+                         std::max<double>(layout.height, layout.offsetY + docSize.height()) - top);
     return layout;
 }
 
@@ -277,6 +288,15 @@ float Label::PreferredWidth() const
 
 float Label::PreferredHeight() const { return TextSize().y; }
 
+Engine::Rect Label::DrawnArea() const
+{
+    if (_text.empty())
+        return {};
+    const QRectF& area = Current().area;
+    return {static_cast<float>(area.x()), static_cast<float>(area.y()), static_cast<float>(area.width()),
+            static_cast<float>(area.height())};
+}
+
 void Label::Paint(Painter& painter)
 {
     Painter::Impl& p = painter.GetImpl();
@@ -288,11 +308,8 @@ void Label::Paint(Painter& painter)
     const QRgb rgb = QColor::fromRgbF(std::clamp(color.r, 0.0f, 1.0f), std::clamp(color.g, 0.0f, 1.0f),
                                       std::clamp(color.b, 0.0f, 1.0f)).rgb();
     if (!layout.imageValid || layout.imageScale != p.deviceScale || layout.imageColor != rgb) {
-        const QSizeF docSize = layout.document.size();
-        const float offsetY = (layout.height - static_cast<float>(docSize.height())) * VerticalFactor(_alignment);
-        const double width = std::max<double>(layout.width, docSize.width());
-        const QRectF area(0, std::min<double>(0, offsetY), width,
-                          std::max<double>(layout.height, offsetY + docSize.height()) - std::min<double>(0, offsetY));
+        const QRectF& area = layout.area;
+        const float offsetY = layout.offsetY;
         const QSize device(std::max(1, static_cast<int>(std::ceil(area.width() * p.deviceScale))),
                            std::max(1, static_cast<int>(std::ceil(area.height() * p.deviceScale))));
         layout.image = QImage(device, QImage::Format_ARGB32_Premultiplied);
@@ -314,7 +331,7 @@ void Label::Paint(Painter& painter)
     }
     p.painter->save();
     p.painter->setOpacity(std::clamp(alpha, 0.0f, 1.0f));
-    DrawDeviceImage(*p.painter, layout.imageRect, layout.image);
+    DrawDeviceImage(p, layout.imageRect, layout.image);
     p.painter->restore();
 }
 

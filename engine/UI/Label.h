@@ -51,6 +51,8 @@ public:
     int LayoutPriority() const override { return 0; }
 
     void Paint(Painter& painter) override;
+    // Text that does not fit runs past the rectangle.
+    Engine::Rect DrawnArea() const override;
 
     // The family labels use unless told otherwise (the application's rounded font).
     static void SetDefaultFontFamily(std::string family);

@@ -56,6 +56,11 @@ void RawImage::SetUvRect(const Engine::Rect& rect)
     SetVerticesDirty();
 }
 
+std::uint64_t RawImage::Revision() const
+{
+    return _texture ? std::max(Graphic::Revision(), _texture->Revision()) : Graphic::Revision();
+}
+
 void RawImage::Paint(Painter& painter)
 {
     Painter::Impl& p = painter.GetImpl();
@@ -72,6 +77,8 @@ void RawImage::Paint(Painter& painter)
     const QImage& scaled = texture.ScaledTo(device, source);
     const QRectF target(QPointF(0, 0), p.size);
     QPainter& q = *p.painter;
+    // The texture is drawn filtered over the rectangle, which a cutting clip changes.
+    p.exactWhenCut = false;
     q.save();
     q.setOpacity(std::clamp(alpha, 0.0f, 1.0f));
     if (color.r >= 1 && color.g >= 1 && color.b >= 1) {

@@ -24,6 +24,8 @@ public:
     void SetUvRect(const Engine::Rect& rect);
 
     void Paint(Painter& painter) override;
+    // Also moves with each new frame of the texture.
+    std::uint64_t Revision() const override;
 
 private:
     struct Cache;

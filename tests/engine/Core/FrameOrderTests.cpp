@@ -9,6 +9,7 @@
 #include "engine/Core/RoutineRunner.h"
 #include "engine/Core/Time.h"
 #include "engine/Tween/Tweens.h"
+#include "engine/UI/Image.h"
 #include "tests/support/SceneTest.h"
 
 namespace {
@@ -161,7 +162,7 @@ TEST_F(FrameOrderTest, MainThreadWorkPostedFromWorkLandsInALaterFrame)
 
 TEST_F(FrameOrderTest, UnchangedFrameDrawsNothing)
 {
-    Create("still");
+    Create("still")->AddComponent<Engine::Image>();
     host->Step();
     EXPECT_TRUE(host->LastFrameDrew());
     host->Step();
