@@ -84,10 +84,17 @@ private:
     std::filesystem::path _path;
 };
 
+std::unique_ptr<BenchData>& DataSlot()
+{
+    static std::unique_ptr<BenchData> data;
+    return data;
+}
+
 BenchData& Data()
 {
-    static BenchData data;
-    return data;
+    if (!DataSlot())
+        DataSlot() = std::make_unique<BenchData>();
+    return *DataSlot();
 }
 
 // A teacher with one classroom of 25 children, as the dashboard shows it.
@@ -403,7 +410,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    // The last screen's scene goes while the platform is still there.
+    // The last screen's scene and the database go while the platform is still there.
     Current().reset();
+    DataSlot().reset();
     return 0;
 }

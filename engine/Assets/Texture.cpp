@@ -16,8 +16,6 @@
 namespace Engine {
 
 namespace {
-constexpr std::size_t MaxScaledCopies = 4;
-
 std::map<std::string, std::weak_ptr<Texture>>& LoadedTextures()
 {
     static std::map<std::string, std::weak_ptr<Texture>> textures;
@@ -54,12 +52,13 @@ std::unique_ptr<Texture::Impl> Decode(const QByteArray& bytes, const std::string
 }
 } // namespace
 
-const QImage& Texture::Impl::ScaledTo(QSize size, QRect source)
+std::shared_ptr<const QImage> Texture::Impl::ScaledTo(QSize size, QRect source)
 {
-    for (auto it = scaled.begin(); it != scaled.end(); ++it) {
-        if (it->size == size && it->source == source && it->revision == revision) {
-            scaled.splice(scaled.begin(), scaled, it);
-            return scaled.front().image;
+    std::erase_if(scaled, [&](const Scaled& kept) { return kept.image.expired() || kept.revision != revision; });
+    for (const Scaled& kept : scaled) {
+        if (kept.size == size && kept.source == source) {
+            if (std::shared_ptr<const QImage> image = kept.image.lock())
+                return image;
         }
     }
     QImage image;
@@ -72,13 +71,14 @@ const QImage& Texture::Impl::ScaledTo(QSize size, QRect source)
         const QImage part = source == raster.rect() ? raster : raster.copy(source);
         image = part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    scaled.push_front({size, source, revision, std::move(image)});
-    if (scaled.size() > MaxScaledCopies)
-        scaled.pop_back();
-    return scaled.front().image;
+    auto shared = std::make_shared<const QImage>(std::move(image));
+    scaled.push_back({size, source, revision, shared});
+    return shared;
 }
 
-Texture::Texture(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+// A revision no other texture had, so that pictures made from a texture are never taken for those
+// of a later one at the same address.
+Texture::Texture(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) { _impl->revision = Redraw::Request(); }
 Texture::~Texture() = default;
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path)

@@ -33,7 +33,7 @@ public:
     // Replaces the pixels (for frames of a video); the new picture shows from the next drawing.
     void SetPixels(int width, int height, const std::vector<std::uint8_t>& rgba);
     // Changes at each replacement of the pixels, so caches can tell a new frame: the redraw
-    // revision of the last replacement.
+    // revision of the texture's making or of its last replacement, which no other texture shares.
     std::uint64_t Revision() const;
 
     Impl& GetImpl() const { return *_impl; }

@@ -21,20 +21,21 @@ struct Texture::Impl {
     QSize svgSize;
     std::uint64_t revision = 1;
 
-    // Pictures kept at the sizes they were last drawn at, most recent first.
+    // The picture at the sizes it is drawn at, while a graphic on show holds them.
     struct Scaled {
         QSize size;
         QRect source;
         std::uint64_t revision;
-        QImage image;
+        std::weak_ptr<const QImage> image;
     };
     std::list<Scaled> scaled;
 
     // Replaces the picture by a raster (frames of a video): kept sizes are dropped and the next
     // drawing shows it.
     void SetRaster(QImage image);
-    // The picture (or the part of it in source) at exactly that size in device pixels.
-    const QImage& ScaledTo(QSize size, QRect source);
+    // The picture (or the part of it in source) at exactly that size in device pixels, for the
+    // graphic drawing it to hold while it shows it.
+    std::shared_ptr<const QImage> ScaledTo(QSize size, QRect source);
     int Width() const { return svg ? svgSize.width() : raster.width(); }
     int Height() const { return svg ? svgSize.height() : raster.height(); }
 };

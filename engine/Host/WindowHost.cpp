@@ -83,8 +83,18 @@ public:
 
     HostWindow(Canvas& canvas, Renderer& renderer) : _canvas(&canvas), _renderer(renderer) {}
 
+    // Shows again what the last drawing changed, in the window's own units.
+    void UpdateChanged()
+    {
+        const qreal ratio = devicePixelRatio();
+        QRegion logical;
+        for (const QRect& rect : _renderer.GetImpl().changed)
+            logical += QRectF(rect.x() / ratio, rect.y() / ratio, rect.width() / ratio, rect.height() / ratio).toAlignedRect();
+        update(logical);
+    }
+
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
         const QImage& image = _renderer.GetImpl().image;
@@ -92,6 +102,7 @@ protected:
             painter.fillRect(QRect(0, 0, width(), height()), Qt::white);
             return;
         }
+        painter.setClipRegion(event->region());
         painter.drawImage(QRectF(0, 0, width(), height()), image);
     }
 
@@ -259,7 +270,7 @@ WindowHost::WindowHost(Canvas& canvas, int width, int height, const char* title)
     _impl->window->setMouseGrabEnabled(false);
     _impl->draw = Loop::DrawStep().Subscribe([impl = _impl.get()] {
         if (Canvas* live = impl->canvas.Get(); live && impl->renderer.Render(*live))
-            impl->window->update();
+            impl->window->UpdateChanged();
     });
 }
 

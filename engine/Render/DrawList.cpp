@@ -83,7 +83,20 @@ void DrawList::Add(SceneObject& object, const Matrix2D& parentWorld, float paren
             const QRect itemBounds = DeviceBounds(transform, QRectF(drawn.x, drawn.y, drawn.width, drawn.height)) & bounds;
             if (itemBounds.isEmpty())
                 continue;
-            _items.push_back({graphic, toDevice, QSizeF(size.x, size.y), alpha, scale, clip, graphic->Revision(), itemBounds});
+            Item& item = _items.emplace_back();
+            item.graphic = graphic;
+            item.transform = toDevice;
+            item.size = QSizeF(size.x, size.y);
+            item.alpha = alpha;
+            item.scale = scale;
+            item.clip = clip;
+            item.revision = graphic->Revision();
+            item.bounds = itemBounds;
+            // What a mask clips or a group fades covers less.
+            if (clip < 0 && alpha >= 1 && graphic->IsOpaqueFill()) {
+                if (const std::optional<QRect> fill = PlainFillRect(transform, item.size, scale))
+                    item.opaque = *fill & itemBounds;
+            }
         }
     }
     for (SceneObject* child : object.Children())
@@ -232,11 +245,29 @@ void DrawList::PaintItem(QPainter& painter, const Item& item) const
     item.exactWhenCut = impl.exactWhenCut && item.transform.b == 0 && item.transform.c == 0;
 }
 
-void DrawList::Paint(QPainter& painter, const QRect* clip) const
+std::size_t DrawList::FirstShowing(const QRect& area) const
+{
+    for (std::size_t i = _items.size(); i-- > 0;) {
+        if (_items[i].opaque.contains(area))
+            return i;
+    }
+    return 0;
+}
+
+bool DrawList::Covers(const QRect& area) const
 {
     for (const Item& item : _items) {
-        if (!clip || item.bounds.intersects(*clip))
-            PaintItem(painter, item);
+        if (item.opaque.contains(area))
+            return true;
+    }
+    return false;
+}
+
+void DrawList::Paint(QPainter& painter, const QRect& area) const
+{
+    for (std::size_t i = FirstShowing(area); i < _items.size(); ++i) {
+        if (_items[i].bounds.intersects(area))
+            PaintItem(painter, _items[i]);
     }
 }
 

@@ -33,9 +33,12 @@ public:
     // pixels a cut changes; nothing when the graphics changed their order (the whole picture is
     // then to be drawn). Unchanged graphics keep what the earlier list knew of them.
     std::optional<std::vector<QRect>> ChangesSince(const DrawList& earlier, const QRect& picture);
-    // Draws every graphic, or only those that meet the clip rectangle (the painter's clip must
-    // already be that rectangle).
-    void Paint(QPainter& painter, const QRect* clip = nullptr) const;
+    // Draws the graphics that show in the area (the painter's clip must already be that area):
+    // those that meet it, from the last one that covers it with opaque colour, if any.
+    void Paint(QPainter& painter, const QRect& area) const;
+    // Whether a graphic covers the whole area with opaque colour, so that what lies below it,
+    // the clear colour too, need not be drawn.
+    bool Covers(const QRect& area) const;
 
 private:
     // Transforms map a rectangle's top-down units to device pixels.
@@ -56,6 +59,8 @@ private:
         QRect bounds;
         // Whether its last drawing came out the same when cut by a clip; until drawn, unknown.
         mutable bool exactWhenCut = false;
+        // The device pixels it covers with opaque colour.
+        QRect opaque;
     };
 
     void Add(SceneObject& object, const Matrix2D& parentWorld, float parentAlpha, int clip, const QRect& clipBounds);
@@ -64,6 +69,8 @@ private:
     bool Same(const Item& item, const DrawList& other, const Item& otherItem) const;
     void ApplyClip(QPainter& painter, int clip) const;
     void PaintItem(QPainter& painter, const Item& item) const;
+    // The first graphic to draw in the area: the last one covering it, or the first of all.
+    std::size_t FirstShowing(const QRect& area) const;
 
     Matrix2D _device;
     std::vector<Clip> _clips;

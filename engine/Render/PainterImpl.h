@@ -4,7 +4,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/Render/Painter.h"
 
@@ -21,25 +23,55 @@ struct Painter::Impl {
     bool exactWhenCut = true;
 };
 
+// A size in canvas units at a device scale, in whole device pixels (one at least).
+inline QSize DeviceSize(const QSizeF& size, float scale)
+{
+    return QSize(std::max(1, static_cast<int>(std::lround(size.width() * scale))),
+                 std::max(1, static_cast<int>(std::lround(size.height() * scale))));
+}
+
+// Where a picture of that size in device pixels made for a rectangle of the graphic's frame is
+// copied pixel for pixel: its top-left device pixel when nothing rotates or scales it, nothing
+// otherwise.
+inline std::optional<QPoint> WholePixelPlace(const QTransform& transform, const QRectF& target, QSize picture)
+{
+    if (transform.type() > QTransform::TxScale || transform.m11() <= 0 || transform.m22() <= 0)
+        return std::nullopt;
+    const QRectF device = transform.mapRect(target);
+    if (std::abs(device.width() - picture.width()) > 1.0 || std::abs(device.height() - picture.height()) > 1.0)
+        return std::nullopt;
+    return QPoint(static_cast<int>(std::round(device.x())), static_cast<int>(std::round(device.y())));
+}
+
 // Draws a picture made at device resolution over a rectangle of the graphic's frame. When nothing
 // rotates or scales it, the picture is copied pixel for pixel at a whole-pixel position, which is
 // both sharper and several times cheaper than a filtered draw.
 inline void DrawDeviceImage(Painter::Impl& p, const QRectF& target, const QImage& image)
 {
     QPainter& painter = *p.painter;
-    const QTransform transform = painter.transform();
-    if (transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0) {
-        const QRectF device = transform.mapRect(target);
-        if (std::abs(device.width() - image.width()) <= 1.0 && std::abs(device.height() - image.height()) <= 1.0) {
-            painter.save();
-            painter.resetTransform();
-            painter.drawImage(QPointF(std::round(device.x()), std::round(device.y())), image);
-            painter.restore();
-            return;
-        }
+    if (const std::optional<QPoint> place = WholePixelPlace(painter.transform(), target, image.size())) {
+        painter.save();
+        painter.resetTransform();
+        painter.drawImage(*place, image);
+        painter.restore();
+        return;
     }
     p.exactWhenCut = false;
     painter.drawImage(target, image);
+}
+
+// The device pixels a plain rectangle of that size fills when it lies on whole pixels (its size
+// maps onto a whole number of them and nothing rotates or scales it): it is then drawn as a fill,
+// exactly as its picture would be copied there.
+inline std::optional<QRect> PlainFillRect(const QTransform& transform, const QSizeF& size, float scale)
+{
+    const QSize device = DeviceSize(size, scale);
+    if (static_cast<double>(size.width()) * scale != device.width() || static_cast<double>(size.height()) * scale != device.height())
+        return std::nullopt;
+    const std::optional<QPoint> place = WholePixelPlace(transform, QRectF(QPointF(0, 0), size), device);
+    if (!place)
+        return std::nullopt;
+    return QRect(*place, device);
 }
 
 inline float Painter::Alpha() const { return _impl.alpha; }

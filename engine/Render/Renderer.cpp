@@ -90,18 +90,21 @@ bool Renderer::Render(Canvas& canvas)
     QPainter painter(&impl.image);
     SetHints(painter);
     if (!changes) {
-        impl.image.fill(clear);
-        list.Paint(painter);
+        if (!list.Covers(picture))
+            impl.image.fill(clear);
+        list.Paint(painter, picture);
         impl.changed = picture;
     } else {
         for (const QRect& part : *changes) {
-            for (int y = part.top(); y <= part.bottom(); ++y) {
-                QRgb* row = reinterpret_cast<QRgb*>(impl.image.scanLine(y)) + part.left();
-                std::fill(row, row + part.width(), clear);
+            if (!list.Covers(part)) {
+                for (int y = part.top(); y <= part.bottom(); ++y) {
+                    QRgb* row = reinterpret_cast<QRgb*>(impl.image.scanLine(y)) + part.left();
+                    std::fill(row, row + part.width(), clear);
+                }
             }
             painter.resetTransform();
             painter.setClipRect(part);
-            list.Paint(painter, &part);
+            list.Paint(painter, part);
             impl.changed += part;
         }
     }
@@ -126,7 +129,7 @@ std::shared_ptr<Texture> Renderer::Snapshot(const SceneObject& object, const Can
                                                 QRect(0, 0, width, height));
         QPainter painter(&image);
         SetHints(painter);
-        list.Paint(painter);
+        list.Paint(painter, QRect(0, 0, width, height));
     }
     const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
     std::vector<std::uint8_t> pixels(rgba.constBits(), rgba.constBits() + static_cast<std::size_t>(rgba.sizeInBytes()));

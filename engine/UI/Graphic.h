@@ -29,6 +29,9 @@ public:
     // Where Paint may draw, in canvas units from the rectangle's top-left corner (y down): the
     // rectangle itself unless the graphic reaches past it.
     virtual Engine::Rect DrawnArea() const;
+    // Whether Paint fills the whole rectangle with one opaque colour, so that what lies below it
+    // need not be drawn where the rectangle lies on whole device pixels.
+    virtual bool IsOpaqueFill() const { return false; }
     // The redraw revision at which what the graphic shows last changed.
     virtual std::uint64_t Revision() const { return _revision; }
 

@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <map>
 
 #include "engine/Assets/Sprite.h"
 #include "engine/Assets/Texture.h"
 #include "engine/Assets/TextureImpl.h"
 #include "engine/Render/PainterImpl.h"
+#include "engine/Render/PictureStore.h"
 #include "engine/UI/LayoutRebuilder.h"
 
 namespace Engine {
@@ -22,12 +21,6 @@ QColor ToQColor(const Color& color, float alpha = 1)
     q.setRgbF(std::clamp(color.r, 0.0f, 1.0f), std::clamp(color.g, 0.0f, 1.0f), std::clamp(color.b, 0.0f, 1.0f),
               std::clamp(color.a * alpha, 0.0f, 1.0f));
     return q;
-}
-
-QSize DeviceSize(const QSizeF& size, float scale)
-{
-    return QSize(std::max(1, static_cast<int>(std::lround(size.width() * scale))),
-                 std::max(1, static_cast<int>(std::lround(size.height() * scale))));
 }
 
 // The sprite's rectangle in the texture's own (top-down) pixel rows.
@@ -52,42 +45,21 @@ QImage Tinted(const QImage& image, const Color& tint)
 
 bool IsWhite(const Color& color) { return color.r >= 1 && color.g >= 1 && color.b >= 1; }
 
-// A plain shape as drawn: its pixel size, fill, corner radius and outline.
-struct ShapeKey {
-    int width = 0;
-    int height = 0;
-    QRgb color = 0;
-    float radius = 0;
-    float outline = 0;
-    QRgb outlineColor = 0;
-    float scale = 0;
-    auto operator<=>(const ShapeKey&) const = default;
-};
-
-// Plain shapes are shared between images: the many tiles of a grid or a list, made anew at each
-// rebuild, are rasterised once. Bounded, so that shapes of sizes no longer drawn do not pile up.
-QImage SharedShape(const ShapeKey& key, const std::function<QImage()>& draw)
+// The sprite's picture tinted by the colour, shared by every image showing that tint of it.
+PictureStore::Picture TintedPicture(const Texture::Impl& texture, const QRect& source, const QImage& picture, const Color& color)
 {
-    static std::map<ShapeKey, QImage> shapes;
-    constexpr std::size_t MaxShapes = 256;
-    if (const auto found = shapes.find(key); found != shapes.end())
-        return found->second;
-    if (shapes.size() >= MaxShapes)
-        shapes.clear();
-    return shapes.emplace(key, draw()).first->second;
+    PictureStore::Key key;
+    key << 't' << &texture << texture.revision << source.x() << source.y() << source.width() << source.height()
+        << picture.width() << picture.height() << ToQColor({color.r, color.g, color.b, 1}).rgba();
+    return PictureStore::Get(key, [&] { return Tinted(picture, color); });
 }
 } // namespace
 
+// The pictures the image last drew from, shared with every image that shows the same.
 struct Image::Cache {
-    // The plain shape or the tinted picture as last drawn.
-    QImage image;
-    QSize size;
-    QRgb color = 0;
-    float radius = -1;
-    float outline = -1;
-    QRgb outlineColor = 0;
-    std::uint64_t revision = 0;
-    const void* source = nullptr;
+    // The plain shape, or the sprite's picture at its drawn size and its tinted copy.
+    PictureStore::Picture picture;
+    PictureStore::Picture tinted;
 };
 
 Image::Image() : _cache(std::make_unique<Cache>()) {}
@@ -183,42 +155,7 @@ void Image::Paint(Painter& painter)
     }
 
     if (!_sprite || !_sprite->GetTexture()) {
-        const QSize device = DeviceSize(p.size, p.deviceScale);
-        Cache& c = *_cache;
-        const QRgb rgba = ToQColor(color).rgba();
-        const QRgb outlineRgba = ToQColor(_outlineColor).rgba();
-        if (c.size != device || c.color != rgba || c.radius != _cornerRadius || c.outline != _outlineWidth ||
-            c.outlineColor != outlineRgba || c.source != nullptr) {
-            const ShapeKey key{device.width(), device.height(), rgba, _cornerRadius, _outlineWidth, outlineRgba, p.deviceScale};
-            c.image = SharedShape(key, [&] {
-                QImage image(device, QImage::Format_ARGB32_Premultiplied);
-                image.fill(Qt::transparent);
-                QPainter shape(&image);
-                shape.setRenderHint(QPainter::Antialiasing);
-                shape.scale(p.deviceScale, p.deviceScale);
-                const float inset = _outlineWidth / 2;
-                const QRectF body = target.adjusted(inset, inset, -inset, -inset);
-                const float radius = std::min<float>(_cornerRadius, static_cast<float>(std::min(body.width(), body.height()) / 2));
-                shape.setBrush(ToQColor({color.r, color.g, color.b, 1}));
-                if (_outlineWidth > 0 && _outlineColor.a > 0)
-                    shape.setPen(QPen(ToQColor(_outlineColor), _outlineWidth));
-                else
-                    shape.setPen(Qt::NoPen);
-                if (radius > 0)
-                    shape.drawRoundedRect(body, radius, radius);
-                else
-                    shape.drawRect(body);
-                return image;
-            });
-            c.size = device;
-            c.color = rgba;
-            c.radius = _cornerRadius;
-            c.outline = _outlineWidth;
-            c.outlineColor = outlineRgba;
-            c.source = nullptr;
-        }
-        q.setOpacity(std::clamp(alpha, 0.0f, 1.0f));
-        DrawDeviceImage(p, target, c.image);
+        PaintShape(painter, color, alpha);
         q.restore();
         return;
     }
@@ -233,20 +170,10 @@ void Image::Paint(Painter& painter)
         // times the device scale, so the corners stay sharp.
         const SpriteBorder& b = _sprite->Border();
         const QSize natural = DeviceSize(QSizeF(source.width(), source.height()), p.deviceScale);
-        const QImage& full = texture.ScaledTo(natural, source);
-        const QImage* art = &full;
-        if (!IsWhite(color)) {
-            Cache& c = *_cache;
-            const QRgb rgba = ToQColor({color.r, color.g, color.b, 1}).rgba();
-            if (c.size != natural || c.color != rgba || c.revision != texture.revision || c.source != &texture) {
-                c.image = Tinted(full, color);
-                c.size = natural;
-                c.color = rgba;
-                c.revision = texture.revision;
-                c.source = &texture;
-            }
-            art = &c.image;
-        }
+        Cache& c = *_cache;
+        c.picture = texture.ScaledTo(natural, source);
+        c.tinted = IsWhite(color) ? nullptr : TintedPicture(texture, source, *c.picture, color);
+        const QImage* art = c.tinted ? c.tinted.get() : c.picture.get();
         const double s = p.deviceScale;
         const double sl = b.left * s, sr = b.right * s, st = b.top * s, sb = b.bottom * s;
         double tl = b.left, tr = b.right, tt = b.top, tb = b.bottom;
@@ -292,22 +219,69 @@ void Image::Paint(Painter& painter)
         }
     }
     const QSize device = DeviceSize(drawn.size(), p.deviceScale);
-    const QImage& scaled = texture.ScaledTo(device, source);
-    if (IsWhite(color)) {
-        DrawDeviceImage(p, drawn, scaled);
-    } else {
-        Cache& c = *_cache;
-        const QRgb rgba = ToQColor({color.r, color.g, color.b, 1}).rgba();
-        if (c.size != device || c.color != rgba || c.revision != texture.revision || c.source != &texture) {
-            c.image = Tinted(scaled, color);
-            c.size = device;
-            c.color = rgba;
-            c.revision = texture.revision;
-            c.source = &texture;
-        }
-        DrawDeviceImage(p, drawn, c.image);
-    }
+    Cache& c = *_cache;
+    c.picture = texture.ScaledTo(device, source);
+    c.tinted = IsWhite(color) ? nullptr : TintedPicture(texture, source, *c.picture, color);
+    DrawDeviceImage(p, drawn, c.tinted ? *c.tinted : *c.picture);
     q.restore();
+}
+
+void Image::PaintShape(Painter& painter, const Color& color, float alpha)
+{
+    Painter::Impl& p = painter.GetImpl();
+    QPainter& q = *p.painter;
+    const QRectF target(QPointF(0, 0), p.size);
+    const QSize device = DeviceSize(p.size, p.deviceScale);
+    const QColor body = ToQColor({color.r, color.g, color.b, 1});
+    Cache& c = *_cache;
+    // An opaque rectangle on whole device pixels is a fill, exactly as its picture would be drawn.
+    if (IsOpaqueFill() && alpha >= 1) {
+        if (const std::optional<QRect> fill = PlainFillRect(q.transform(), p.size, p.deviceScale)) {
+            c.picture = nullptr;
+            q.resetTransform();
+            q.fillRect(*fill, body);
+            return;
+        }
+    }
+    const QRgb outlineRgba = ToQColor(_outlineColor).rgba();
+    PictureStore::Key key;
+    key << 's' << device.width() << device.height() << p.deviceScale << p.size.width() << p.size.height() << body.rgba()
+        << _cornerRadius << _outlineWidth << outlineRgba;
+    c.picture = PictureStore::Get(key, [&] {
+        QImage image(device, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter shape(&image);
+        shape.setRenderHint(QPainter::Antialiasing);
+        shape.scale(p.deviceScale, p.deviceScale);
+        const float inset = _outlineWidth / 2;
+        const QRectF inside = target.adjusted(inset, inset, -inset, -inset);
+        const float radius = std::min<float>(_cornerRadius, static_cast<float>(std::min(inside.width(), inside.height()) / 2));
+        shape.setBrush(body);
+        if (_outlineWidth > 0 && _outlineColor.a > 0)
+            shape.setPen(QPen(ToQColor(_outlineColor), _outlineWidth));
+        else
+            shape.setPen(Qt::NoPen);
+        if (radius > 0)
+            shape.drawRoundedRect(inside, radius, radius);
+        else
+            shape.drawRect(inside);
+        return image;
+    });
+    q.setOpacity(std::clamp(alpha, 0.0f, 1.0f));
+    DrawDeviceImage(p, target, *c.picture);
+}
+
+bool Image::IsOpaqueFill() const
+{
+    return (!_sprite || !_sprite->GetTexture()) && _cornerRadius <= 0 && (_outlineWidth <= 0 || _outlineColor.a <= 0) &&
+           DisplayColor().a >= 1 && !(_type == Type::Filled && _fillAmount < 1);
+}
+
+void Image::OnDisable()
+{
+    // What no longer shows holds no pictures.
+    *_cache = {};
+    Graphic::OnDisable();
 }
 
 } // namespace Engine

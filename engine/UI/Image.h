@@ -47,11 +47,19 @@ public:
     int LayoutPriority() const override { return 0; }
 
     void Paint(Painter& painter) override;
+    // A plain rectangle without corners or outline, in an opaque colour.
+    bool IsOpaqueFill() const override;
     // Also moves when the sprite's picture gets new pixels.
     std::uint64_t Revision() const override;
 
+protected:
+    void OnDisable() override;
+
 private:
     struct Cache;
+    // Without a sprite: the plain shape.
+    void PaintShape(Painter& painter, const Color& color, float alpha);
+
     std::shared_ptr<Sprite> _sprite;
     Type _type = Type::Simple;
     FillMethod _fillMethod = FillMethod::Radial360;

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "engine/Render/PainterImpl.h"
+#include "engine/Render/PictureStore.h"
 #include "engine/UI/LabelFontImpl.h"
 #include "engine/UI/LayoutRebuilder.h"
 #include "engine/UI/RichText.h"
@@ -103,11 +104,10 @@ struct Label::Layout {
     QRectF area;
 
     // The text drawn at device resolution, redrawn only when something it shows changed.
-    QImage image;
+    PictureStore::Picture image;
     QRectF imageRect;
     float imageScale = 0;
     QRgb imageColor = 0;
-    bool imageValid = false;
 
     // Unwrapped width, for layouts that ask how wide the text wants to be.
     float preferredWidthFor = -1;
@@ -222,7 +222,7 @@ const Label::Layout& Label::Current() const
     layout.width = size.x;
     layout.height = size.y;
     layout.vertical = VerticalFactor(_alignment);
-    layout.imageValid = false;
+    layout.image = nullptr;
 
     auto fits = [&](float fontSize) {
         Configure(layout.document, settings, fontSize, size.x);
@@ -307,15 +307,20 @@ void Label::Paint(Painter& painter)
     Layout& layout = const_cast<Layout&>(Current());
     const QRgb rgb = QColor::fromRgbF(std::clamp(color.r, 0.0f, 1.0f), std::clamp(color.g, 0.0f, 1.0f),
                                       std::clamp(color.b, 0.0f, 1.0f)).rgb();
-    if (!layout.imageValid || layout.imageScale != p.deviceScale || layout.imageColor != rgb) {
+    if (!layout.image || layout.imageScale != p.deviceScale || layout.imageColor != rgb) {
         const QRectF& area = layout.area;
         const float offsetY = layout.offsetY;
         const QSize device(std::max(1, static_cast<int>(std::ceil(area.width() * p.deviceScale))),
                            std::max(1, static_cast<int>(std::ceil(area.height() * p.deviceScale))));
-        layout.image = QImage(device, QImage::Format_ARGB32_Premultiplied);
-        layout.image.fill(Qt::transparent);
-        {
-            QPainter text(&layout.image);
+        // Labels showing the same text the same way share its picture.
+        const Settings& s = layout.settings;
+        PictureStore::Key key;
+        key << s.text << s.family << s.bold << s.wrapping << s.lineSpacing << static_cast<int>(s.horizontal)
+            << layout.fittedSize << layout.width << layout.height << layout.vertical << p.deviceScale << rgb;
+        layout.image = PictureStore::Get(key, [&] {
+            QImage image(device, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter text(&image);
             text.setRenderHint(QPainter::Antialiasing);
             text.setRenderHint(QPainter::TextAntialiasing);
             text.scale(p.deviceScale, p.deviceScale);
@@ -323,16 +328,24 @@ void Label::Paint(Painter& painter)
             QAbstractTextDocumentLayout::PaintContext context;
             context.palette.setColor(QPalette::Text, QColor::fromRgb(rgb));
             layout.document.documentLayout()->draw(&text, context);
-        }
+            return image;
+        });
         layout.imageRect = area;
         layout.imageScale = p.deviceScale;
         layout.imageColor = rgb;
-        layout.imageValid = true;
     }
     p.painter->save();
     p.painter->setOpacity(std::clamp(alpha, 0.0f, 1.0f));
-    DrawDeviceImage(p, layout.imageRect, layout.image);
+    DrawDeviceImage(p, layout.imageRect, *layout.image);
     p.painter->restore();
+}
+
+void Label::OnDisable()
+{
+    // What no longer shows holds no picture; its layout stays, for measuring.
+    if (_layout)
+        _layout->image = nullptr;
+    Graphic::OnDisable();
 }
 
 } // namespace Engine

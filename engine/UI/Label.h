@@ -58,6 +58,9 @@ public:
     static void SetDefaultFontFamily(std::string family);
     static const std::string& DefaultFontFamily();
 
+protected:
+    void OnDisable() override;
+
 private:
     struct Layout;
     void Changed();

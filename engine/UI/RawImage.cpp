@@ -6,6 +6,7 @@
 #include "engine/Assets/Texture.h"
 #include "engine/Assets/TextureImpl.h"
 #include "engine/Render/PainterImpl.h"
+#include "engine/Render/PictureStore.h"
 
 namespace Engine {
 
@@ -27,14 +28,10 @@ QRect SourceRect(const Rect& uv, int width, int height)
 }
 } // namespace
 
+// The pictures the texture was last drawn from: at its drawn size, and tinted.
 struct RawImage::Cache {
-    // The tinted picture as last drawn.
-    QImage image;
-    QSize size;
-    QRect source;
-    QRgb color = 0;
-    std::uint64_t revision = 0;
-    const void* texture = nullptr;
+    PictureStore::Picture scaled;
+    PictureStore::Picture tinted;
 };
 
 RawImage::RawImage() : _cache(std::make_unique<Cache>()) {}
@@ -74,7 +71,9 @@ void RawImage::Paint(Painter& painter)
         return;
     const QSize device(std::max(1, static_cast<int>(std::lround(p.size.width() * p.deviceScale))),
                        std::max(1, static_cast<int>(std::lround(p.size.height() * p.deviceScale))));
-    const QImage& scaled = texture.ScaledTo(device, source);
+    Cache& c = *_cache;
+    c.scaled = texture.ScaledTo(device, source);
+    const QImage& scaled = *c.scaled;
     const QRectF target(QPointF(0, 0), p.size);
     QPainter& q = *p.painter;
     // The texture is drawn filtered over the rectangle, which a cutting clip changes.
@@ -82,11 +81,13 @@ void RawImage::Paint(Painter& painter)
     q.save();
     q.setOpacity(std::clamp(alpha, 0.0f, 1.0f));
     if (color.r >= 1 && color.g >= 1 && color.b >= 1) {
+        c.tinted = nullptr;
         q.drawImage(target, scaled);
     } else {
-        Cache& c = *_cache;
-        const QRgb rgb = Opaque(color).rgba();
-        if (c.size != device || c.source != source || c.color != rgb || c.revision != texture.revision || c.texture != &texture) {
+        PictureStore::Key key;
+        key << 'r' << &texture << texture.revision << source.x() << source.y() << source.width() << source.height()
+            << device.width() << device.height() << Opaque(color).rgba();
+        c.tinted = PictureStore::Get(key, [&] {
             // Multiplies the colour in, then restores the picture's own transparency.
             QImage tinted = scaled;
             QPainter tint(&tinted);
@@ -94,12 +95,18 @@ void RawImage::Paint(Painter& painter)
             tint.fillRect(tinted.rect(), Opaque(color));
             tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
             tint.drawImage(0, 0, scaled);
-            tint.end();
-            c = {std::move(tinted), device, source, rgb, texture.revision, &texture};
-        }
-        q.drawImage(target, c.image);
+            return tinted;
+        });
+        q.drawImage(target, *c.tinted);
     }
     q.restore();
+}
+
+void RawImage::OnDisable()
+{
+    // What no longer shows holds no pictures.
+    *_cache = {};
+    Graphic::OnDisable();
 }
 
 } // namespace Engine

@@ -27,6 +27,9 @@ public:
     // Also moves with each new frame of the texture.
     std::uint64_t Revision() const override;
 
+protected:
+    void OnDisable() override;
+
 private:
     struct Cache;
     std::shared_ptr<Texture> _texture;

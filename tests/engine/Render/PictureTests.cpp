@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Assets/Sprite.h"
+#include "engine/Assets/Texture.h"
+#include "engine/Render/PictureStore.h"
+#include "engine/Render/RendererImpl.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "tests/support/RedrawCheck.h"
+#include "tests/support/SceneTest.h"
+
+namespace {
+
+class PictureTest : public Testing::SceneTest {
+protected:
+    // Puts the object with its top-left corner at that place of the canvas.
+    Engine::SceneObject* Place(Engine::SceneObject* object, Engine::Vector2 topLeft, Engine::Vector2 size)
+    {
+        object->Rect().SetAnchors({0, 1}, {0, 1});
+        object->Rect().SetPivot({0, 1});
+        object->Rect().SetAnchoredPosition({topLeft.x, -topLeft.y});
+        object->Rect().SetSizeDelta(size);
+        return object;
+    }
+    // A card: a rounded panel with a title and a tinted picture.
+    Engine::SceneObject* Card(const std::string& name, Engine::SceneObject* parent, float top)
+    {
+        Engine::SceneObject* card = Place(Create(name, parent), {60, top}, {960, 120});
+        auto* back = card->AddComponent<Engine::Image>();
+        back->SetColor(Engine::Color::FromHex("#FFFFFF"));
+        back->SetCornerRadius(36);
+        Place(Create("Title", card), {140, 20}, {700, 80})->AddComponent<Engine::Label>()->SetText("Class of the sunflowers");
+        auto* icon = Place(Create("Icon", card), {20, 20}, {80, 80})->AddComponent<Engine::Image>();
+        icon->SetSprite(Engine::Sprite::Load("Pictures/Icons/correct.svg"));
+        icon->SetColor(Engine::Color::FromHex("#3BB273"));
+        return card;
+    }
+};
+
+// A plain opaque rectangle on whole device pixels keeps no picture: it is filled, with exactly the
+// pixels its picture, drawn onto the canvas, gave.
+TEST_F(PictureTest, APlainRectangleOnWholePixelsIsAFillWithItsPicturesPixels)
+{
+    struct Case {
+        const char* name;
+        int screenWidth;
+        Engine::Vector2 topLeft;
+        Engine::Vector2 size;
+        const char* colour;
+    };
+    const Case cases[] = {
+        {"the whole canvas at half scale", 540, {0, 0}, {1080, 1920}, "#F7F2E8"},
+        {"the whole canvas at full scale", 1080, {0, 0}, {1080, 1920}, "#3F7CEB"},
+        {"a band between pixels", 540, {30.5f, 100.25f}, {600, 300}, "#E5484D"},
+        {"a card at full scale", 1080, {60, 333}, {960, 140}, "#81C784"},
+    };
+    for (const Case& c : cases) {
+        canvas->SetScreenSize(c.screenWidth, c.screenWidth * 16 / 9);
+        canvas->SetClearColor(Engine::Color::FromHex("#202020"));
+        Engine::SceneObject* object = Place(Create("Plain"), c.topLeft, c.size);
+        auto* image = object->AddComponent<Engine::Image>();
+        image->SetColor(Engine::Color::FromHex(c.colour));
+        const std::size_t kept = Engine::PictureStore::Count();
+        host->Step();
+        EXPECT_EQ(Engine::PictureStore::Count(), kept) << c.name << ": a picture was kept";
+
+        // The picture the rectangle would have been drawn from, copied at its place.
+        const float s = canvas->ScaleFactor();
+        const QSize device(std::max(1, static_cast<int>(std::lround(c.size.x * s))),
+                           std::max(1, static_cast<int>(std::lround(c.size.y * s))));
+        QImage picture(device, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        {
+            QPainter shape(&picture);
+            shape.setRenderHint(QPainter::Antialiasing);
+            shape.scale(s, s);
+            shape.setPen(Qt::NoPen);
+            shape.setBrush(QColor(c.colour));
+            shape.drawRect(QRectF(0, 0, c.size.x, c.size.y));
+        }
+        QImage expected(canvas->PixelWidth(), canvas->PixelHeight(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(QColor("#202020"));
+        {
+            QPainter onto(&expected);
+            onto.drawImage(QPointF(std::round(c.topLeft.x * s), std::round(c.topLeft.y * s)), picture);
+        }
+        EXPECT_TRUE(host->GetRenderer().GetImpl().image == expected) << c.name;
+        scene->DestroyImmediate(object);
+    }
+}
+
+TEST_F(PictureTest, EqualShapesAndTextsShareOnePicture)
+{
+    Card("First", nullptr, 100);
+    host->Step();
+    const std::size_t one = Engine::PictureStore::Count();
+    for (int row = 1; row < 12; ++row)
+        Card("Card" + std::to_string(row), nullptr, 100 + row * 140.0f);
+    host->Step();
+    EXPECT_EQ(Engine::PictureStore::Count(), one) << "eleven more equal cards, no more pictures";
+    Card("Other", nullptr, 1800)->FindChild("Title")->GetComponent<Engine::Label>()->SetText("Another class");
+    host->Step();
+    EXPECT_EQ(Engine::PictureStore::Count(), one + 1) << "another text is a picture of its own";
+}
+
+// What no longer shows holds no picture, and shows as before when it comes back.
+TEST_F(PictureTest, AHiddenScreenHoldsNoPictures)
+{
+    canvas->SetScreenSize(540, 960);
+    const std::size_t before = Engine::PictureStore::Bytes();
+    Engine::SceneObject* screen = Place(Create("Screen"), {0, 0}, {1080, 1920});
+    screen->AddComponent<Engine::Image>()->SetColor(Engine::Color::FromHex("#F7F2E8"));
+    auto* panel = Place(Create("Panel", screen), {0, 200}, {1080, 1400})->AddComponent<Engine::Image>();
+    panel->SetColor(Engine::Color::FromHex("#3F7CEB"));
+    panel->SetCornerRadius(48);
+    for (int row = 0; row < 5; ++row)
+        Card("Card" + std::to_string(row), screen, 300 + row * 250.0f)->FindChild("Title")->GetComponent<Engine::Label>()->SetText(
+            "Row " + std::to_string(row));
+    host->Step();
+    EXPECT_GT(Engine::PictureStore::Bytes(), before);
+    const QImage shown = host->GetRenderer().GetImpl().image;
+
+    screen->SetActive(false);
+    host->Step();
+    EXPECT_EQ(Engine::PictureStore::Bytes(), before);
+
+    screen->SetActive(true);
+    host->Step();
+    EXPECT_TRUE(host->GetRenderer().GetImpl().image == shown);
+    EXPECT_TRUE(Testing::DrawnAsAWhole(host->GetRenderer(), *canvas, "shown again"));
+}
+
+} // namespace
