@@ -45,19 +45,32 @@ inline std::optional<QPoint> WholePixelPlace(const QTransform& transform, const 
 
 // Draws a picture made at device resolution over a rectangle of the graphic's frame. When nothing
 // rotates or scales it, the picture is copied pixel for pixel at a whole-pixel position, which is
-// both sharper and several times cheaper than a filtered draw.
-inline void DrawDeviceImage(Painter::Impl& p, const QRectF& target, const QImage& image)
+// both sharper and several times cheaper than a filtered draw. The picture may be the part of a
+// larger one (of size whole) that is not transparent, standing at its offset in it.
+inline void DrawDeviceImage(Painter::Impl& p, const QRectF& target, const QImage& image, QSize whole)
 {
     QPainter& painter = *p.painter;
-    if (const std::optional<QPoint> place = WholePixelPlace(painter.transform(), target, image.size())) {
+    if (const std::optional<QPoint> place = WholePixelPlace(painter.transform(), target, whole)) {
         painter.save();
         painter.resetTransform();
-        painter.drawImage(*place, image);
+        painter.drawImage(*place + image.offset(), image);
         painter.restore();
         return;
     }
     p.exactWhenCut = false;
-    painter.drawImage(target, image);
+    if (image.size() == whole) {
+        painter.drawImage(target, image);
+        return;
+    }
+    // Filtered, the picture's edges blend with the transparent pixels around them.
+    QImage full(whole, QImage::Format_ARGB32_Premultiplied);
+    full.fill(Qt::transparent);
+    QPainter(&full).drawImage(image.offset(), image);
+    painter.drawImage(target, full);
+}
+inline void DrawDeviceImage(Painter::Impl& p, const QRectF& target, const QImage& image)
+{
+    DrawDeviceImage(p, target, image, image.size());
 }
 
 // The device pixels a plain rectangle of that size fills when it lies on whole pixels (its size

@@ -71,6 +71,33 @@ void Configure(QTextDocument& document, const Settings& settings, float fontSize
     document.documentLayout(); // lays the text out now, so line counts are known
 }
 
+// The part of a picture that is not transparent, with its offset in it: a text's rectangle is
+// mostly empty around its words, which need not be kept or copied.
+QImage Inked(const QImage& image)
+{
+    int top = image.height(), bottom = -1, left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = 0;
+        while (first < image.width() && row[first] == 0)
+            ++first;
+        if (first == image.width())
+            continue;
+        int last = image.width() - 1;
+        while (row[last] == 0)
+            --last;
+        top = std::min(top, y);
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    if (bottom < 0)
+        return {};
+    QImage inked = image.copy(QRect(QPoint(left, top), QPoint(right, bottom)));
+    inked.setOffset(QPoint(left, top));
+    return inked;
+}
+
 int CountLines(QTextDocument& document)
 {
     document.size(); // makes sure every block is laid out
@@ -106,6 +133,7 @@ struct Label::Layout {
     // The text drawn at device resolution, redrawn only when something it shows changed.
     PictureStore::Picture image;
     QRectF imageRect;
+    QSize imageSize;
     float imageScale = 0;
     QRgb imageColor = 0;
 
@@ -328,15 +356,19 @@ void Label::Paint(Painter& painter)
             QAbstractTextDocumentLayout::PaintContext context;
             context.palette.setColor(QPalette::Text, QColor::fromRgb(rgb));
             layout.document.documentLayout()->draw(&text, context);
-            return image;
+            text.end();
+            return Inked(image);
         });
         layout.imageRect = area;
+        layout.imageSize = device;
         layout.imageScale = p.deviceScale;
         layout.imageColor = rgb;
     }
+    if (layout.image->isNull())
+        return;
     p.painter->save();
     p.painter->setOpacity(std::clamp(alpha, 0.0f, 1.0f));
-    DrawDeviceImage(p, layout.imageRect, *layout.image);
+    DrawDeviceImage(p, layout.imageRect, *layout.image, layout.imageSize);
     p.painter->restore();
 }
 
