@@ -144,14 +144,16 @@ std::vector<QRect> DrawList::Joined(const std::vector<QRect>& changes, const QRe
         if (const QRect rect = change & picture; !rect.isEmpty())
             add(rect);
     }
-    // A rectangle that cuts a graphic whose cut pixels would differ takes all of it.
+    // A rectangle that cuts a graphic whose cut pixels would differ takes all of it, unless the
+    // graphic does not show there, under one that covers the rectangle.
     for (bool grew = true; grew;) {
         grew = false;
-        for (const Item& item : _items) {
+        for (std::size_t i = 0; i < _items.size(); ++i) {
+            const Item& item = _items[i];
             if (item.exactWhenCut)
                 continue;
             for (const QRect& rect : joined) {
-                if (rect.intersects(item.bounds) && !rect.contains(item.bounds)) {
+                if (rect.intersects(item.bounds) && !rect.contains(item.bounds) && FirstShowing(rect) <= i) {
                     add(item.bounds);
                     grew = true;
                     break;
