@@ -10,7 +10,7 @@
 //   - slide: a frame in which the whole screen moved sideways, as during a screen's slide.
 // The peak memory of the program showing each gallery is measured in a process of its own.
 // Each row says the value it had before the drawing kept to changed rectangles and the picture
-// caches were made lean ("before_*", measured on this machine with the same benchmark).
+// caches were made lean ("before_*", measured on the build machine with the same benchmark).
 
 #include <benchmark/benchmark.h>
 
@@ -200,18 +200,50 @@ std::unique_ptr<ShownScreen> Show(const Screen& screen)
     return shown;
 }
 
-// What each benchmark measured before the change, in milliseconds (memory in MiB), on this
-// machine with this benchmark (Release, median of several runs).
-const std::map<std::string, double>& Before()
+// What each benchmark measured before the painter kept to changed rectangles and lean picture
+// caches: milliseconds of real and of processor time (the memory rows: MiB), the median of three
+// runs on the build machine, Release, taken in turns with the runs after the change, the machine
+// shared and busy (so read the ratios). Qt's drawing hands large fills to helper threads, which a
+// busy machine makes wait: the real time is then well above the processor time.
+struct Before {
+    double milliseconds = 0;
+    double cpuMilliseconds = 0;
+};
+
+const std::map<std::string, Before>& Befores()
 {
-    static const std::map<std::string, double> before = {};
+    static const std::map<std::string, Before> before = {
+        {"FirstFrame/WidgetGallery", {53, 65.9}},   {"Unchanged/WidgetGallery", {0.192, 0.127}},
+        {"OneLabel/WidgetGallery", {5.66, 3.47}},    {"Caret/WidgetGallery", {5.17, 3.01}},
+        {"Scroll/WidgetGallery", {4.49, 2.6}},       {"Slide/WidgetGallery", {4.3, 2.48}},
+        {"FirstFrame/PopupGallery", {19, 23.6}},     {"Unchanged/PopupGallery", {0.0189, 0.0189}},
+        {"OneLabel/PopupGallery", {4.99, 2.68}},     {"Scroll/PopupGallery", {4.27, 2.27}},
+        {"Slide/PopupGallery", {4.19, 2.18}},        {"FirstFrame/SignIn", {9.92, 13.5}},
+        {"Unchanged/SignIn", {0.0125, 0.0125}},      {"OneLabel/SignIn", {4.32, 2.6}},
+        {"Caret/SignIn", {3.53, 2}},                 {"Slide/SignIn", {3.27, 1.81}},
+        {"FirstFrame/Home", {5.85, 20.2}},           {"Unchanged/Home", {0.0055, 0.0055}},
+        {"OneLabel/Home", {2.66, 1.98}},             {"Slide/Home", {1.96, 1.35}},
+        {"FirstFrame/YesNoLevel", {11.2, 22.2}},     {"Unchanged/YesNoLevel", {0.00614, 0.00614}},
+        {"OneLabel/YesNoLevel", {5.56, 3.34}},       {"Slide/YesNoLevel", {5.04, 2.49}},
+        {"FirstFrame/Dashboard", {37.1, 77}},        {"Unchanged/Dashboard", {0.238, 0.238}},
+        {"OneLabel/Dashboard", {9.52, 5.79}},        {"Scroll/Dashboard", {8.92, 5.55}},
+        {"Slide/Dashboard", {8.3, 5.14}},            {"PeakMemory/WidgetGallery", {72.5, 0}},
+        {"PeakMemory/PopupGallery", {74.0, 0}},
+    };
     return before;
 }
 
 void ReportBefore(benchmark::State& state, const std::string& key)
 {
-    if (const auto it = Before().find(key); it != Before().end())
-        state.counters["before"] = it->second;
+    const auto it = Befores().find(key);
+    if (it == Befores().end())
+        return;
+    if (key.rfind("PeakMemory/", 0) == 0) {
+        state.counters["before_MiB"] = it->second.milliseconds;
+        return;
+    }
+    state.counters["before_ms"] = it->second.milliseconds;
+    state.counters["before_cpu_ms"] = it->second.cpuMilliseconds;
 }
 
 // A host that draws the screen every frame; the screen's first picture is taken before timing.
