@@ -63,9 +63,21 @@ void DrawList::Add(SceneObject& object, const Matrix2D& parentWorld, float paren
     bool hideGraphics = false;
     if (mask && mask->Enabled()) {
         hideGraphics = !mask->ShowMaskGraphic();
-        _clips.push_back({toDevice, QSizeF(size.x, size.y), clip});
+        Clip& added = _clips.emplace_back();
+        added.transform = toDevice;
+        added.size = QSizeF(size.x, size.y);
+        added.parent = clip;
+        if (toDevice.b == 0 && toDevice.c == 0) {
+            // A plain rectangle of whole pixels, which the painter keeps as such instead of a path
+            // every later drawing is tested against.
+            const Rect mapped = toDevice.MapBounds({0, 0, size.x, size.y});
+            added.wholePixels = true;
+            added.pixels = QRectF(mapped.x, mapped.y, mapped.width, mapped.height).toRect();
+            bounds &= added.pixels;
+        } else {
+            bounds &= DeviceBounds(transform, QRectF(0, 0, size.x, size.y));
+        }
         clip = static_cast<int>(_clips.size()) - 1;
-        bounds &= DeviceBounds(transform, QRectF(0, 0, size.x, size.y));
         // Nothing below a mask that is off the device shows.
         if (bounds.isEmpty())
             return;
@@ -108,7 +120,7 @@ bool DrawList::SameClip(int clip, const DrawList& other, int otherClip) const
     while (clip >= 0 && otherClip >= 0) {
         const Clip& a = _clips[static_cast<std::size_t>(clip)];
         const Clip& b = other._clips[static_cast<std::size_t>(otherClip)];
-        if (!(a.transform == b.transform) || a.size != b.size)
+        if (!(a.transform == b.transform) || a.size != b.size || a.pixels != b.pixels)
             return false;
         clip = a.parent;
         otherClip = b.parent;
@@ -221,6 +233,11 @@ void DrawList::ApplyClip(QPainter& painter, int clip) const
     const Clip& mask = _clips[static_cast<std::size_t>(clip)];
     if (mask.parent >= 0)
         ApplyClip(painter, mask.parent);
+    if (mask.wholePixels) {
+        painter.setTransform(QTransform());
+        painter.setClipRect(mask.pixels, Qt::IntersectClip);
+        return;
+    }
     painter.setTransform(ToQTransform(mask.transform));
     painter.setClipRect(QRectF(QPointF(0, 0), mask.size), Qt::IntersectClip);
 }

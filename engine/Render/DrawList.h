@@ -42,9 +42,12 @@ public:
 
 private:
     // Transforms map a rectangle's top-down units to device pixels.
+    // A mask that nothing turns clips to whole device pixels; a turned one to its rectangle.
     struct Clip {
         Matrix2D transform;
         QSizeF size;
+        bool wholePixels = false;
+        QRect pixels;
         int parent = -1;
     };
     struct Item {
