@@ -30,6 +30,15 @@ Engine::SceneObject* SceneTest::Create(const std::string& name, Engine::SceneObj
     return scene->CreateObject(name, parent ? parent : canvasObject);
 }
 
+Engine::SceneObject* SceneTest::Place(Engine::SceneObject* object, Engine::Vector2 topLeft, Engine::Vector2 size)
+{
+    object->Rect().SetAnchors({0, 1}, {0, 1});
+    object->Rect().SetPivot({0, 1});
+    object->Rect().SetAnchoredPosition({topLeft.x, -topLeft.y});
+    object->Rect().SetSizeDelta(size);
+    return object;
+}
+
 int SceneTest::CountLog(const std::string& line) const
 {
     return static_cast<int>(std::count(LogLines().begin(), LogLines().end(), line));

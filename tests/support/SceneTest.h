@@ -23,6 +23,9 @@ protected:
     ~SceneTest() override;
 
     Engine::SceneObject* Create(const std::string& name, Engine::SceneObject* parent = nullptr);
+    // Puts the object with its top-left corner at that place from its parent's top-left corner,
+    // in canvas units (y down), at that size.
+    static Engine::SceneObject* Place(Engine::SceneObject* object, Engine::Vector2 topLeft, Engine::Vector2 size);
     // Lines logged since the test began, with "Warning: " or "Error: " before the non-info ones.
     const std::vector<std::string>& LogLines() const { return log.Written(); }
     int CountLog(const std::string& line) const;

@@ -21,15 +21,6 @@ namespace {
 
 class PictureTest : public Testing::SceneTest {
 protected:
-    // Puts the object with its top-left corner at that place of the canvas.
-    Engine::SceneObject* Place(Engine::SceneObject* object, Engine::Vector2 topLeft, Engine::Vector2 size)
-    {
-        object->Rect().SetAnchors({0, 1}, {0, 1});
-        object->Rect().SetPivot({0, 1});
-        object->Rect().SetAnchoredPosition({topLeft.x, -topLeft.y});
-        object->Rect().SetSizeDelta(size);
-        return object;
-    }
     // A card: a rounded panel with a title and a tinted picture.
     Engine::SceneObject* Card(const std::string& name, Engine::SceneObject* parent, float top)
     {

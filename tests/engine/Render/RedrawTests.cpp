@@ -116,15 +116,6 @@ protected:
         host->Step();
     }
 
-    // Puts the object with its top-left corner at that place from the parent's top-left corner.
-    Engine::SceneObject* Place(Engine::SceneObject* object, Engine::Vector2 topLeft, Engine::Vector2 size)
-    {
-        object->Rect().SetAnchors({0, 1}, {0, 1});
-        object->Rect().SetPivot({0, 1});
-        object->Rect().SetAnchoredPosition({topLeft.x, -topLeft.y});
-        object->Rect().SetSizeDelta(size);
-        return object;
-    }
     QRegion Changed() const { return host->GetRenderer().GetImpl().changed; }
     Engine::SceneObject* Find(const std::string& path) const { return canvasObject->FindChild(path); }
 
