@@ -521,9 +521,14 @@ protected:
             ASSERT_TRUE(host->Tap(Shown<PreviewLevelState>()->_view->_continueButton->Object()));
             Slide();
         }
+        PlayEndLevel("module-2-end-tree");
+    }
+    // The End level: the tree, the statistics and the popup, back to the home.
+    void PlayEndLevel(const std::string& picture)
+    {
         ASSERT_TRUE(WaitFor([&] { return Shows<EndLevelState>(); }));
         EndLevelState* end = Shown<EndLevelState>();
-        Picture("module-2-end-tree");
+        Picture(picture);
         ASSERT_TRUE(host->Tap(end->_view->_treeSubview->_continueButton->Object()));
         host->StepSeconds(3.5f);
         ASSERT_TRUE(host->Tap(end->_view->_statsSubview->_continueButton->Object()));
@@ -719,20 +724,6 @@ protected:
         ASSERT_NE(entry, nullptr) << module;
         ASSERT_TRUE(host->Tap(entry->Object()));
         host->Step();
-    }
-    // The End level: the tree, the statistics and the popup, back to the home.
-    void PlayEndLevel(const std::string& picture)
-    {
-        ASSERT_TRUE(WaitFor([&] { return Shows<EndLevelState>(); }));
-        EndLevelState* end = Shown<EndLevelState>();
-        Picture(picture);
-        ASSERT_TRUE(host->Tap(end->_view->_treeSubview->_continueButton->Object()));
-        host->StepSeconds(3.5f);
-        ASSERT_TRUE(host->Tap(end->_view->_statsSubview->_continueButton->Object()));
-        host->Step(2);
-        TapPopup(Upper("continue"));
-        Slide();
-        ASSERT_TRUE(WaitFor([&] { return Shows<HomeState>(); }));
     }
     // The screen of that type, once on show; the test stops when it does not come.
     template <class T>
