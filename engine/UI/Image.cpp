@@ -45,6 +45,31 @@ QImage Tinted(const QImage& image, const Color& tint)
 
 bool IsWhite(const Color& color) { return color.r >= 1 && color.g >= 1 && color.b >= 1; }
 
+// The four corner squares of a shape's picture, side k pixels, put together in one picture of
+// twice that side, when every other pixel is the fill's; otherwise the whole picture.
+QImage Corners(const QImage& picture, QRgb fill, int k)
+{
+    const int width = picture.width(), height = picture.height();
+    if (2 * k >= width || 2 * k >= height)
+        return picture;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        const bool cornerRow = y < k || y >= height - k;
+        for (int x = cornerRow ? k : 0; x < (cornerRow ? width - k : width); ++x) {
+            if (row[x] != fill)
+                return picture;
+        }
+    }
+    QImage corners(2 * k, 2 * k, QImage::Format_ARGB32_Premultiplied);
+    QPainter copy(&corners);
+    copy.setCompositionMode(QPainter::CompositionMode_Source);
+    copy.drawImage(QPoint(0, 0), picture, QRect(0, 0, k, k));
+    copy.drawImage(QPoint(k, 0), picture, QRect(width - k, 0, k, k));
+    copy.drawImage(QPoint(0, k), picture, QRect(0, height - k, k, k));
+    copy.drawImage(QPoint(k, k), picture, QRect(width - k, height - k, k, k));
+    return corners;
+}
+
 // The sprite's picture tinted by the colour, shared by every image showing that tint of it.
 PictureStore::Picture TintedPicture(const Texture::Impl& texture, const QRect& source, const QImage& picture, const Color& color)
 {
@@ -244,9 +269,12 @@ void Image::PaintShape(Painter& painter, const Color& color, float alpha)
         }
     }
     const QRgb outlineRgba = ToQColor(_outlineColor).rgba();
+    // An opaque shape on whole pixels is mostly of one colour: only its corners need a picture.
+    const std::optional<QRect> whole =
+        alpha >= 1 && !(_type == Type::Filled && _fillAmount < 1) ? PlainFillRect(q.transform(), p.size, p.deviceScale) : std::nullopt;
     PictureStore::Key key;
     key << 's' << device.width() << device.height() << p.deviceScale << p.size.width() << p.size.height() << body.rgba()
-        << _cornerRadius << _outlineWidth << outlineRgba;
+        << _cornerRadius << _outlineWidth << outlineRgba << whole.has_value();
     c.picture = PictureStore::Get(key, [&] {
         QImage image(device, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
@@ -265,8 +293,24 @@ void Image::PaintShape(Painter& painter, const Color& color, float alpha)
             shape.drawRoundedRect(inside, radius, radius);
         else
             shape.drawRect(inside);
-        return image;
+        shape.end();
+        return whole ? Corners(image, body.rgba(), static_cast<int>(std::ceil(radius * p.deviceScale)) + 1) : image;
     });
+    if (whole && c.picture->size() != device) {
+        // The picture's own pixels: the colour's fill, and its corners copied at their places.
+        const QImage& corners = *c.picture;
+        const int k = corners.width() / 2;
+        const QRect& r = *whole;
+        q.resetTransform();
+        q.fillRect(QRect(r.x(), r.y() + k, r.width(), r.height() - 2 * k), body);
+        q.fillRect(QRect(r.x() + k, r.y(), r.width() - 2 * k, k), body);
+        q.fillRect(QRect(r.x() + k, r.y() + r.height() - k, r.width() - 2 * k, k), body);
+        q.drawImage(r.topLeft(), corners, QRect(0, 0, k, k));
+        q.drawImage(QPoint(r.x() + r.width() - k, r.y()), corners, QRect(k, 0, k, k));
+        q.drawImage(QPoint(r.x(), r.y() + r.height() - k), corners, QRect(0, k, k, k));
+        q.drawImage(QPoint(r.x() + r.width() - k, r.y() + r.height() - k), corners, QRect(k, k, k, k));
+        return;
+    }
     q.setOpacity(std::clamp(alpha, 0.0f, 1.0f));
     DrawDeviceImage(p, target, *c.picture);
 }

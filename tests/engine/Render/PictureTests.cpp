@@ -88,6 +88,68 @@ TEST_F(PictureTest, APlainRectangleOnWholePixelsIsAFillWithItsPicturesPixels)
     }
 }
 
+// A shape with rounded corners draws with exactly the pixels its whole picture gave; opaque on
+// whole pixels, it keeps only its corners.
+TEST_F(PictureTest, ARoundedShapeDrawsWithItsPicturesPixels)
+{
+    struct Case {
+        const char* name;
+        int screenWidth;
+        Engine::Vector2 topLeft;
+        Engine::Vector2 size;
+        float radius;
+        float outline;
+        const char* colour;
+        bool cornersOnly;
+    };
+    const Case cases[] = {
+        {"a panel on whole pixels", 540, {60, 200}, {960, 1400}, 48, 0, "#FFFFFF", true},
+        {"a button on whole pixels at full scale", 1080, {60, 333}, {960, 140}, 36, 0, "#3F7CEB", true},
+        {"a chip between pixels", 540, {30.5f, 100.25f}, {159, 121}, 24, 0, "#3BB273", false},
+        {"a translucent card", 1080, {60, 333}, {960, 140}, 36, 0, "#3F7CEB80", false},
+        {"an outlined field", 540, {60, 400}, {960, 140}, 36, 4, "#FFFFFF", false},
+        {"a circle", 1080, {100, 100}, {200, 200}, 100, 0, "#F06292", false},
+    };
+    for (const Case& c : cases) {
+        canvas->SetScreenSize(c.screenWidth, c.screenWidth * 16 / 9);
+        canvas->SetClearColor(Engine::Color::FromHex("#202020"));
+        Engine::SceneObject* object = Place(Create("Shape"), c.topLeft, c.size);
+        auto* image = object->AddComponent<Engine::Image>();
+        const Engine::Color colour = Engine::Color::FromHex(c.colour);
+        image->SetColor(colour);
+        image->SetCornerRadius(c.radius);
+        image->SetOutline(c.outline, Engine::Color::FromHex("#3F7CEB"));
+        host->Step();
+
+        // The whole picture of the shape, copied at its place with the colour's opacity.
+        const float s = canvas->ScaleFactor();
+        const QSize device(std::max(1, static_cast<int>(std::lround(c.size.x * s))),
+                           std::max(1, static_cast<int>(std::lround(c.size.y * s))));
+        QImage picture(device, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        {
+            QPainter shape(&picture);
+            shape.setRenderHint(QPainter::Antialiasing);
+            shape.scale(s, s);
+            const QRectF inside = QRectF(0, 0, c.size.x, c.size.y).adjusted(c.outline / 2, c.outline / 2, -c.outline / 2, -c.outline / 2);
+            const float radius = std::min<float>(c.radius, static_cast<float>(std::min(inside.width(), inside.height()) / 2));
+            shape.setBrush(QColor::fromRgbF(colour.r, colour.g, colour.b, 1));
+            shape.setPen(c.outline > 0 ? QPen(QColor("#3F7CEB"), c.outline) : QPen(Qt::NoPen));
+            shape.drawRoundedRect(inside, radius, radius);
+        }
+        QImage expected(canvas->PixelWidth(), canvas->PixelHeight(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(QColor("#202020"));
+        {
+            QPainter onto(&expected);
+            onto.setOpacity(colour.a);
+            onto.drawImage(QPointF(std::round(c.topLeft.x * s), std::round(c.topLeft.y * s)), picture);
+        }
+        EXPECT_TRUE(host->GetRenderer().GetImpl().image == expected) << c.name;
+        EXPECT_EQ(Engine::PictureStore::Bytes() < static_cast<std::size_t>(picture.sizeInBytes()) / 4, c.cornersOnly) << c.name;
+        scene->DestroyImmediate(object);
+    }
+}
+
 TEST_F(PictureTest, EqualShapesAndTextsShareOnePicture)
 {
     Card("First", nullptr, 100);
