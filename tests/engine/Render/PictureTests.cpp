@@ -21,6 +21,39 @@ namespace {
 
 class PictureTest : public Testing::SceneTest {
 protected:
+    // A plain shape's picture as the painter made it before drawing it: at the canvas's scale,
+    // the fill opaque, the outline #3F7CEB.
+    QImage ShapePicture(Engine::Vector2 size, float radius, float outline, const Engine::Color& colour) const
+    {
+        const float s = canvas->ScaleFactor();
+        QImage picture(QSize(std::max(1, static_cast<int>(std::lround(size.x * s))), std::max(1, static_cast<int>(std::lround(size.y * s)))),
+                       QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter shape(&picture);
+        shape.setRenderHint(QPainter::Antialiasing);
+        shape.scale(s, s);
+        const QRectF inside = QRectF(0, 0, size.x, size.y).adjusted(outline / 2, outline / 2, -outline / 2, -outline / 2);
+        const float rounded = std::min<float>(radius, static_cast<float>(std::min(inside.width(), inside.height()) / 2));
+        shape.setBrush(QColor::fromRgbF(colour.r, colour.g, colour.b, 1));
+        shape.setPen(outline > 0 ? QPen(QColor("#3F7CEB"), outline) : QPen(Qt::NoPen));
+        if (rounded > 0)
+            shape.drawRoundedRect(inside, rounded, rounded);
+        else
+            shape.drawRect(inside);
+        return picture;
+    }
+    // The canvas cleared to #202020 with a graphic's picture copied at its place, as the painter
+    // drew graphics from their pictures.
+    QImage CopiedAt(const QImage& picture, Engine::Vector2 topLeft, float opacity) const
+    {
+        const float s = canvas->ScaleFactor();
+        QImage expected(canvas->PixelWidth(), canvas->PixelHeight(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(QColor("#202020"));
+        QPainter onto(&expected);
+        onto.setOpacity(opacity);
+        onto.drawImage(QPointF(std::round(topLeft.x * s), std::round(topLeft.y * s)), picture);
+        return expected;
+    }
     // A card: a rounded panel with a title and a tinted picture.
     Engine::SceneObject* Card(const std::string& name, Engine::SceneObject* parent, float top)
     {
@@ -64,26 +97,8 @@ TEST_F(PictureTest, APlainRectangleOnWholePixelsIsAFillWithItsPicturesPixels)
         EXPECT_EQ(Engine::PictureStore::Count(), kept) << c.name << ": a picture was kept";
 
         // The picture the rectangle would have been drawn from, copied at its place.
-        const float s = canvas->ScaleFactor();
-        const QSize device(std::max(1, static_cast<int>(std::lround(c.size.x * s))),
-                           std::max(1, static_cast<int>(std::lround(c.size.y * s))));
-        QImage picture(device, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        {
-            QPainter shape(&picture);
-            shape.setRenderHint(QPainter::Antialiasing);
-            shape.scale(s, s);
-            shape.setPen(Qt::NoPen);
-            shape.setBrush(QColor(c.colour));
-            shape.drawRect(QRectF(0, 0, c.size.x, c.size.y));
-        }
-        QImage expected(canvas->PixelWidth(), canvas->PixelHeight(), QImage::Format_ARGB32_Premultiplied);
-        expected.fill(QColor("#202020"));
-        {
-            QPainter onto(&expected);
-            onto.drawImage(QPointF(std::round(c.topLeft.x * s), std::round(c.topLeft.y * s)), picture);
-        }
-        EXPECT_TRUE(host->GetRenderer().GetImpl().image == expected) << c.name;
+        const QImage picture = ShapePicture(c.size, 0, 0, Engine::Color::FromHex(c.colour));
+        EXPECT_TRUE(host->GetRenderer().GetImpl().image == CopiedAt(picture, c.topLeft, 1)) << c.name;
         scene->DestroyImmediate(object);
     }
 }
@@ -122,29 +137,8 @@ TEST_F(PictureTest, ARoundedShapeDrawsWithItsPicturesPixels)
         host->Step();
 
         // The whole picture of the shape, copied at its place with the colour's opacity.
-        const float s = canvas->ScaleFactor();
-        const QSize device(std::max(1, static_cast<int>(std::lround(c.size.x * s))),
-                           std::max(1, static_cast<int>(std::lround(c.size.y * s))));
-        QImage picture(device, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        {
-            QPainter shape(&picture);
-            shape.setRenderHint(QPainter::Antialiasing);
-            shape.scale(s, s);
-            const QRectF inside = QRectF(0, 0, c.size.x, c.size.y).adjusted(c.outline / 2, c.outline / 2, -c.outline / 2, -c.outline / 2);
-            const float radius = std::min<float>(c.radius, static_cast<float>(std::min(inside.width(), inside.height()) / 2));
-            shape.setBrush(QColor::fromRgbF(colour.r, colour.g, colour.b, 1));
-            shape.setPen(c.outline > 0 ? QPen(QColor("#3F7CEB"), c.outline) : QPen(Qt::NoPen));
-            shape.drawRoundedRect(inside, radius, radius);
-        }
-        QImage expected(canvas->PixelWidth(), canvas->PixelHeight(), QImage::Format_ARGB32_Premultiplied);
-        expected.fill(QColor("#202020"));
-        {
-            QPainter onto(&expected);
-            onto.setOpacity(colour.a);
-            onto.drawImage(QPointF(std::round(c.topLeft.x * s), std::round(c.topLeft.y * s)), picture);
-        }
-        EXPECT_TRUE(host->GetRenderer().GetImpl().image == expected) << c.name;
+        const QImage picture = ShapePicture(c.size, c.radius, c.outline, colour);
+        EXPECT_TRUE(host->GetRenderer().GetImpl().image == CopiedAt(picture, c.topLeft, colour.a)) << c.name;
         EXPECT_EQ(Engine::PictureStore::Bytes() < static_cast<std::size_t>(picture.sizeInBytes()) / 4, c.cornersOnly) << c.name;
         scene->DestroyImmediate(object);
     }
