@@ -65,8 +65,8 @@ struct BusyCanvas {
 };
 
 // What each benchmark measured before the painter kept to changed rectangles and lean picture
-// caches, in milliseconds: the median of three runs on the build machine, Release, taken in turns
-// with the runs after the change (any change then drew the whole canvas again).
+// caches (main as it was just before), in milliseconds: the median of three runs on the build
+// machine, Release, taken in turns with the runs after the change.
 void ReportBefore(benchmark::State& state, double milliseconds) { state.counters["before_ms"] = milliseconds; }
 
 BusyCanvas& Canvas()
@@ -84,7 +84,7 @@ void BM_FrameWithAChange(benchmark::State& state)
         column.SetAnchoredPosition({0, column.AnchoredPosition().y == 0 ? 1.0f : 0.0f});
         busy.Frame();
     }
-    ReportBefore(state, 2.28);
+    ReportBefore(state, 1.49);
 }
 BENCHMARK(BM_FrameWithAChange)->Unit(benchmark::kMillisecond);
 
@@ -95,7 +95,7 @@ void BM_UnchangedFrame(benchmark::State& state)
     busy.Frame();
     for (auto _ : state)
         busy.Frame();
-    ReportBefore(state, 0.0208);
+    ReportBefore(state, 0.0192);
 }
 BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond);
 
@@ -108,7 +108,7 @@ void BM_UpdateAndLayout(benchmark::State& state)
         Engine::LayoutRebuilder::MarkDirty(*column);
         Engine::Loop::Frame(1.0f / 60.0f);
     }
-    ReportBefore(state, 0.17);
+    ReportBefore(state, 0.166);
 }
 BENCHMARK(BM_UpdateAndLayout)->Unit(benchmark::kMicrosecond);
 
@@ -121,7 +121,7 @@ void BM_FrameWithNewText(benchmark::State& state)
         busy.labels[static_cast<std::size_t>(change) % busy.labels.size()]->SetText("Changed " + std::to_string(change));
         busy.Frame();
     }
-    ReportBefore(state, 2.83);
+    ReportBefore(state, 2.31);
 }
 BENCHMARK(BM_FrameWithNewText)->Unit(benchmark::kMillisecond);
 

@@ -201,10 +201,11 @@ std::unique_ptr<ShownScreen> Show(const Screen& screen)
 }
 
 // What each benchmark measured before the painter kept to changed rectangles and lean picture
-// caches: milliseconds of real and of processor time (the memory rows: MiB), the median of three
-// runs on the build machine, Release, taken in turns with the runs after the change, the machine
-// shared and busy (so read the ratios). Qt's drawing hands large fills to helper threads, which a
-// busy machine makes wait: the real time is then well above the processor time.
+// caches (main as it was just before, with the class grid's drawing work): milliseconds of real
+// and of processor time (the memory rows: MiB), the median of three runs on the build machine,
+// Release, taken in turns with the runs after the change, the machine shared (read the ratios).
+// Qt's drawing hands large fills to helper threads, which a busy machine makes wait: the real time
+// is then well above the processor time.
 struct Before {
     double milliseconds = 0;
     double cpuMilliseconds = 0;
@@ -213,22 +214,22 @@ struct Before {
 const std::map<std::string, Before>& Befores()
 {
     static const std::map<std::string, Before> before = {
-        {"FirstFrame/WidgetGallery", {53, 65.9}},   {"Unchanged/WidgetGallery", {0.192, 0.127}},
-        {"OneLabel/WidgetGallery", {5.66, 3.47}},    {"Caret/WidgetGallery", {5.17, 3.01}},
-        {"Scroll/WidgetGallery", {4.49, 2.6}},       {"Slide/WidgetGallery", {4.3, 2.48}},
-        {"FirstFrame/PopupGallery", {19, 23.6}},     {"Unchanged/PopupGallery", {0.0189, 0.0189}},
-        {"OneLabel/PopupGallery", {4.99, 2.68}},     {"Scroll/PopupGallery", {4.27, 2.27}},
-        {"Slide/PopupGallery", {4.19, 2.18}},        {"FirstFrame/SignIn", {9.92, 13.5}},
-        {"Unchanged/SignIn", {0.0125, 0.0125}},      {"OneLabel/SignIn", {4.32, 2.6}},
-        {"Caret/SignIn", {3.53, 2}},                 {"Slide/SignIn", {3.27, 1.81}},
-        {"FirstFrame/Home", {5.85, 20.2}},           {"Unchanged/Home", {0.0055, 0.0055}},
-        {"OneLabel/Home", {2.66, 1.98}},             {"Slide/Home", {1.96, 1.35}},
-        {"FirstFrame/YesNoLevel", {11.2, 22.2}},     {"Unchanged/YesNoLevel", {0.00614, 0.00614}},
-        {"OneLabel/YesNoLevel", {5.56, 3.34}},       {"Slide/YesNoLevel", {5.04, 2.49}},
-        {"FirstFrame/Dashboard", {37.1, 77}},        {"Unchanged/Dashboard", {0.238, 0.238}},
-        {"OneLabel/Dashboard", {9.52, 5.79}},        {"Scroll/Dashboard", {8.92, 5.55}},
-        {"Slide/Dashboard", {8.3, 5.14}},            {"PeakMemory/WidgetGallery", {72.5, 0}},
-        {"PeakMemory/PopupGallery", {74.0, 0}},
+        {"FirstFrame/WidgetGallery", {14, 20.2}},   {"Unchanged/WidgetGallery", {0.145, 0.0881}},
+        {"OneLabel/WidgetGallery", {3.88, 2.4}},   {"Caret/WidgetGallery", {4.01, 2.14}},
+        {"Scroll/WidgetGallery", {3.88, 2.02}},   {"Slide/WidgetGallery", {3.89, 2.02}},
+        {"FirstFrame/PopupGallery", {7.03, 8.11}},   {"Unchanged/PopupGallery", {0.0174, 0.0174}},
+        {"OneLabel/PopupGallery", {4.06, 2.23}},   {"Scroll/PopupGallery", {3.69, 1.9}},
+        {"Slide/PopupGallery", {3.73, 1.89}},   {"FirstFrame/SignIn", {5.34, 7.99}},
+        {"Unchanged/SignIn", {0.0112, 0.0112}},   {"OneLabel/SignIn", {3.37, 1.97}},
+        {"Caret/SignIn", {2.8, 1.61}},   {"Slide/SignIn", {2.96, 1.62}},
+        {"FirstFrame/Home", {3.85, 14.2}},   {"Unchanged/Home", {0.00489, 0.00489}},
+        {"OneLabel/Home", {2.32, 1.68}},   {"Slide/Home", {2.13, 1.38}},
+        {"FirstFrame/YesNoLevel", {7, 15.9}},   {"Unchanged/YesNoLevel", {0.00553, 0.00553}},
+        {"OneLabel/YesNoLevel", {3.26, 2.13}},   {"Slide/YesNoLevel", {2.67, 1.71}},
+        {"FirstFrame/Dashboard", {14.8, 41.2}},   {"Unchanged/Dashboard", {0.213, 0.213}},
+        {"OneLabel/Dashboard", {7.45, 4.06}},   {"Scroll/Dashboard", {7.49, 3.93}},
+        {"Slide/Dashboard", {7.47, 3.65}},   {"PeakMemory/WidgetGallery", {58.6, 0}},
+        {"PeakMemory/PopupGallery", {55.5, 0}},
     };
     return before;
 }

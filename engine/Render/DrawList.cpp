@@ -152,9 +152,19 @@ std::vector<QRect> DrawList::Joined(const std::vector<QRect>& changes, const QRe
         }
         joined.push_back(rect);
     };
-    for (const QRect& change : changes) {
-        if (const QRect rect = change & picture; !rect.isEmpty())
-            add(rect);
+    // Many changes (a whole list moving) are one rectangle around them all, not joined pairwise.
+    constexpr std::size_t ManyChanges = 32;
+    if (changes.size() > ManyChanges) {
+        QRect around;
+        for (const QRect& change : changes)
+            around |= change & picture;
+        if (!around.isEmpty())
+            joined.push_back(around);
+    } else {
+        for (const QRect& change : changes) {
+            if (const QRect rect = change & picture; !rect.isEmpty())
+                add(rect);
+        }
     }
     // A rectangle that cuts a graphic whose cut pixels would differ takes all of it, unless the
     // graphic does not show there, under one that covers the rectangle.
