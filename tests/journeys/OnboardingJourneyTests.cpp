@@ -351,6 +351,12 @@ TEST_F(OnboardingJourney, ATeacherSignsUpWithAClassSignsOutAndInAgainAndAChildJo
     Picture("08-child-confirmation");
     TapPopup(Upper("yes"));
     ASSERT_TRUE(WaitFor([&] { return Shows<HomeState>(); }));
+    // Her first arrival on the home asks for the avatar she has not made yet.
+    ASSERT_TRUE(WaitForPopupButton(Upper("compris")));
+    EXPECT_EQ(PopupTexts(), (Strings{Text("create_avatar_popup"), Upper("compris")}));
+    Picture("09-child-home-avatar-missing");
+    TapPopup(Upper("compris"));
+    ASSERT_TRUE(WaitFor([&] { return !PopupOnShow(); }));
     Picture("09-child-home");
     EXPECT_EQ(Shown<HomeState>()->Student->Fullname(), "Lina Roux");
     EXPECT_EQ(Engine::Settings::GetString(Keys::STUDENT_ID), "s3");
@@ -499,6 +505,8 @@ protected:
         TapPopupText(who);
         TapPopup(Upper("yes"));
         ASSERT_TRUE(WaitFor([&] { return Shows<HomeState>(); }));
+        TapPopup(Upper("compris")); // the home's word that the child has no avatar yet
+        ASSERT_TRUE(WaitFor([&] { return !PopupOnShow(); }));
     }
     // From the home, the first module of the catalogue through its End level and back home.
     void PlayFirstModule()

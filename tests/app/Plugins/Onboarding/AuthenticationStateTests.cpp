@@ -25,7 +25,7 @@ using namespace Sprout;
 using Strings = std::vector<std::string>;
 
 // The role choice on a device of a school whose database holds one class, "K7M2P", of three
-// children, and one class without children.
+// children, none of whom has made an avatar yet, and one class without children.
 class AuthenticationStateTest : public Testing::SchoolSceneTest {
 protected:
     AuthenticationStateTest()
@@ -176,6 +176,10 @@ TEST_F(AuthenticationStateTest, AChildTypesTheCodeAsTheyLikePicksTheirNameAndIsR
 
     TapRow("Lina Roux");
     TapRow(Upper("yes"));
+    // The login's popups are gone and the home, on its first appearance, asks for her avatar.
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(RowTexts(), (Strings{Text("create_avatar_popup"), Upper("compris")}));
+    TapRow(Upper("compris"));
     EXPECT_FALSE(Shown());
     EXPECT_EQ(Engine::Settings::GetString(Constants::StoredSettings::STUDENT_ID), "s3");
     EXPECT_EQ(Engine::Settings::GetString(Constants::StoredSettings::CLASSROOM_ID), "K7M2P");
@@ -187,6 +191,21 @@ TEST_F(AuthenticationStateTest, AChildTypesTheCodeAsTheyLikePicksTheirNameAndIsR
                        "authentication_state_class_code_success", "authentication_state_choose_student_selection",
                        "authentication_state_choose_student_selection", "authentication_state_choose_student_success",
                        "home_state_display"}));
+}
+
+TEST_F(AuthenticationStateTest, AChildWhoHasAnAvatarLandsOnTheHomeWithoutAPopup)
+{
+    Cloud::Map lina = Child("Lina", "Roux", "feminine");
+    lina["is_avatar_created"] = true;
+    Write("classrooms/K7M2P/students/s3", lina);
+    EnterCode("K7M2P");
+    TapRow("Lina Roux");
+    TapRow(Upper("yes"));
+    host->Step(2);
+    ASSERT_NE(announced, nullptr);
+    EXPECT_TRUE(announced->IsAvatarCreated);
+    EXPECT_FALSE(Shown()) << ::testing::PrintToString(RowTexts());
+    EXPECT_EQ(Testing::SentEventNames().back(), "home_state_display");
 }
 
 TEST_F(AuthenticationStateTest, RefreshReadsTheClassAgain)

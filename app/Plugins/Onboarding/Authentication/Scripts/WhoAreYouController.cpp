@@ -239,11 +239,13 @@ void WhoAreYouController::OnStudentValidated(const std::shared_ptr<Student>& stu
     const std::shared_ptr<Classroom> classroom = student->Classroom();
     Engine::Settings::SetString(Constants::StoredSettings::STUDENT_ID, student->ID);
     Engine::Settings::SetString(Constants::StoredSettings::CLASSROOM_ID, classroom ? classroom->ID : std::string());
+    // Closed before the home opens: the home may ask for a popup of its own (the missing avatar)
+    // as it appears, and closing this one afterwards would take that one away.
+    A::Popup()->Dismiss();
     if (StudentEventChannel)
         StudentEventChannel->StudentChanged(student);
     if (TabBarEventChannel)
         TabBarEventChannel->RequestStudentTab1(Animation::None);
-    A::Popup()->Dismiss();
 }
 
 } // namespace Sprout
