@@ -31,4 +31,15 @@ void DatabaseSession::GetDocuments(const std::string& collectionPath, const std:
     done(Outcome<std::vector<StoredDocument>>::Success(std::move(documents)));
 }
 
+bool DatabaseSession::ApplyFieldUpdate(Map& fields, const std::string& field, const Value& value)
+{
+    if (value.IsFieldDelete())
+        return fields.erase(field) > 0;
+    auto existing = fields.find(field);
+    if (existing != fields.end() && existing->second == value)
+        return false;
+    fields.insert_or_assign(field, value);
+    return true;
+}
+
 } // namespace Cloud

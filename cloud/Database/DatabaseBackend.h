@@ -95,6 +95,11 @@ public:
     // Calls `changed`, from a thread of its own, whenever a client may have committed a change,
     // until the session goes. A backend that hears of no changes is only polled.
     virtual void NotifyChanges(std::function<void()> changed) { (void)changed; }
+
+protected:
+    // What UpdateField does to the stored fields, the same on every store: sets the field, or
+    // removes it for the field-delete marker. False when that changes nothing, so nothing is written.
+    static bool ApplyFieldUpdate(Map& fields, const std::string& field, const Value& value);
 };
 
 // A store that database clients and account clients connect to.

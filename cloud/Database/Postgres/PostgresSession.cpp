@@ -285,15 +285,8 @@ struct PostgresSession::Impl {
         if (!decoded.Ok())
             return Outcome<bool>::Failure("The document " + path + " is damaged and cannot be updated");
         Map& fields = decoded.Result();
-        if (value.IsFieldDelete()) {
-            if (fields.erase(field) == 0)
-                return Outcome<bool>::Success(false);
-        } else {
-            auto existing = fields.find(field);
-            if (existing != fields.end() && existing->second == value)
-                return Outcome<bool>::Success(false);
-            fields.insert_or_assign(field, value);
-        }
+        if (!ApplyFieldUpdate(fields, field, value))
+            return Outcome<bool>::Success(false);
         const std::string bytes = ValueCodec::Encode(fields);
         if (std::string error = ValueCodec::CheckSize(bytes); !error.empty())
             return fail(error);

@@ -262,15 +262,8 @@ struct SqliteSession::Impl {
         if (!decoded.Ok())
             return Outcome<bool>::Failure("The document " + path + " is damaged and cannot be updated");
         Map& fields = decoded.Result();
-        if (value.IsFieldDelete()) {
-            if (fields.erase(field) == 0)
-                return Outcome<bool>::Success(false);
-        } else {
-            auto existing = fields.find(field);
-            if (existing != fields.end() && existing->second == value)
-                return Outcome<bool>::Success(false);
-            fields.insert_or_assign(field, value);
-        }
+        if (!ApplyFieldUpdate(fields, field, value))
+            return Outcome<bool>::Success(false);
         if (Outcome<void> put = Put(path, ValueCodec::Encode(fields)); !put.Ok())
             return Outcome<bool>::Failure("Cannot update " + path + ": " + put.Error());
         return Outcome<bool>::Success(true);
