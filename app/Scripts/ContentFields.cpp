@@ -18,25 +18,37 @@ ContentFields::ContentFields(nlohmann::json object, std::string file, std::strin
 {
 }
 
-std::optional<ContentFields> ContentFields::Open(const std::string& file)
+namespace {
+
+// The object a content file holds, or why it holds none.
+std::optional<nlohmann::json> ReadObject(const std::string& file, std::string& problem)
 {
     std::optional<Engine::TextAsset> text = Engine::TextResources::Load(file);
-    std::string problem;
-    nlohmann::json json;
     if (!text) {
         problem = "the file does not exist";
-    } else {
-        json = nlohmann::json::parse(text->Text, nullptr, /*allow_exceptions*/ false);
-        if (json.is_discarded())
-            problem = "the file is not valid JSON";
-        else if (!json.is_object())
-            problem = "the file does not hold a JSON object";
+        return std::nullopt;
     }
-    if (!problem.empty()) {
+    nlohmann::json json = nlohmann::json::parse(text->Text, nullptr, /*allow_exceptions*/ false);
+    if (json.is_discarded())
+        problem = "the file is not valid JSON";
+    else if (!json.is_object())
+        problem = "the file does not hold a JSON object";
+    else
+        return json;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ContentFields> ContentFields::Open(const std::string& file)
+{
+    std::string problem;
+    std::optional<nlohmann::json> json = ReadObject(file, problem);
+    if (!json) {
         Engine::Log::Error(file + ": " + problem);
         return std::nullopt;
     }
-    return ContentFields(std::move(json), file);
+    return ContentFields(std::move(*json), file);
 }
 
 std::string ContentFields::Where(const std::string& field) const
@@ -178,10 +190,21 @@ std::vector<ContentFields> ContentFields::List(const char* field, bool required)
     }
     for (std::size_t i = 0; i < value->size(); ++i) {
         const std::string where = std::string(field) + "[" + std::to_string(i) + "]";
-        if ((*value)[i].is_object())
-            objects.push_back(ContentFields((*value)[i], _file, Where(where), _refusals));
-        else
-            Refuse(where, "must be an object");
+        const nlohmann::json& entry = (*value)[i];
+        if (entry.is_object()) {
+            objects.push_back(ContentFields(entry, _file, Where(where), _refusals));
+        } else if (entry.is_string()) {
+            // An entry may live in a file of its own, so that authors of different parts of a
+            // long list each edit their own file; its refusals count for this file too.
+            std::string problem;
+            std::optional<nlohmann::json> object = ReadObject(entry.get<std::string>(), problem);
+            if (object)
+                objects.push_back(ContentFields(std::move(*object), entry.get<std::string>(), {}, _refusals));
+            else
+                Refuse(where, entry.get<std::string>() + ": " + problem);
+        } else {
+            Refuse(where, "must be an object or the name of a file holding one");
+        }
     }
     return objects;
 }

@@ -32,7 +32,8 @@ public:
     std::vector<std::string> OptionalStrings(const char* field);
     // A picture under the content folder; null when the field is absent.
     std::shared_ptr<Engine::Sprite> OptionalPicture(const char* field);
-    // The objects of a list; refused when absent (or when `required` is false, empty).
+    // The objects of a list, each given in place or as the name of a content file holding it;
+    // refused when absent (or when `required` is false, empty).
     std::vector<ContentFields> List(const char* field, bool required);
     // An object field; empty when absent.
     std::optional<ContentFields> OptionalObject(const char* field);

@@ -280,6 +280,34 @@ TEST_F(CatalogueReaderTest, AMissingOrBrokenFileIsRefusedByName)
                                                   "Broken.json: the file is not valid JSON"}));
 }
 
+TEST_F(CatalogueReaderTest, AThemeMayLiveInAFileOfItsOwnWhoseRefusalsRefuseTheProgramme)
+{
+    json programme = ValidProgramme();
+    json theme = programme["ThemesData"][0];
+    theme["Number"] = 2;
+    Write("Theme2.json", theme);
+    programme["ThemesData"].push_back("Theme2.json");
+    Write("P.json", programme);
+
+    auto read = ProgrammeDataReader::Load("P.json");
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(Errors().empty());
+    ASSERT_EQ(read->ThemesData.size(), 2u);
+    EXPECT_EQ(read->ThemesData[1]->Number, 2);
+    EXPECT_EQ(read->ThemesData[1]->ModulesData.size(), 2u);
+
+    theme["ModulesData"][0].erase("LevelsData");
+    Write("Theme2.json", theme);
+    programme["ThemesData"].push_back("Theme3.json");
+    programme["ThemesData"].push_back(7);
+    Write("P.json", programme);
+    EXPECT_EQ(ProgrammeDataReader::Load("P.json"), nullptr);
+    EXPECT_EQ(Errors(), (std::vector<std::string>{
+                            "P.json: ThemesData[2]: Theme3.json: the file does not exist",
+                            "P.json: ThemesData[3]: must be an object or the name of a file holding one",
+                            "Theme2.json: ModulesData[0].LevelsData: the field is required"}));
+}
+
 struct AppDataCase {
     const char* name;
     std::vector<json> programmes;
