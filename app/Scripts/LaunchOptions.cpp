@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/Platform/DataFolder.h"
+
 namespace Sprout {
 
 LaunchOptions LaunchOptions::Parse(int argc, char** argv)
@@ -56,7 +58,8 @@ LaunchOptions LaunchOptions::Parse(int argc, char** argv)
 std::string LaunchOptions::Usage(const std::string& program)
 {
     return "Usage: " + program + " [options]\n"
-           "  --data-dir DIR        the device's storage folder (settings, downloads)\n"
+           "  --data-dir DIR        the device's storage folder (settings, downloads); default:\n"
+           "                        " + Engine::DataFolder::DefaultPath() + "\n"
            "  --database STORE      the store: an embedded database FILE (default: cloud.db in the\n"
            "                        data folder; sqlite:FILE says the same) or a school's server,\n"
            "                        postgresql://USER:PASSWORD@HOST/DATABASE\n"

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/Platform/DataFolder.h"
+
 namespace Sprout {
 
 BackOfficeOptions BackOfficeOptions::Parse(int argc, char** argv)
@@ -105,7 +107,8 @@ std::string BackOfficeOptions::Usage(const std::string& program)
            "                   sign-in from SPROUT_SMTP_USER and SPROUT_SMTP_PASSWORD); without\n"
            "                   it the mail waits in DATA-DIR/outbox\n"
            "  --mail-from A    reset-mail: the sender's address\n"
-           "  --data-dir DIR   where the reports are written (settings, files)\n"
+           "  --data-dir DIR   where the reports are written (settings, files); default:\n"
+           "                   " + Engine::DataFolder::DefaultPath() + "\n"
            "  --headless       run the tool at once without a window and exit when it ends\n"
            "                   (status 0 when done, 1 when a read or a write failed)\n"
            "  --screenshot F   with --headless: write the tool's screen to a PNG at the end\n"

@@ -37,10 +37,15 @@ std::string DataFolder::Path()
     std::lock_guard lock(FolderMutex());
     std::string& folder = CurrentFolder();
     if (folder.empty())
-        folder = (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/sprout").toStdString();
+        folder = DefaultPath();
     // Created on every ask, not once: a folder removed while running comes back before a write.
     EnsureExists(folder);
     return folder;
+}
+
+std::string DataFolder::DefaultPath()
+{
+    return (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/sprout").toStdString();
 }
 
 void DataFolder::SetPath(const std::string& folder)

@@ -9,6 +9,8 @@ class DataFolder {
 public:
     // The folder, created when missing. Defaults to the user's XDG data location + "/sprout".
     static std::string Path();
+    // Where the folder is when none was chosen, without creating it (for a program's help).
+    static std::string DefaultPath();
     // Chooses another folder (the program's --data-dir) and creates it; an empty text restores
     // the default.
     static void SetPath(const std::string& folder);

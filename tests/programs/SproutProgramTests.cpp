@@ -70,13 +70,19 @@ TEST(SproutProgram, HeadlessItNeedsNoDisplay)
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
 }
 
-TEST(SproutProgram, HelpDescribesTheDatabaseAndDebugOptions)
+TEST(SproutProgram, HelpDescribesTheDatabaseAndDebugOptionsAndNamesTheDefaultDataFolder)
 {
-    const ProgramRun run = RunProgram({"--help"}, WithoutDisplay());
+    Testing::TemporaryDataFolder data;
+    const QString home = QString::fromStdString(data.Path() + "/share");
+    QProcessEnvironment environment = WithoutDisplay();
+    environment.insert("XDG_DATA_HOME", home);
+    const ProgramRun run = RunProgram({"--help"}, environment);
     EXPECT_EQ(run.code, 0);
     EXPECT_TRUE(run.out.contains("--database STORE"));
     EXPECT_TRUE(run.out.contains("postgresql://"));
     EXPECT_TRUE(run.out.contains("--debug"));
+    EXPECT_TRUE(run.out.contains(home + "/sprout\n")) << run.out.toStdString();
+    EXPECT_FALSE(QFile::exists(home + "/sprout")) << "the help creates no folder";
 }
 
 TEST(SproutProgram, ADatabaseItCannotOpenIsSaidAndEndsTheRun)
