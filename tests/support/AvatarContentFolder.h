@@ -16,7 +16,8 @@ namespace Testing {
 // A content folder of its own for avatar definitions: every default picture is a file named after
 // its field ("_hairDefault.svg"), and each part file named "<part>.json" lists the pictures
 // "<part>0.svg" and "<part>1.svg" and the colours #000001 and #000002 (#0000FF for the t-shirt
-// design part's first colour, to tell it apart).
+// design part's first colour, to tell it apart). The drawing's fixed body, nose and eyes pictures
+// are there too, under the names the avatar's drawing loads.
 class AvatarContentFolder {
 public:
     static constexpr const char* Parts[] = {"skin", "hair", "mouth", "eyebrows", "faceDetails", "tShirt",
@@ -36,6 +37,9 @@ public:
         Engine::ContentFolder::SetPath(_folder);
         for (const char* field : DefaultPictures)
             WritePicture(std::string(field) + ".svg");
+        std::filesystem::create_directories(std::filesystem::path(_folder) / "Pictures/Avatar");
+        for (const char* fixed : {"Body", "Nose", "Eyes"})
+            WritePicture(std::string("Pictures/Avatar/") + fixed + ".svg");
         for (const char* part : Parts) {
             nlohmann::json sprites = nlohmann::json::array();
             for (int i = 0; i < 2; ++i) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Plugins/Avatar/Scripts/AvatarChoices.h"
+#include "app/Plugins/Avatar/Scripts/AvatarView.h"
 #include "app/Plugins/Avatar/Scripts/Data/ChildAvatarReader.h"
 #include "app/Plugins/Avatar/Scripts/Data/ChoiceData.h"
 #include "app/Plugins/Avatar/Scripts/Data/HairData.h"
@@ -19,40 +20,12 @@ namespace {
 
 using namespace Sprout::Avatar;
 
-// Stacks the avatar's pictures the way a drawing of the whole child would, to look at the
-// authored parts together: cape behind, body and clothes, then the face and what sits on the head.
+// Draws children through the avatar's own view, to look at the authored parts together.
 class AvatarPictureTest : public Testing::SceneTest {
 protected:
-    void Draw(const AvatarChoices& choices, Engine::Vector2 position, float size)
+    void Draw(std::shared_ptr<AvatarChoices> choices, Engine::Vector2 topLeft, float size)
     {
-        Engine::SceneObject* root = Create("Avatar");
-        root->Rect().SetAnchors({0, 1}, {0, 1});
-        root->Rect().SetPivot({0, 1});
-        root->Rect().SetAnchoredPosition(position);
-        root->Rect().SetSizeDelta({size, size});
-        const auto layer = [&](const std::shared_ptr<Engine::Sprite>& picture, Engine::Color32 tint) {
-            Engine::SceneObject* object = Create("Layer", root);
-            object->Rect().Stretch();
-            auto* image = object->AddComponent<Engine::Image>();
-            image->SetSprite(picture);
-            image->SetColor(tint.ToColor());
-        };
-        const Engine::Color32 white;
-        layer(choices.GetCape(), choices.GetCapeColor());
-        layer(Engine::Sprite::Load("Pictures/Avatar/Body.svg"), choices.GetSkinColor());
-        layer(choices.GetTShirt(), choices.GetTShirtColor());
-        layer(choices.GetTShirtDesign(), white);
-        layer(choices.GetNecklace(), white);
-        layer(choices.GetCape(), choices.GetCapeColor());
-        layer(Engine::Sprite::Load("Pictures/Avatar/Nose.svg"), choices.GetMouthColor());
-        layer(choices.GetMouth(), choices.GetMouthColor());
-        layer(Engine::Sprite::Load("Pictures/Avatar/Eyes.svg"), choices.GetEyesColor());
-        layer(choices.GetFaceDetails(), white);
-        layer(choices.GetHair(), choices.GetHairColor());
-        layer(choices.GetEyebrows(), choices.GetEyebrowsColor());
-        layer(choices.GetBarretes(), white);
-        layer(choices.GetHeadAccessory(), choices.GetHeadAccessoryColor());
-        layer(choices.GetGlasses(), choices.GetGlassesColor());
+        AvatarView::Build(*scene, Place(Create("Avatar"), topLeft, {size, size}))->SetAvatar(std::move(choices));
     }
 };
 
@@ -64,9 +37,9 @@ TEST_F(AvatarPictureTest, TheAuthoredPartsComposeIntoChildren)
     ASSERT_NE(girl, nullptr);
 
     // Defaults first, then children that use every picture and several colours of each part.
-    std::vector<std::unique_ptr<AvatarChoices>> children;
+    std::vector<std::shared_ptr<AvatarChoices>> children;
     const auto child = [&](const std::shared_ptr<const ChildAvatar>& avatar, const std::function<void(AvatarChoices&)>& choose) {
-        children.push_back(std::make_unique<AvatarChoices>(avatar));
+        children.push_back(std::make_shared<AvatarChoices>(avatar));
         choose(*children.back());
     };
     child(boy, [](AvatarChoices&) {});
@@ -97,7 +70,7 @@ TEST_F(AvatarPictureTest, TheAuthoredPartsComposeIntoChildren)
         });
     }
     for (std::size_t i = 0; i < children.size(); ++i)
-        Draw(*children[i], {20.0f + static_cast<float>(i % 2) * 530, -20.0f - static_cast<float>(i / 2) * 470}, 500);
+        Draw(children[i], {20.0f + static_cast<float>(i % 2) * 530, 20.0f + static_cast<float>(i / 2) * 470}, 500);
     host->Step(1);
     const std::string path = (std::filesystem::temp_directory_path() / "sprout-avatars.png").string();
     ASSERT_TRUE(host->Screenshot(path));
