@@ -56,6 +56,7 @@
 #include "engine/Platform/Settings.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Label.h"
+#include "tests/support/SchoolJourney.h"
 #include "tests/support/GridReading.h"
 #include "tests/support/LocalizationScope.h"
 #include "tests/support/LogCapture.h"
@@ -72,200 +73,18 @@ using Strings = std::vector<std::string>;
 
 // A school: the teacher's device and a child's device, each with its own data folder (settings,
 // signed-in session, mail outbox), sharing one embedded database file.
-class OnboardingJourney : public ::testing::Test {
+class OnboardingJourney : public Testing::SchoolJourney {
 protected:
-    OnboardingJourney() { Engine::Device::SetLanguageOverride(Engine::SystemLanguage::English); }
-    ~OnboardingJourney() override
-    {
-        host.reset();
-        app.reset();
-        cloud.reset();
-        Engine::Loop::Reset();
-        Engine::Device::SetLanguageOverride(std::nullopt);
-    }
-
+    ~OnboardingJourney() override { Close(); }
     // A start of the application on that device.
     void Launch(const Testing::TemporaryDataFolder& device)
     {
-        host.reset();
-        app.reset();
-        cloud.reset();
-        Engine::Loop::Reset();
-        Engine::DataFolder::SetPath(device.Path());
-        Engine::Settings::SetInt(LoadingController::SkippedInitialDownloadKey, 1);
-        std::string error;
-        cloud = CloudConnection::Open("sqlite:" + school.Path() + "/cloud.db", error);
-        ASSERT_NE(cloud, nullptr) << error;
-        Localization::ResetForTests();
-        app = std::make_unique<PersistentScene>(PersistentScene::StartUp{});
-        app->Canvas().SetScreenSize(1080, 1920);
-        host = std::make_unique<Engine::TestHost>(app->Canvas(), 0.05f);
-    }
-    bool WaitFor(const std::function<bool()>& condition) { return Testing::StepUntilReal(*host, condition); }
-    template <class T>
-    bool Shows() const
-    {
-        const State* shown = app->Controller().ActiveState();
-        return shown && typeid(*shown) == typeid(T);
-    }
-    template <class T>
-    T* Shown() const
-    {
-        return Shows<T>() ? static_cast<T*>(app->Controller().ActiveState()) : nullptr;
-    }
-    Engine::SceneObject* PopupCanvas() const { return app->Canvas().Object().FindChild("PopupCanvas"); }
-    bool PopupOnShow() const { return PopupCanvas()->ActiveInHierarchy(); }
-    // A button of the popup on show that takes a tap (the popup has faded in), by its caption.
-    SproutButton* PopupButton(const std::string& caption) const
-    {
-        for (SproutButton* button : PopupCanvas()->GetComponentsInChildren<SproutButton>()) {
-            if (button->Object().ActiveInHierarchy() && button->IsInteractable() && button->Text && button->Text->Text() == caption)
-                return button;
-        }
-        return nullptr;
-    }
-    bool WaitForPopupButton(const std::string& caption)
-    {
-        return WaitFor([&] { return PopupButton(caption) != nullptr; });
-    }
-    void TapPopup(const std::string& caption)
-    {
-        ASSERT_TRUE(WaitForPopupButton(caption)) << caption << " not among " << ::testing::PrintToString(PopupTexts());
-        EXPECT_TRUE(host->Tap(PopupButton(caption)->Object())) << caption;
-        host->Step();
-    }
-    // A row of the popup by its text (a student's entry).
-    void TapPopupText(const std::string& text)
-    {
-        for (Engine::Label* label : PopupCanvas()->GetComponentsInChildren<Engine::Label>()) {
-            if (label->Object().ActiveInHierarchy() && label->Text() == text) {
-                host->Tap(label->Object());
-                host->Step();
-                return;
-            }
-        }
-        ADD_FAILURE() << text << " is not on show";
-    }
-    // Every label the popup on show holds, in order.
-    Strings PopupTexts() const
-    {
-        Strings texts;
-        for (Engine::Label* label : PopupCanvas()->GetComponentsInChildren<Engine::Label>()) {
-            if (label->Object().ActiveInHierarchy() && !label->Text().empty())
-                texts.push_back(label->Text());
-        }
-        return texts;
-    }
-    void TypeInto(const std::string& field, const std::string& text)
-    {
-        ASSERT_TRUE(host->Tap(field)) << field;
-        host->Type(text);
-    }
-    // The popup's text field (the code, the reset address).
-    void TypeIntoPopup(const std::string& text)
-    {
-        SproutInputField* field = nullptr;
-        for (SproutInputField* candidate : PopupCanvas()->GetComponentsInChildren<SproutInputField>()) {
-            if (candidate->Object().ActiveInHierarchy())
-                field = candidate;
-        }
-        ASSERT_NE(field, nullptr);
-        host->Tap(field->Object());
-        host->Type(text);
-    }
-    void Slide() { host->StepSeconds(StateController::TRANSITION_TIME + 0.1f); }
-    // This step at phone size, to be looked at.
-    void Picture(const std::string& name)
-    {
-        app->Canvas().SetScreenSize(540, 960);
-        host->Step();
-        EXPECT_TRUE(host->Screenshot((std::filesystem::temp_directory_path() / ("sprout-journey-" + name + ".png")).string()));
-        app->Canvas().SetScreenSize(1080, 1920);
-        host->Step();
-    }
-    static std::string Text(const char* key) { return Localization::GetString(key); }
-    static std::string Upper(const char* key) { return Localization::GetStringToUpper(key); }
-
-    Cloud::Map Read(Cloud::DocumentReference document)
-    {
-        auto read = document.Get();
-        EXPECT_TRUE(Testing::DrainMainThreadUntil([&] { return read.IsDone(); }));
-        return read.IsCompleted() && read.Result().Exists() ? read.Result().Fields() : Cloud::Map{};
-    }
-    static Cloud::DocumentReference Doc(const std::string& collection, const std::string& id)
-    {
-        return CloudClients::Database()->Collection(collection).Document(id);
-    }
-    static std::string TextField(const Cloud::Map& fields, const std::string& key)
-    {
-        const auto found = fields.find(key);
-        return found != fields.end() && found->second.Type() == Cloud::ValueType::String ? *found->second.AsString() : std::string();
-    }
-
-    // As the settings' sign-out does: the hidden screens go with the teacher.
-    void SignOut()
-    {
-        bool nobody = false;
-        auto announced = app->Channels().DatabaseListenerEventChannel.OnTeacherSet.Subscribe(
-            [&](const std::shared_ptr<Teacher>& teacher) { nobody = nobody || !teacher; });
-        CloudHelper::SignOut();
-        app->Channels().StateEventChannel.SetState<AuthenticationState>(Animation::None);
-        app->Channels().StateEventChannel.ClearPool();
-        ASSERT_TRUE(WaitFor([&] { return nobody; })) << "the start-up routing runs again for nobody";
-    }
-    // The role choice, once the loading screen has gone.
-    void WaitForRoleChoice()
-    {
-        ASSERT_TRUE(WaitFor([&] {
-            const LoadingController* loading = app->Scene().FindObjectOfType<LoadingController>(true);
-            return Shows<AuthenticationState>() && loading && !loading->IsShown();
-        }));
-    }
-    void ToSignIn()
-    {
-        WaitForRoleChoice();
-        ASSERT_TRUE(host->Tap("TeacherButton"));
-        Slide();
-        ASSERT_TRUE(Shows<SignState>());
-    }
-    // The teacher signs up on the teacher's device with their first class.
-    void SignUp()
-    {
-        ToSignIn();
-        ASSERT_TRUE(host->Tap("SignInSubview/Content/SignUpButton"));
-        Slide();
-        TypeInto("SignUpSubview/Content/TeacherName", "Claire");
-        TypeInto("SignUpSubview/Content/Email", "Claire.Dupont@Ecole.fr");
-        TypeInto("SignUpSubview/Content/Password", "sunflower");
-        TypeInto("SignUpSubview/Content/ConfirmPassword", "sunflower");
-        TypeInto("SignUpSubview/Content/ClassName", "CE1 Blue");
-        ASSERT_TRUE(host->Tap("SignUpSubview/Content/ClassLevel"));
-        host->Step();
-        ASSERT_TRUE(host->Tap("Option 1"));
-        host->Step();
-        Picture("01-sign-up-filled");
-        ASSERT_TRUE(host->Tap("SignUpSubview/Content/SignUpButton"));
-        host->Step();
-        Picture("02-sign-up-waiting");
-        ASSERT_TRUE(WaitFor([&] {
-            const DashboardState* dashboard = Shown<DashboardState>();
-            return dashboard && dashboard->Teacher && dashboard->Teacher->Classrooms.size() == 1;
-        }));
-        // The new class is on show, and it has no student yet: the dashboard says how to add them.
-        ASSERT_TRUE(WaitFor([&] { return PopupButton("OK") != nullptr && Shown<DashboardState>()->Classroom; }));
-        EXPECT_EQ(Shown<DashboardState>()->Classroom->Name, "CE1 Blue");
-        ASSERT_TRUE(host->Tap(PopupButton("OK")->Object()));
-        ASSERT_TRUE(WaitFor([&] { return !PopupOnShow(); }));
+        SchoolJourney::Launch(device.Path(), "sqlite:" + school.Path() + "/cloud.db");
     }
 
     Testing::TemporaryDataFolder school;
     Testing::TemporaryDataFolder teacherDevice;
     Testing::TemporaryDataFolder childDevice;
-    Testing::LocalizationScope texts;
-    Testing::LogCapture log;
-    std::unique_ptr<CloudConnection> cloud;
-    std::unique_ptr<PersistentScene> app;
-    std::unique_ptr<Engine::TestHost> host;
 };
 
 TEST_F(OnboardingJourney, ATeacherSignsUpWithAClassSignsOutAndInAgainAndAChildJoinsTheClassOnTheirOwnDevice)
@@ -472,80 +291,7 @@ using Sprout::Levels::PreviewLevelSpace::PreviewLevelState;
 
 // The child's side of the main road: a class made on the teacher's device, joined with its code on
 // the child's, and the first module of the catalogue played through its End level.
-class FirstModuleJourney : public OnboardingJourney {
-protected:
-    template <class T>
-    T* LiveWith(const std::function<bool(T&)>& match) const
-    {
-        for (Engine::SceneObject* root : app->Scene().Roots())
-            for (T* component : root->GetComponentsInChildren<T>(false))
-                if (!component->Object().IsBeingDestroyed() && match(*component))
-                    return component;
-        return nullptr;
-    }
-    Cloud::DocumentReference ModuleDocument(const std::string& code, const std::string& student, const std::string& module)
-    {
-        using Db = Constants::Database;
-        return Doc(Db::CLASSROOMS_REF, code)
-            .Collection(Db::STUDENTS_REF).Document(student)
-            .Collection(Db::PROGRAMMES_REF).Document("programme01")
-            .Collection(Db::THEMES_REF).Document("theme01")
-            .Collection(Db::MODULES_REF).Document(module);
-    }
-    // On the child's device, from the role choice to the home as that child of the class.
-    void JoinClass(const std::string& code, const std::string& who)
-    {
-        WaitForRoleChoice();
-        ASSERT_TRUE(host->Tap("StudentButton"));
-        host->Step();
-        TypeIntoPopup(code);
-        TapPopup(Upper("validate"));
-        ASSERT_TRUE(WaitForPopupButton(Upper("refresh")));
-        host->Step(2); // the list is laid out before a row is tapped
-        TapPopupText(who);
-        TapPopup(Upper("yes"));
-        ASSERT_TRUE(WaitFor([&] { return Shows<HomeState>(); }));
-        TapPopup(Upper("compris")); // the home's word that the child has no avatar yet
-        ASSERT_TRUE(WaitFor([&] { return !PopupOnShow(); }));
-    }
-    // From the home, the first module of the catalogue through its End level and back home.
-    void PlayFirstModule()
-    {
-        auto* tile = LiveWith<ThemeWrapperBis>([](ThemeWrapperBis& t) { return t._moduleTitle->Text() == "Naming feelings"; });
-        ASSERT_NE(tile, nullptr);
-        ASSERT_TRUE(host->Tap(tile->Object()));
-        host->Step();
-        auto* entry = LiveWith<StudentArea::ModuleWrapper>([](StudentArea::ModuleWrapper& e) { return e._title->Text() == "Happy and sad"; });
-        ASSERT_NE(entry, nullptr);
-        ASSERT_TRUE(host->Tap(entry->Object()));
-        host->Step();
-        TapPopup(Text("continue")); // the module's information popup
-        Slide();
-
-        for (int page = 1; page <= 3; ++page) {
-            ASSERT_TRUE(WaitFor([&] { return Shows<PreviewLevelState>(); })) << "page " << page;
-            if (page == 1)
-                Picture("module-1-first-preview");
-            ASSERT_TRUE(host->Tap(Shown<PreviewLevelState>()->_view->_continueButton->Object()));
-            Slide();
-        }
-        PlayEndLevel("module-2-end-tree");
-    }
-    // The End level: the tree, the statistics and the popup, back to the home.
-    void PlayEndLevel(const std::string& picture)
-    {
-        ASSERT_TRUE(WaitFor([&] { return Shows<EndLevelState>(); }));
-        EndLevelState* end = Shown<EndLevelState>();
-        Picture(picture);
-        ASSERT_TRUE(host->Tap(end->_view->_treeSubview->_continueButton->Object()));
-        host->StepSeconds(3.5f);
-        ASSERT_TRUE(host->Tap(end->_view->_statsSubview->_continueButton->Object()));
-        host->Step(2);
-        TapPopup(Upper("continue"));
-        Slide();
-        ASSERT_TRUE(WaitFor([&] { return Shows<HomeState>(); }));
-    }
-};
+class FirstModuleJourney : public OnboardingJourney {};
 
 TEST_F(FirstModuleJourney, AChildJoinsWithTheCodeAndPlaysTheFirstModuleThroughItsEndLevel)
 {
@@ -575,14 +321,14 @@ TEST_F(FirstModuleJourney, AChildJoinsWithTheCodeAndPlaysTheFirstModuleThroughIt
     Picture("module-3-home-after-the-module");
 
     // What the teacher's device will read: the module done, the next one open.
-    const Cloud::Map first = Read(ModuleDocument(code, "s1", "module01"));
+    const Cloud::Map first = Read(ModuleDocument(code, "s1", "theme01", "module01"));
     ASSERT_TRUE(first.count("completion_count"));
     EXPECT_EQ(first.at("completion_count"), Cloud::Value(1));
     EXPECT_EQ(first.at("is_in_progress"), Cloud::Value(false));
     EXPECT_EQ(first.at("progression"), Cloud::Value(3)) << "each Preview page moved it on once";
     ASSERT_TRUE(first.count("completion_date"));
     EXPECT_EQ(first.at("completion_date").Type(), Cloud::ValueType::Timestamp);
-    EXPECT_EQ(Read(ModuleDocument(code, "s1", "module02")).at("is_unlocked"), Cloud::Value(true));
+    EXPECT_EQ(Read(ModuleDocument(code, "s1", "theme01", "module02")).at("is_unlocked"), Cloud::Value(true));
 }
 
 // The whole main road: a teacher signs up with a class and adds the children on the dashboard; a
@@ -590,28 +336,6 @@ TEST_F(FirstModuleJourney, AChildJoinsWithTheCodeAndPlaysTheFirstModuleThroughIt
 // the child's device in a process of its own, what the child does while the teacher watches.
 class MainRoadJourney : public FirstModuleJourney {
 protected:
-    Sprout::ProgrammeOverview* Grid() const
-    {
-        const DashboardState* dashboard = Shown<DashboardState>();
-        return dashboard ? dashboard->_view->_classOverviewSubview->ProgrammeOverview() : nullptr;
-    }
-    Strings Progress() const { return Grid() ? Testing::GridReading::Progress(*Grid()) : Strings{}; }
-    // The dashboard's add-student popup, filled and sent.
-    void AddStudent(const std::string& name, const std::string& surname)
-    {
-        ASSERT_TRUE(host->Tap(Shown<DashboardState>()->_navigationBar->_rightButton->Object()));
-        host->Step(2); // the popup takes touches a frame after it shows
-        std::vector<SproutInputField*> fields;
-        for (SproutInputField* field : PopupCanvas()->GetComponentsInChildren<SproutInputField>())
-            fields.push_back(field);
-        ASSERT_EQ(fields.size(), 2u);
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            host->Tap(fields[i]->Object());
-            host->Type(i == 0 ? name : surname);
-        }
-        TapPopup(Upper("add"));
-        ASSERT_TRUE(WaitFor([&] { return !PopupOnShow(); }));
-    }
     // The live queries opened so far have taken their first view of the store.
     void WaitUntilListening()
     {
@@ -662,7 +386,7 @@ TEST_F(MainRoadJourney, TheChildsProgressReachesTheTeachersGridWithoutAReload)
     // Lina goes on playing on her own device while the teacher watches.
     Testing::StudentProcess device(school.Path() + "/cloud.db");
     ASSERT_TRUE(device.IsRunning());
-    const std::string second = ModuleDocument(code, lina, "module02").Path();
+    const std::string second = ModuleDocument(code, lina, "theme01", "module02").Path();
     const DashboardState* watching = Shown<DashboardState>();
     const std::shared_ptr<Teacher> loaded = watching->Teacher;
     EXPECT_EQ(device.Write(second, "is_in_progress", "true"), "ok");
@@ -688,15 +412,6 @@ using Sprout::Levels::YNLevelSpace::YNLevelState;
 // her code login to its End, and the module document holds every answer for her teacher.
 class QuestionModuleJourney : public FirstModuleJourney {
 protected:
-    Cloud::DocumentReference ModuleDocument(const std::string& code, const std::string& theme, const std::string& module)
-    {
-        using Db = Constants::Database;
-        return Doc(Db::CLASSROOMS_REF, code)
-            .Collection(Db::STUDENTS_REF).Document("s1")
-            .Collection(Db::PROGRAMMES_REF).Document("programme01")
-            .Collection(Db::THEMES_REF).Document(theme)
-            .Collection(Db::MODULES_REF).Document(module);
-    }
     void Write(Cloud::DocumentReference document, const Cloud::Map& fields)
     {
         auto written = document.Set(fields);
@@ -715,33 +430,11 @@ protected:
                {"grammatical_gender", Cloud::Value("feminine")}, {"id", Cloud::Value("s1")}});
         Write(CloudClients::Database()->Collection(Constants::Database::APP_DATA_REF).Document(Engine::Device::PlatformName()),
               {{"programs", Cloud::Value("P01")}});
-        const Cloud::DocumentReference module = ModuleDocument(code, "theme02", "module02");
+        const Cloud::DocumentReference module = ModuleDocument(code, "s1", "theme02", "module02");
         const Cloud::DocumentReference theme = *module.Parent().Parent();
         Write(*theme.Parent().Parent(), {{"id", Cloud::Value("programme01")}});
         Write(theme, {{"id", Cloud::Value("theme02")}});
         Write(module, {{"id", Cloud::Value("module02")}, {"is_unlocked", Cloud::Value(true)}});
-    }
-    // From the home: the theme's tile, then the module's entry.
-    void OpenModule(const std::string& theme, const std::string& module)
-    {
-        auto* tile = LiveWith<ThemeWrapperBis>([&](ThemeWrapperBis& t) { return t._moduleTitle->Text() == theme; });
-        ASSERT_NE(tile, nullptr) << theme;
-        ASSERT_TRUE(host->Tap(tile->Object()));
-        host->Step();
-        auto* entry = LiveWith<StudentArea::ModuleWrapper>([&](StudentArea::ModuleWrapper& e) { return e._title->Text() == module; });
-        ASSERT_NE(entry, nullptr) << module;
-        ASSERT_TRUE(host->Tap(entry->Object()));
-        host->Step();
-    }
-    // The screen of that type, once on show; the test stops when it does not come.
-    template <class T>
-    T& Reach()
-    {
-        if (!WaitFor([&] { return Shows<T>(); }))
-            throw std::runtime_error(std::string("never shown: ") + typeid(T).name() + ", on show: " +
-                                     (app->Controller().ActiveState() ? typeid(*app->Controller().ActiveState()).name() : "none") +
-                                     ", popup: " + ::testing::PrintToString(PopupTexts()));
-        return *Shown<T>();
     }
     static std::string Title(const Sprout::LevelState& state) { return state._navigationBar->_title->Text(); }
     const std::vector<ChoiceWrapper*>& Rows() { return Reach<MultipleChoicesLevelState>().GetGameController()->ChoiceWrappers(); }
@@ -852,7 +545,7 @@ TEST_F(QuestionModuleJourney, AChildPlaysPreviewYesNoMultipleChoicesQuizAndEndAn
     ASSERT_NO_FATAL_FAILURE(PlayEndLevel("questions-9-end"));
 
     // What her teacher's device reads: every answer, the drops and the teacher's score.
-    const Cloud::Map module = Read(ModuleDocument(code, "theme02", "module02"));
+    const Cloud::Map module = Read(ModuleDocument(code, "s1", "theme02", "module02"));
     auto strings = [](const Strings& values) {
         Cloud::Array array;
         for (const std::string& value : values)

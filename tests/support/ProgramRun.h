@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Testing {
@@ -13,7 +14,11 @@ struct ProgramRun {
     std::string err;
 };
 
-// Runs the program with the arguments and the test's environment, waiting up to a minute.
-ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments);
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// Runs the program with the arguments and the test's environment with `extra` set in it, waiting
+// up to a minute.
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const Environment& extra = {});
 
 } // namespace Testing

@@ -2,6 +2,8 @@
 
 #include "app/Events/Scripts/StateEventChannel.h"
 #include "app/Plugins/Localization/Scripts/Localization.h"
+#include "app/Plugins/Programmes/Scripts/Student.h"
+#include "app/Plugins/Programmes/Scripts/Teacher.h"
 #include "app/Plugins/StudentArea/Home/Scripts/HomeState.h"
 #include "app/Plugins/StudentArea/Profile/Scripts/ProfileState.h"
 #include "app/Plugins/StudentArea/Tools/Scripts/ToolsState.h"
@@ -45,6 +47,12 @@ void StudentTabBar::SetAllTabsAsUnselected()
 
 void StudentTabBar::Toggle(bool show) { Object().SetActive(show); }
 
+void StudentTabBar::SetCurrentStudent(const std::shared_ptr<Student>& student)
+{
+    _currentStudent = student;
+    _currentTeacher = student ? student->Teacher() : nullptr;
+}
+
 void StudentTabBar::Select(TabBarButton* tab, int position)
 {
     TabBarButton::Highlight({_tab1, _tab2, _tab3}, tab, _selectedColor, _unselectedColor);
@@ -57,7 +65,7 @@ void StudentTabBar::OnTab1Selected(Animation animation)
         return;
     const Animation slide = animation == Animation::None ? Animation::None : TabBarButton::Slide(_currentTab, 1);
     Select(_tab1, 1);
-    TabBarButton::Open<HomeState>(*_stateEventChannel, slide, [this](HomeState& home) { home.Student = CurrentStudent; });
+    TabBarButton::Open<HomeState>(*_stateEventChannel, slide, [this](HomeState& home) { home.Student = _currentStudent; });
 }
 
 void StudentTabBar::OnTab2Selected()
@@ -67,7 +75,7 @@ void StudentTabBar::OnTab2Selected()
     const Animation slide = TabBarButton::Slide(_currentTab, 2);
     Select(_tab2, 2);
     TabBarButton::Open<StudentArea::ToolsState>(*_stateEventChannel, slide, [this](StudentArea::ToolsState& tools) {
-        tools.Student = CurrentStudent;
+        tools.Student = _currentStudent;
         tools.UpdateBackgroundColor(View::DefaultBackgroundColor());
     });
 }
@@ -79,7 +87,7 @@ void StudentTabBar::OnTab3Selected()
     const Animation slide = TabBarButton::Slide(_currentTab, 3);
     Select(_tab3, 3);
     TabBarButton::Open<ProfileState>(*_stateEventChannel, slide, [this](ProfileState& profile) {
-        profile.Student = CurrentStudent;
+        profile.Student = _currentStudent;
         profile.UpdateBackgroundColor(View::DefaultBackgroundColor());
     });
 }

@@ -11,10 +11,12 @@ namespace Sprout {
 
 class StateEventChannel;
 class Student;
+class Teacher;
 class TabBarButton;
 
 // The student's three tabs: home, tools and the profile, captioned with the student's name. It
-// holds the current student and hands them to the screens it opens.
+// holds the current student, with the tree they hang in (their classroom and its teacher, whom
+// nothing else may hold on a student's device), and hands them to the screens it opens.
 class StudentTabBar : public Engine::Component {
 public:
     // Set by the template:
@@ -25,7 +27,8 @@ public:
     TabBarButton* _tab2 = nullptr;
     TabBarButton* _tab3 = nullptr;
 
-    std::shared_ptr<Student> CurrentStudent;
+    const std::shared_ptr<Student>& CurrentStudent() const { return _currentStudent; }
+    void SetCurrentStudent(const std::shared_ptr<Student>& student);
 
     void OnTab1Selected(Animation animation);
     void OnTab2Selected();
@@ -44,6 +47,10 @@ private:
     void Select(TabBarButton* tab, int position);
 
     int _currentTab = 1;
+    std::shared_ptr<Student> _currentStudent;
+    // The root of the current student's tree: without it their classroom would go, and with it
+    // every path their progress is saved under.
+    std::shared_ptr<Teacher> _currentTeacher;
 };
 
 } // namespace Sprout

@@ -150,7 +150,7 @@ void TabBar::Awake()
     Listen(_databaseListenerEventChannel->OnTeacherSet,
            [this](const std::shared_ptr<Teacher>& teacher) { _teacherTabBar->Teacher = teacher; });
     Listen(_studentEventChannel->OnStudentChanged,
-           [this](const std::shared_ptr<Student>& student) { _studentTabBar->CurrentStudent = student; });
+           [this](const std::shared_ptr<Student>& student) { _studentTabBar->SetCurrentStudent(student); });
     _teacherTabBar->Toggle(false);
     _studentTabBar->Toggle(false);
 }

@@ -167,6 +167,28 @@ TEST_F(TabBarTest, TheStudentBarHandsEachScreenTheStudentAndSlidesByTabNumber)
     EXPECT_EQ(home->Object().Rect().AnchoredPosition().x, 0);
 }
 
+TEST_F(TabBarTest, TheCurrentStudentKeepsTheirClassroomWhileNothingElseHoldsIt)
+{
+    // A student's device builds the tree from a placeholder teacher that only the builder holds.
+    auto student = std::make_shared<Student>();
+    std::weak_ptr<Teacher> firstTeacher;
+    {
+        auto teacher = std::make_shared<Teacher>();
+        auto classroom = std::make_shared<Classroom>();
+        classroom->SetTeacher(teacher);
+        teacher->Classrooms.push_back(classroom);
+        student->SetClassroom(classroom);
+        classroom->Students.push_back(student);
+        firstTeacher = teacher;
+        app->Channels().StudentEventChannel.StudentChanged(student);
+    }
+    ASSERT_NE(student->Classroom(), nullptr) << "its progress is saved under the classroom's path";
+    EXPECT_NE(student->Teacher(), nullptr);
+
+    app->Channels().StudentEventChannel.StudentChanged(std::make_shared<Student>());
+    EXPECT_TRUE(firstTeacher.expired()) << "another student lets the first tree go";
+}
+
 TEST_F(TabBarTest, ALanguageChangeRecaptionsTheFixedTabsAndKeepsTheStudentsName)
 {
     Tabs().RequestStudent("Lina");
