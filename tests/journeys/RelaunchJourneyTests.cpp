@@ -104,7 +104,6 @@ TEST_P(RelaunchJourney, AChildsProgressAndAnswersOutliveEveryRelaunchAndReachThe
     EXPECT_GT(*students.front().Fields().at("points").AsInteger(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, RelaunchJourney, ::testing::Values(StoreKind::Sqlite),
-                         [](const ::testing::TestParamInfo<StoreKind>& info) { return ::testing::PrintToString(info.param); });
+INSTANTIATE_STORE_TESTS(RelaunchJourney);
 
 } // namespace

@@ -343,6 +343,10 @@ CREATE POLICY reachable ON sprout.documents USING (scope IN (SELECT sprout.reach
 CREATE POLICY reachable ON sprout.document_fields
     USING (scope IN (SELECT sprout.reachable_scopes())) WITH CHECK (scope IN (SELECT sprout.reachable_scopes()));
 CREATE POLICY reachable ON sprout.changes FOR SELECT USING (scope IN (SELECT sprout.reachable_scopes()));
+-- The application data that the operator publishes ("appData"/{platform}: the enabled programmes,
+-- the version check): every device reads it, and only the owner writes it.
+CREATE POLICY published ON sprout.documents FOR SELECT USING (parent = 'appData');
+CREATE POLICY published ON sprout.document_fields FOR SELECT USING (parent = 'appData');
 
 -- What devices may call; everything else, and every function of the accounts, is the owner's.
 REVOKE ALL ON ALL FUNCTIONS IN SCHEMA sprout FROM PUBLIC;

@@ -173,6 +173,56 @@ TEST_F(AccessRules, AStudentDeviceJoinsAClassroomWhenItFirstReadsItAndWritesTher
     EXPECT_FALSE(unseen.Result());
 }
 
+TEST_F(AccessRules, EveryDeviceReadsTheApplicationDataAndNoneWritesIt)
+{
+    auto admin = _store.Backend()->Connect();
+    ASSERT_TRUE(admin.Ok()) << admin.Error();
+    for (const char* path : {"appData/Linux", "appData/Linux/drafts/next", "reports/r1"}) {
+        auto written = Wait<void>([&](Completion<void> done) {
+            admin.Result()->SetDocument(path, {{"programs", Value(std::string("P01"))}}, std::move(done));
+        });
+        ASSERT_TRUE(written.Ok()) << written.Error();
+    }
+    const std::string key = RandomId::Secret(16);
+    struct Case {
+        const char* sql;
+        std::vector<std::string> rows;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"SELECT path FROM sprout.documents ORDER BY path", {"appData/Linux"}, ""},
+        {"SELECT DISTINCT path FROM sprout.document_fields ORDER BY path", {"appData/Linux"}, ""},
+        {"UPDATE sprout.documents SET data = ''::bytea WHERE path = 'appData/Linux'", {"0"}, ""},
+        {"UPDATE sprout.document_fields SET string = 'P09' WHERE path = 'appData/Linux'", {"0"}, ""},
+        {"DELETE FROM sprout.documents WHERE path = 'appData/Linux'", {"0"}, ""},
+        {"INSERT INTO sprout.documents(path, parent, id, data) VALUES ('appData/Android', 'appData', 'Android', ''::bytea)",
+         {}, "row-level security"},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.sql);
+        Answer answer = Ask(_device, key, item.sql);
+        if (*item.error) {
+            EXPECT_NE(answer.Error.find(item.error), std::string::npos) << answer.Error;
+        } else {
+            EXPECT_EQ(answer.Error, "");
+            EXPECT_EQ(answer.Rows, item.rows);
+        }
+    }
+
+    // Through the data layer, as the start-up reads it.
+    auto session = DeviceSession();
+    ASSERT_TRUE(session);
+    auto read = Wait<std::optional<Map>>(
+        [&](Completion<std::optional<Map>> done) { session->GetDocument("appData/Linux", std::move(done)); });
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    ASSERT_TRUE(read.Result());
+    EXPECT_EQ(read.Result()->at("programs"), Value(std::string("P01")));
+    auto changed = Wait<void>([&](Completion<void> done) {
+        session->UpdateField("appData/Linux", "programs", Value(std::string("P01,P02")), std::move(done));
+    });
+    EXPECT_FALSE(changed.Ok());
+}
+
 TEST_F(AccessRules, WrongCodesAreRefusedForAWhileAfterTen)
 {
     auto session = DeviceSession();
