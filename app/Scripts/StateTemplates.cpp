@@ -98,7 +98,7 @@ StateTemplates::StateTemplates(EventChannels* channels) : _channels(channels)
         Add<Sprout::Levels::VoteLevelSpace::VoteLevelState, Sprout::Levels::VoteLevelSpace::VoteLevelView>("_voteLevelState", "VoteLevelState", false);
         Add<Sprout::Levels::YNLevelSpace::YNLevelState>("_ynLevelState", "YNLevelState", Sprout::Levels::YNLevelSpace::YNLevelView::Template(_channels));
         Add<Sprout::Levels::ReconstitutionLevelSpace::ReconstitutionLevelState, Sprout::Levels::ReconstitutionLevelSpace::ReconstitutionLevelView>("_reconstitutionLevelState", "ReconstitutionLevelState", false);
-        Add<Sprout::Levels::QuestionnaireLevelSpace::QuestionnaireLevelState, Sprout::Levels::QuestionnaireLevelSpace::QuestionnaireLevelView>("_questionnaireLevelState", "QuestionnaireLevelState", false);
+        Add<Sprout::Levels::QuestionnaireLevelSpace::QuestionnaireLevelState>("_questionnaireLevelState", "QuestionnaireLevelState", Sprout::Levels::QuestionnaireLevelSpace::QuestionnaireLevelView::Template(_channels));
         Add<Sprout::Levels::CarouselLevelSpace::CarouselLevelState, Sprout::Levels::CarouselLevelSpace::CarouselLevelView>("_carouselLevelState", "CarouselLevelState", false);
         Add<Sprout::Levels::ImageMatchingLevelSpace::ImageMatchingLevelState, Sprout::Levels::ImageMatchingLevelSpace::ImageMatchingLevelView>("_imageMatchingLevelState", "ImageMatchingLevelState", false);
         Add<Sprout::Levels::MemoryLevelSpace::MemoryLevelState, Sprout::Levels::MemoryLevelSpace::MemoryLevelView>("_memoryLevelState", "MemoryLevelState", false);

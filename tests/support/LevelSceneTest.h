@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -184,6 +185,21 @@ protected:
         ASSERT_TRUE(state->OnCompleted);
         state->OnCompleted(points);
         Slide();
+    }
+
+    // This step at phone size and in a wide window, to be looked at: sprout-level-<name>.png and
+    // sprout-level-<name>-wide.png in the temporary folder.
+    void Picture(const std::string& name)
+    {
+        const auto folder = std::filesystem::temp_directory_path();
+        app->Canvas().SetScreenSize(540, 960);
+        host->Step();
+        EXPECT_TRUE(host->Screenshot((folder / ("sprout-level-" + name + ".png")).string()));
+        app->Canvas().SetScreenSize(1280, 960);
+        host->Step();
+        EXPECT_TRUE(host->Screenshot((folder / ("sprout-level-" + name + "-wide.png")).string()));
+        app->Canvas().SetScreenSize(1080, 1920);
+        host->Step();
     }
 
     // Taps the popup's control with that caption.

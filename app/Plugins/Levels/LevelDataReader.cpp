@@ -9,6 +9,7 @@
 #include "app/Plugins/Levels/LevelDataWithNavigationTitle.h"
 #include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevelDataReader.h"
 #include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelDataReader.h"
+#include "app/Plugins/Levels/QuestionnaireLevel/Scripts/QuestionnaireLevelDataReader.h"
 #include "app/Plugins/Levels/QuizLevel/Scripts/QuizLevelDataReader.h"
 #include "app/Plugins/Levels/TakePictureLevel/Scripts/TakePictureLevelDataReader.h"
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevelDataReader.h"
@@ -27,6 +28,7 @@ const std::map<std::string, TypeReader>& TypeReaders()
         {"End", &Levels::EndLevelSpace::EndLevelDataReader::Read},
         {"MultipleChoices", &Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelDataReader::Read},
         {"Preview", &Levels::PreviewLevelSpace::PreviewLevelDataReader::Read},
+        {"Questionnaire", &Levels::QuestionnaireLevelSpace::QuestionnaireLevelDataReader::Read},
         {"Quiz", &Levels::QuizLevelSpace::QuizLevelDataReader::Read},
         {"TakePicture", &Levels::TakePictureLevelSpace::TakePictureLevelDataReader::Read},
         {"YN", &Levels::YNLevelSpace::YNLevelDataReader::Read},

@@ -1,0 +1,158 @@
+#include "app/Plugins/Levels/QuestionnaireLevel/Scripts/GameSubview.h"
+
+#include "app/Plugins/Levels/QuestionnaireLevel/Scripts/OptionWrapper.h"
+#include "app/Plugins/Levels/QuestionnaireLevel/Scripts/QuestionWrapper.h"
+#include "app/Plugins/Localization/Scripts/Localization.h"
+#include "app/Plugins/UI/Scripts/SproutButton.h"
+#include "app/Plugins/UI/Scripts/WidgetTemplates.h"
+#include "app/Plugins/Utilities/ScrollViewUtilities.h"
+#include "app/Scripts/UIStyle.h"
+#include "engine/Core/Guard.h"
+#include "engine/Core/Scene.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/LayoutElement.h"
+#include "engine/UI/ScrollRect.h"
+#include "engine/UI/VerticalLayoutGroup.h"
+
+namespace Sprout::Levels::QuestionnaireLevelSpace {
+
+namespace {
+
+constexpr float ButtonBottom = 90;
+constexpr float OptionHeight = 120;
+constexpr float MarkSize = 72;
+constexpr float OptionPadding = UIStyle::BlockSpacing;
+
+} // namespace
+
+Engine::Template GameSubview::OptionTemplate()
+{
+    return {"OptionWrapper", [](Engine::Scene& scene, Engine::SceneObject* parent) {
+                Engine::Scene::BuildScope build(scene);
+                Engine::SceneObject* row = scene.CreateObject("OptionWrapper", parent);
+                // Paper on the white card: each option reads as a thing to tap.
+                auto* background = row->AddComponent<Engine::Image>();
+                background->SetColor(UIStyle::Background());
+                background->SetCornerRadius(UIStyle::ButtonRadius);
+                auto* button = row->AddComponent<Engine::Button>();
+                button->SetTargetGraphic(background);
+                auto* layout = row->AddComponent<Engine::VerticalLayoutGroup>();
+                layout->SetPadding({OptionPadding, 2 * OptionPadding + MarkSize, 24, 24});
+                layout->SetChildForceExpand(true, false);
+                layout->SetChildControl(true, true);
+                layout->SetChildAlignment(Engine::Alignment::MiddleLeft);
+                row->AddComponent<Engine::LayoutElement>()->SetMinHeight(OptionHeight);
+                Engine::Label* label = WidgetTemplates::Text(scene, row, "");
+
+                // An empty ring says the option can be chosen; the dot fills it once it is.
+                Engine::SceneObject* ring = scene.CreateObject("Ring", row);
+                ring->AddComponent<Engine::LayoutElement>()->SetIgnoreLayout(true);
+                ring->Rect().SetAnchors({1, 0.5f}, {1, 0.5f});
+                ring->Rect().SetPivot({1, 0.5f});
+                ring->Rect().SetSizeDelta({MarkSize, MarkSize});
+                ring->Rect().SetAnchoredPosition({-OptionPadding, 0});
+                auto* ringImage = ring->AddComponent<Engine::Image>();
+                ringImage->SetColor(UIStyle::Surface());
+                ringImage->SetOutline(6, UIStyle::Disabled());
+                ringImage->SetCornerRadius(MarkSize / 2);
+                ringImage->SetRaycastTarget(false);
+                Engine::SceneObject* dot = scene.CreateObject("SelectedIcon", ring);
+                dot->Rect().Stretch();
+                dot->Rect().SetOffsetMin({16, 16});
+                dot->Rect().SetOffsetMax({-16, -16});
+                auto* dotImage = dot->AddComponent<Engine::Image>();
+                dotImage->SetColor(UIStyle::Primary());
+                dotImage->SetCornerRadius((MarkSize - 32) / 2);
+                dotImage->SetRaycastTarget(false);
+                dot->SetActive(false);
+
+                auto* option = row->AddComponent<OptionWrapper>();
+                option->_text = label;
+                option->_button = button;
+                option->_selectedIcon = dot;
+                option->_background = background;
+                return row;
+            }};
+}
+
+Engine::Template GameSubview::QuestionTemplate()
+{
+    return {"QuestionWrapper", [](Engine::Scene& scene, Engine::SceneObject* parent) {
+                Engine::Scene::BuildScope build(scene);
+                Engine::SceneObject* card = WidgetTemplates::Panel(scene, parent, "QuestionWrapper");
+                auto* wrapper = card->AddComponent<QuestionWrapper>();
+                wrapper->_questionText = WidgetTemplates::Text(scene, card, "", UIStyle::BodySize, true);
+                wrapper->_optionContainer = WidgetTemplates::Column(scene, card, "Options", UIStyle::BlockSpacing / 2);
+                wrapper->_optionButton = OptionTemplate();
+                return card;
+            }};
+}
+
+GameSubview* GameSubview::Build(Engine::Scene& scene, Engine::SceneObject& root)
+{
+    Engine::SceneObject* page = scene.CreateObject("GameSubview", &root);
+    page->Rect().Stretch();
+    auto* subview = page->AddComponent<GameSubview>();
+
+    // The questions scroll between the navigation bar and the continue button.
+    Engine::SceneObject* scrollView = WidgetTemplates::ScrollView(scene, page, 0);
+    scrollView->Rect().Stretch();
+    scrollView->Rect().SetOffsetMin({0, ButtonBottom + UIStyle::ButtonHeight + UIStyle::BlockSpacing});
+    scrollView->Rect().SetOffsetMax({0, -UIStyle::NavigationBarHeight});
+    Engine::SceneObject* content = scrollView->FindChild("Content");
+    auto* column = content->GetComponent<Engine::VerticalLayoutGroup>();
+    column->SetPadding({UIStyle::SideMargin, UIStyle::SideMargin, UIStyle::BlockSpacing, UIStyle::BlockSpacing});
+    column->SetSpacing(UIStyle::BlockSpacing);
+    column->SetChildControl(true, true);
+    subview->_choicesContent = content;
+    subview->_prefabQuestionWrapper = QuestionTemplate();
+    subview->_scrollViewUtilities = Sprout::Utilities::ScrollViewUtilities::AddTo(*page, *scrollView);
+
+    Sprout::SproutButton* button = WidgetTemplates::Button(scene, page, "");
+    Engine::RectTransform& rect = button->Object().Rect();
+    rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+    rect.SetPivot({0.5f, 0});
+    rect.SetAnchoredPosition({0, ButtonBottom});
+    subview->_continueButton = button;
+    return subview;
+}
+
+void GameSubview::SetDefaultTexts()
+{
+    if (_continueButton)
+        _continueButton->SetText(Sprout::Localization::GetStringToUpper("continue"));
+}
+
+void GameSubview::AddListeners()
+{
+    if (_continueButton)
+        _continueButton->AddListener([this] { OnContinueSelected.Raise(); });
+}
+
+void GameSubview::Clear()
+{
+    if (!_choicesContent)
+        return;
+    // Hidden now, so the old questions are not drawn beside the new ones before they go.
+    for (Engine::SceneObject* question : _choicesContent->Children())
+        question->SetActive(false);
+    GetScene().DestroyChildren(_choicesContent);
+}
+
+QuestionWrapper* GameSubview::CreateQuestion()
+{
+    if (Engine::Guard::Refuses(!_choicesContent || !_prefabQuestionWrapper, *this, "no question container or template"))
+        return nullptr;
+    Engine::SceneObject* made = GetScene().Instantiate(_prefabQuestionWrapper, _choicesContent);
+    return made ? made->GetComponent<QuestionWrapper>() : nullptr;
+}
+
+void GameSubview::ScrollToTop()
+{
+    if (_scrollViewUtilities && _scrollViewUtilities->_scrollRect)
+        _scrollViewUtilities->_scrollRect->SetVerticalNormalizedPosition(1);
+}
+
+} // namespace Sprout::Levels::QuestionnaireLevelSpace
