@@ -37,7 +37,7 @@
 #include "app/Plugins/Programmes/Scripts/ThemeData.h"
 #include "app/Scripts/AppData.h"
 #include "app/Scripts/GameGenericData.h"
-#include "app/Scripts/GameManager.h"
+#include "app/Scripts/Wiring/GameManager.h"
 #include "bench/BenchSupport.h"
 #include "cloud/Auth/Auth.h"
 #include "cloud/Database/CloudStore.h"

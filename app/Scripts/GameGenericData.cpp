@@ -7,7 +7,7 @@
 #include "app/Plugins/Programmes/Scripts/ProgrammeFactory.h"
 #include "app/Plugins/Programmes/Scripts/ThemeData.h"
 #include "app/Scripts/AppData.h"
-#include "app/Scripts/GameManager.h"
+#include "app/Scripts/Wiring/GameManager.h"
 #include "engine/Core/Log.h"
 
 namespace Sprout {

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "app/Plugins/Database/Scripts/CloudConnection.h"
+#include "app/Scripts/Wiring/ProgramStart.h"
 #include "app/Tools/BackOfficeOptions.h"
 #include "app/Tools/BackOfficeScene.h"
 #include "app/Tools/ResetMailJob.h"
-#include "app/Scripts/ProgramStart.h"
 #include "engine/Host/Application.h"
 #include "engine/Host/HeadlessHost.h"
 #include "engine/Host/WindowHost.h"

@@ -7,9 +7,9 @@
 
 #include "app/Plugins/Database/Scripts/CloudConnection.h"
 #include "app/Scripts/Development/ModulePlayer.h"
-#include "app/Scripts/LaunchOptions.h"
-#include "app/Scripts/PersistentScene.h"
-#include "app/Scripts/ProgramStart.h"
+#include "app/Scripts/Wiring/LaunchOptions.h"
+#include "app/Scripts/Wiring/PersistentScene.h"
+#include "app/Scripts/Wiring/ProgramStart.h"
 #include "engine/Host/Application.h"
 #include "engine/Host/HeadlessHost.h"
 #include "engine/Host/WindowHost.h"

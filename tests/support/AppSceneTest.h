@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Scripts/PersistentScene.h"
+#include "app/Scripts/Wiring/PersistentScene.h"
 #include "engine/Host/TestHost.h"
 #include "tests/support/LocalizationScope.h"
 #include "tests/support/LogCapture.h"

@@ -9,7 +9,7 @@
 #include "app/Plugins/Programmes/Scripts/ThemeData.h"
 #include "app/Scripts/AppData.h"
 #include "app/Scripts/GameGenericData.h"
-#include "app/Scripts/GameManager.h"
+#include "app/Scripts/Wiring/GameManager.h"
 #include "engine/Core/Scene.h"
 #include "tests/support/CloudDataFixture.h"
 #include "tests/support/ProgramListGameManager.h"

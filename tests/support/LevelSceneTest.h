@@ -23,7 +23,7 @@
 #include "app/Plugins/StudentArea/Home/Scripts/HomeState.h"
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevelState.h"
 #include "app/Scripts/ActionMaker.h"
-#include "app/Scripts/PersistentScene.h"
+#include "app/Scripts/Wiring/PersistentScene.h"
 #include "app/Scripts/RemoteAssetsController.h"
 #include "app/Scripts/StateController.h"
 #include "engine/Core/Loop.h"

@@ -16,8 +16,8 @@
 #include "app/Plugins/Programmes/Scripts/Theme.h"
 #include "app/Plugins/Programmes/Scripts/ThemeData.h"
 #include "app/Scripts/AppData.h"
-#include "app/Scripts/AppDataReader.h"
 #include "app/Scripts/GameGenericData.h"
+#include "app/Scripts/Wiring/AppDataReader.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
 

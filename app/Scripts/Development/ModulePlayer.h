@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Scripts/GameManager.h"
+#include "app/Scripts/Wiring/GameManager.h"
 
 namespace Engine {
 class Scene;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Scripts/GameManager.h"
+#include "app/Scripts/Wiring/GameManager.h"
 
 namespace Sprout {
 

@@ -13,7 +13,7 @@
 #include "app/Plugins/Programmes/Scripts/ProgrammeDataReader.h"
 #include "app/Plugins/Programmes/Scripts/ThemeData.h"
 #include "app/Scripts/AppData.h"
-#include "app/Scripts/AppDataReader.h"
+#include "app/Scripts/Wiring/AppDataReader.h"
 #include "engine/Assets/ContentFolder.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryDataFolder.h"

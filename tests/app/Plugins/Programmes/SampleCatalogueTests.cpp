@@ -12,7 +12,7 @@
 #include "app/Plugins/Programmes/Scripts/Student.h"
 #include "app/Plugins/Programmes/Scripts/StudentFactory.h"
 #include "app/Plugins/Localization/Scripts/Localization.h"
-#include "app/Scripts/AppDataReader.h"
+#include "app/Scripts/Wiring/AppDataReader.h"
 #include "engine/Platform/Device.h"
 #include "tests/support/CatalogueFixture.h"
 #include "tests/support/ScopedRestore.h"

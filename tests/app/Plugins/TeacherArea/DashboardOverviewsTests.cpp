@@ -27,7 +27,7 @@
 #include "app/Plugins/UI/Scripts/SproutSegmentedControl.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/ScrollRect.h"
-#include "app/Scripts/AppDataReader.h"
+#include "app/Scripts/Wiring/AppDataReader.h"
 #include "engine/UI/KeyInput.h"
 #include "engine/UI/Label.h"
 #include "tests/support/AnalyticsQueue.h"

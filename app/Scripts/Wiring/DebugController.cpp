@@ -1,7 +1,7 @@
-#include "app/Scripts/DebugController.h"
+#include "app/Scripts/Wiring/DebugController.h"
 
 #include "app/Plugins/Analytics/Scripts/LogEvent.h"
-#include "app/Scripts/GameManager.h"
+#include "app/Scripts/Wiring/GameManager.h"
 
 namespace Sprout {
 

@@ -5,8 +5,8 @@
 
 #include "app/Events/Scripts/EventChannels.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
-#include "app/Scripts/LoadingController.h"
 #include "app/Scripts/RemoteAssetsController.h"
+#include "app/Scripts/Wiring/LoadingController.h"
 #include "engine/Core/Scene.h"
 #include "engine/Platform/Settings.h"
 #include "engine/UI/Canvas.h"

@@ -1,4 +1,4 @@
-#include "app/Scripts/LoadingController.h"
+#include "app/Scripts/Wiring/LoadingController.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/Scripts/GameManager.h"
+#include "app/Scripts/Wiring/GameManager.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "app/Scripts/LaunchOptions.h"
+#include "app/Scripts/Wiring/LaunchOptions.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "app/Scripts/StateTemplates.h"
+#include "app/Scripts/Wiring/StateTemplates.h"
 
 #include <stdexcept>
 #include <typeinfo>

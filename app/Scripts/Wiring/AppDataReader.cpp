@@ -1,4 +1,4 @@
-#include "app/Scripts/AppDataReader.h"
+#include "app/Scripts/Wiring/AppDataReader.h"
 
 #include "app/Plugins/Avatar/Scripts/Data/ChildAvatarReader.h"
 #include "app/Plugins/Localization/Scripts/LocalizationDataReader.h"
