@@ -17,7 +17,7 @@ namespace Sprout {
 
 class State;
 class StateEventChannel;
-class StateTemplates;
+class StateSource;
 class StatesPool;
 
 // The only component that switches screens: it finds or makes the screen of a requested type,
@@ -29,7 +29,8 @@ public:
 
     // Set by the template:
     StateEventChannel* _stateEventChannel = nullptr;
-    StateTemplates* _stateTemplates = nullptr;
+    // The screen templates.
+    StateSource* _stateTemplates = nullptr;
     StatesPool* _statesPool = nullptr;
     Engine::EventSystem* _eventSystem = nullptr;
 

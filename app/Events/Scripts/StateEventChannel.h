@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <typeindex>
 #include <typeinfo>
 
@@ -25,12 +26,16 @@ public:
     // Raised by ClearPool(); the state controller appends its pool clearing here.
     std::function<void()> OnPollRefresh;
 
+    // The screen children go back to from a module (the student's home). The wiring names it, so
+    // that the levels, which return there, know no screen.
+    std::optional<std::type_index> HomeType;
+
     void SetState(State* state, Animation animation);
+    void SetState(std::type_index type, Animation animation);
     template <class T>
     void SetState(Animation animation)
     {
-        if (OnSetStateRequestedWithType.HasSubscribers())
-            OnSetStateRequestedWithType.Raise(std::type_index(typeid(T)), animation);
+        SetState(std::type_index(typeid(T)), animation);
     }
 
     // Asks for the screen of exactly type T. When a state controller listens, onStateFound has run
@@ -40,44 +45,17 @@ public:
     template <class T>
     void GetState(std::function<void(T*)> onStateFound)
     {
-        OnGetStateFound = [onStateFound = std::move(onStateFound)](State* state) {
+        GetState(std::type_index(typeid(T)), [onStateFound = std::move(onStateFound)](State* state) {
             if (onStateFound)
-                onStateFound(IsExactly<T>(state) ? static_cast<T*>(state) : nullptr);
-        };
-        const PendingGetState pending(*this);
-        if (OnGetStateRequested.HasSubscribers())
-            OnGetStateRequested.Raise(std::type_index(typeid(T)));
+                onStateFound(static_cast<T*>(state));
+        });
     }
+    // The same by type: the callback is given null unless the screen found is exactly of that type.
+    void GetState(std::type_index type, std::function<void(State*)> onStateFound);
 
     void SetStateFound(State* state);
     void GetStateFound(State* state);
     void ClearPool();
-
-private:
-    // Ends a typed request, however it ends (answered, unanswered, thrown): its callback goes.
-    class PendingGetState {
-    public:
-        explicit PendingGetState(StateEventChannel& channel) : _channel(channel) {}
-        ~PendingGetState() { _channel.OnGetStateFound = nullptr; }
-        PendingGetState(const PendingGetState&) = delete;
-        PendingGetState& operator=(const PendingGetState&) = delete;
-
-    private:
-        StateEventChannel& _channel;
-    };
-
-    template <class T>
-    static bool IsExactly(State* state);
 };
 
-} // namespace Sprout
-
-#include "app/Scripts/State.h"
-
-namespace Sprout {
-template <class T>
-bool StateEventChannel::IsExactly(State* state)
-{
-    return state && typeid(*state) == typeid(T);
-}
 } // namespace Sprout

@@ -10,7 +10,7 @@
 #include "app/Plugins/Programmes/Scripts/Student.h"
 #include "app/Plugins/Programmes/Scripts/Theme.h"
 #include "app/Plugins/Programmes/Scripts/ThemeData.h"
-#include "app/Plugins/StudentArea/Home/Scripts/HomeState.h"
+#include "engine/Core/Guard.h"
 #include "engine/Core/Log.h"
 
 namespace Sprout {
@@ -72,7 +72,11 @@ void Level::LoadProgression(Sprout::Module& module, StateEventChannel& stateEven
 
 void Level::SetCloseAction(LevelState& levelState, StateEventChannel& stateEventChannel)
 {
-    levelState.OnClosed = [channel = &stateEventChannel] { channel->SetState<HomeState>(Animation::None); };
+    levelState.OnClosed = [channel = &stateEventChannel] {
+        if (Engine::Guard::Refuses(!channel->HomeType, "No home screen to go back to"))
+            return;
+        channel->SetState(*channel->HomeType, Animation::None);
+    };
 }
 
 void Level::SetNextLevel(StateEventChannel& stateEventChannel, int pointsGained)

@@ -4,7 +4,9 @@
 #include "app/Plugins/Analytics/Scripts/Analytics.h"
 #include "app/Plugins/Database/Scripts/DatabaseListenerController.h"
 #include "app/Plugins/Popup/Scripts/PopupTemplates.h"
+#include "app/Plugins/StudentArea/Home/Scripts/HomeState.h"
 #include "app/Plugins/TabBar/Scripts/TabBar.h"
+#include "app/Plugins/TeacherArea/Dashboard/Scripts/StudentWrapper.h"
 #include "app/Plugins/UI/Scripts/CanvasController.h"
 #include "app/Plugins/VideoPlayer/Scripts/VideoPlayerController.h"
 #include "app/Scripts/ActionMaker.h"
@@ -97,13 +99,14 @@ PersistentScene::PersistentScene(const TemplatesMaker& makeTemplates, const Star
 
     _controller = scene.CreateObject("StateController")->AddComponent<StateController>();
     _controller->_stateEventChannel = &_channels->StateEventChannel;
+    _channels->StateEventChannel.HomeType = typeid(HomeState);
     _controller->_stateTemplates = _templates.get();
     _controller->_statesPool = pool;
     _controller->_eventSystem = eventSystem;
 
     scene.CreateObject("ActionMaker")->AddComponent<ActionMaker>();
     // Popups show over every screen and area, and the loading screen over them all.
-    PopupTemplates::Build(scene, canvasObject, _channels->PopupEventChannel);
+    PopupTemplates::Build(scene, canvasObject, _channels->PopupEventChannel, StudentWrapper::Template());
 
     AudioController::Build(scene, nullptr, &_channels->AudioCueEventChannel);
     DatabaseListenerController::Build(scene, nullptr, &_channels->DatabaseListenerEventChannel, startUp && startUp->IsDebugEnabled);

@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "app/Scripts/StateSource.h"
 #include "engine/Core/Template.h"
 
 namespace Engine {
@@ -17,7 +18,7 @@ class EventChannels;
 class State;
 
 // One template per concrete screen type, looked up by exact type in a fixed order.
-class StateTemplates {
+class StateTemplates : public StateSource {
 public:
     struct Entry {
         std::string field;
@@ -31,9 +32,7 @@ public:
     // Any other table (a test's own screens).
     explicit StateTemplates(std::vector<Entry> entries) : _channels(nullptr), _entries(std::move(entries)) {}
 
-    // A new screen of exactly that type, made at the root of the scene. Throws "State doesn't
-    // exist" for a type without a template.
-    State* GetState(std::type_index type, Engine::Scene& scene) const;
+    State* GetState(std::type_index type, Engine::Scene& scene) const override;
     // Reports every template left empty, naming its field; false when any is.
     bool Validate() const;
     const std::vector<Entry>& Entries() const { return _entries; }

@@ -9,6 +9,7 @@
 #include "app/Plugins/Localization/Scripts/Localization.h"
 #include "app/Plugins/UI/Scripts/CanvasController.h"
 #include "app/Scripts/ScreenTemplate.h"
+#include "app/Scripts/State.h"
 #include "app/Scripts/StateController.h"
 #include "app/Scripts/StatesPool.h"
 #include "app/Scripts/Subview.h"

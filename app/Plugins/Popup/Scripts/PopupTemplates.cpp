@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/Events/Scripts/PopupEventChannel.h"
 #include "app/Plugins/Popup/Scripts/ModularPicker.h"
@@ -10,7 +11,6 @@
 #include "app/Plugins/Popup/Scripts/PopupController.h"
 #include "app/Scripts/LettersToSpriteDataReader.h"
 #include "app/Scripts/StudentsLettersColorsReader.h"
-#include "app/Plugins/TeacherArea/Dashboard/Scripts/StudentWrapper.h"
 #include "app/Plugins/UI/Scripts/ImageAnimator.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/SproutChoice.h"
@@ -260,13 +260,6 @@ Engine::Template ScrollTemplate()
             }};
 }
 
-Engine::Template StudentWrapperTemplate()
-{
-    return {"PopupStudentWrapper", [](Engine::Scene& scene, Engine::SceneObject* parent) {
-                return &StudentWrapper::Build(scene, parent)->Object();
-            }};
-}
-
 // One picker column: the widget kit's wheel at a column's width.
 Engine::Template PickerColumnTemplate()
 {
@@ -386,7 +379,8 @@ std::shared_ptr<const Data> Shared(std::optional<Data> data)
 
 } // namespace
 
-PopupController* PopupTemplates::Build(Engine::Scene& scene, Engine::SceneObject* canvas, PopupEventChannel& channel)
+PopupController* PopupTemplates::Build(Engine::Scene& scene, Engine::SceneObject* canvas, PopupEventChannel& channel,
+                                       Engine::Template studentEntryTemplate)
 {
     Engine::Scene::BuildScope build(scene);
     Engine::SceneObject* popupCanvas = scene.CreateObject("PopupCanvas", canvas);
@@ -420,7 +414,7 @@ PopupController* PopupTemplates::Build(Engine::Scene& scene, Engine::SceneObject
     setter->_inputFieldTemplate = InputFieldTemplate();
     setter->_separatorTemplate = SeparatorTemplate();
     setter->_scrollTemplate = ScrollTemplate();
-    setter->_studentWrapperTemplate = StudentWrapperTemplate();
+    setter->_studentWrapperTemplate = std::move(studentEntryTemplate);
     setter->_choiceTemplate = ChoiceTemplate();
     setter->_pickerTemplate = PickerTemplate();
     setter->_dropdownTemplate = DropdownTemplate();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Core/Template.h"
+
 namespace Engine {
 class Scene;
 class SceneObject;
@@ -16,7 +18,9 @@ class PopupEventChannel;
 // corners over a dimmed screen, large text, wide buttons.
 class PopupTemplates {
 public:
-    static PopupController* Build(Engine::Scene& scene, Engine::SceneObject* canvas, PopupEventChannel& channel);
+    // The student entry's row is the teacher area's name cell, whose template the caller gives.
+    static PopupController* Build(Engine::Scene& scene, Engine::SceneObject* canvas, PopupEventChannel& channel,
+                                  Engine::Template studentEntryTemplate);
 };
 
 } // namespace Sprout

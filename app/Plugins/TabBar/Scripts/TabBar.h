@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Plugins/UI/Scripts/CanvasOverlay.h"
 #include "app/Scripts/View.h"
 #include "engine/Core/Component.h"
 
@@ -20,7 +21,7 @@ class TeacherTabBar;
 // The bottom of the screen: it answers the tab-bar requests and owns both bars, of which at most
 // one shows; it hands the teacher bar the signed-in teacher and the student bar the current
 // student as they are announced.
-class TabBar : public Engine::Component {
+class TabBar : public Engine::Component, public CanvasOverlay {
 public:
     static constexpr float HEIGHT = View::TabBarHeight;
 
@@ -36,7 +37,7 @@ public:
     static TabBar* Build(Engine::Scene& scene, Engine::SceneObject& object, EventChannels& channels);
 
     // Keeps the bar above the screens; the canvas controller calls it at every placement.
-    void SetAsLastSibling();
+    void SetAsLastSibling() override;
 
 protected:
     void Awake() override;

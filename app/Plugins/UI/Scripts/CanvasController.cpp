@@ -1,7 +1,5 @@
 #include "app/Plugins/UI/Scripts/CanvasController.h"
 
-#include "app/Plugins/TabBar/Scripts/TabBar.h"
-
 #include "app/Events/Scripts/StateEventChannel.h"
 #include "app/Scripts/State.h"
 #include "engine/Core/Log.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Plugins/UI/Scripts/CanvasOverlay.h"
 #include "engine/Core/Component.h"
 
 namespace Engine {
@@ -11,7 +12,6 @@ namespace Sprout {
 
 class State;
 class StateEventChannel;
-class TabBar;
 
 // The drawing surface screens are placed on: it fits the safe-area rectangle to the device,
 // publishes the canvas size and scale, and puts each screen about to be shown in its area, under
@@ -25,8 +25,8 @@ public:
     Engine::RectTransform* _safeArea = nullptr;
     Engine::RectTransform* _foregroundArea = nullptr;
     StateEventChannel* _stateEventChannel = nullptr;
-    // The tab bar's object, kept above every screen.
-    TabBar* _tabBar = nullptr;
+    // The tab bar, kept above every screen.
+    CanvasOverlay* _tabBar = nullptr;
 
     // Published once, at the first start.
     static inline float CanvasWidth = 1080;

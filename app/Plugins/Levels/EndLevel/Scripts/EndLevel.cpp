@@ -1,6 +1,7 @@
 #include "app/Plugins/Levels/EndLevel/Scripts/EndLevel.h"
 
 #include "app/Plugins/Levels/EndLevel/Scripts/EndLevelState.h"
+#include "app/Plugins/Levels/ModulesHome.h"
 #include "app/Plugins/Localization/Scripts/Localization.h"
 #include "app/Plugins/Popup/Scripts/A.h"
 #include "app/Plugins/Programmes/Scripts/Module.h"
@@ -8,7 +9,6 @@
 #include "app/Plugins/Programmes/Scripts/Programme.h"
 #include "app/Plugins/Programmes/Scripts/Theme.h"
 #include "app/Plugins/Programmes/Scripts/ThemeData.h"
-#include "app/Plugins/StudentArea/Home/Scripts/HomeState.h"
 #include "engine/Core/Text.h"
 
 namespace Sprout::Levels::EndLevelSpace {
@@ -61,11 +61,14 @@ void EndLevel::OnCompleted(Sprout::StateEventChannel& stateEventChannel)
             next->Unlock();
         module->Complete();
         A::Popup()->Dismiss();
-        channel->GetState<Sprout::HomeState>([channel](Sprout::HomeState* home) {
+        if (Engine::Guard::Refuses(!channel->HomeType, "No home screen to go back to"))
+            return;
+        channel->GetState(*channel->HomeType, [channel](Sprout::State* state) {
+            auto* home = dynamic_cast<Sprout::ModulesHome*>(state);
             if (Engine::Guard::Refuses(!home, "The home screen could not be made"))
                 return;
             home->RefreshModulesView();
-            channel->SetState(home, Sprout::Animation::Previous);
+            channel->SetState(state, Sprout::Animation::Previous);
         });
     };
     auto popup = A::Popup();

@@ -1,9 +1,10 @@
 #include "app/Plugins/Popup/Scripts/Blocks/PopupStudentWrapperBlock.h"
 
+#include "app/Plugins/Popup/Scripts/Blocks/StudentEntry.h"
 #include "app/Scripts/LettersToSpriteData.h"
 #include "app/Scripts/StudentsLettersColors.h"
-#include "app/Plugins/TeacherArea/Dashboard/Scripts/StudentWrapper.h"
 #include "engine/Assets/Sprite.h"
+#include "engine/Core/Component.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Text.h"
 
@@ -11,21 +12,21 @@ namespace Sprout {
 
 void PopupStudentWrapperBlock::CreateBlock(Engine::SceneObject& parent)
 {
-    StudentWrapper* wrapper = CreateFromTemplate<StudentWrapper>(Template, parent, "PopupStudentWrapperBlock");
-    if (!wrapper)
+    StudentEntry* entry = CreateFromTemplate<StudentEntry>(Template, parent, "PopupStudentWrapperBlock");
+    if (!entry)
         return;
-    wrapper->SetWidth(Width);
-    wrapper->SetName(Name);
-    wrapper->Listen(wrapper->OnSelected, [action = Action] {
+    entry->SetWidth(Width);
+    entry->SetName(Name);
+    entry->ListenSelected([action = Action] {
         if (action)
             action();
     });
-    wrapper->ToggleIcon(Position != -1);
+    entry->ToggleIcon(Position != -1);
     if (Position != -1)
-        SetBadge(*wrapper);
+        SetBadge(*entry);
 }
 
-void PopupStudentWrapperBlock::SetBadge(StudentWrapper& wrapper) const
+void PopupStudentWrapperBlock::SetBadge(StudentEntry& entry) const
 {
     // An empty name has no first letter: the table then gives its fallback picture.
     const std::string letter = Engine::Text::ToUpper(Engine::Text::FirstCharacter(Name));
@@ -45,7 +46,7 @@ void PopupStudentWrapperBlock::SetBadge(StudentWrapper& wrapper) const
         const int index = (Position % ColorCycle % count + count) % count;
         color = Colors->Colors[static_cast<std::size_t>(index)];
     }
-    wrapper.SetIcon(std::move(sprite), color);
+    entry.SetIcon(std::move(sprite), color);
 }
 
 } // namespace Sprout

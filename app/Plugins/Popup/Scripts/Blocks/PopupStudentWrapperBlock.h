@@ -9,10 +9,11 @@
 namespace Sprout {
 
 class LettersToSpriteData;
+class StudentEntry;
 class StudentsLettersColors;
-class StudentWrapper;
 
-// A student (a name with an initial-letter badge) or a classroom (a name alone) to click.
+// A student (a name with an initial-letter badge) or a classroom (a name alone) to click, made
+// from the template of a StudentEntry.
 class PopupStudentWrapperBlock : public PopupBaseBlock {
 public:
     static constexpr float Width = 500;
@@ -32,7 +33,7 @@ public:
     void CreateBlock(Engine::SceneObject& parent) override;
 
 private:
-    void SetBadge(StudentWrapper& wrapper) const;
+    void SetBadge(StudentEntry& entry) const;
 };
 
 } // namespace Sprout

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/Events/Scripts/EventChannels.h"
+#include "app/Plugins/Levels/ModulesHome.h"
 #include "app/Plugins/Programmes/Scripts/Student.h"
 #include "app/Plugins/StudentArea/Home/Scripts/HomeView.h"
 #include "app/Scripts/State.h"
@@ -21,7 +22,7 @@ class ThemesOverviewController;
 
 // The student's home, first tab of the student tab bar: their programmes' themes with how much
 // of each is done, and, once a theme is picked, its modules.
-class HomeState : public Sprout::State {
+class HomeState : public Sprout::State, public ModulesHome {
 public:
     // Set by the template:
     HomeView* _view = nullptr;
@@ -39,8 +40,7 @@ public:
     // an avatar while the student has none.
     void ViewWillAppear() override;
     void ViewDidDisappear() override;
-    // Re-applies the locked look and redo mark of the module entries on show, after a module ends.
-    void RefreshModulesView();
+    void RefreshModulesView() override;
 
 private:
     void ThemesOverview_OnThemeSelected(const std::shared_ptr<Theme>& theme);

@@ -57,6 +57,13 @@ void StudentWrapper::SetIcon(std::shared_ptr<Engine::Sprite> sprite, const Engin
     _icon->SetColor(color.ToColor());
 }
 
+void StudentWrapper::ListenSelected(std::function<void()> action) { Listen(OnSelected, std::move(action)); }
+
+Engine::Template StudentWrapper::Template()
+{
+    return {"PopupStudentWrapper", [](Engine::Scene& scene, Engine::SceneObject* parent) { return &Build(scene, parent)->Object(); }};
+}
+
 StudentWrapper* StudentWrapper::Build(Engine::Scene& scene, Engine::SceneObject* parent)
 {
     Engine::Scene::BuildScope build(scene);
