@@ -12,6 +12,7 @@
 #include "app/Plugins/Levels/QuestionnaireLevel/Scripts/QuestionnaireLevelDataReader.h"
 #include "app/Plugins/Levels/QuizLevel/Scripts/QuizLevelDataReader.h"
 #include "app/Plugins/Levels/TakePictureLevel/Scripts/TakePictureLevelDataReader.h"
+#include "app/Plugins/Levels/VideoLevel/Scripts/VideoLevelDataReader.h"
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevelDataReader.h"
 #include "app/Scripts/ContentFields.h"
 
@@ -31,6 +32,7 @@ const std::map<std::string, TypeReader>& TypeReaders()
         {"Questionnaire", &Levels::QuestionnaireLevelSpace::QuestionnaireLevelDataReader::Read},
         {"Quiz", &Levels::QuizLevelSpace::QuizLevelDataReader::Read},
         {"TakePicture", &Levels::TakePictureLevelSpace::TakePictureLevelDataReader::Read},
+        {"Video", &Levels::VideoLevelSpace::VideoLevelDataReader::Read},
         {"YN", &Levels::YNLevelSpace::YNLevelDataReader::Read},
     };
     return readers;

@@ -94,7 +94,7 @@ StateTemplates::StateTemplates(EventChannels* channels) : _channels(channels)
         Add<Sprout::Levels::SwipeLevelSpace::SwipeLevelState, Sprout::Levels::SwipeLevelSpace::SwipeLevelView>("_swipeLevelState", "SwipeLevelState", false);
         Add<Sprout::Levels::TakePictureLevelSpace::TakePictureLevelState, Sprout::Levels::TakePictureLevelSpace::TakePictureLevelView>("_takePictureLevelState", "TakePictureLevelState", false);
         Add<Sprout::Levels::TrainLevelSpace::TrainLevelState, Sprout::Levels::TrainLevelSpace::TrainLevelView>("_trainLevelState", "TrainLevelState", false);
-        Add<Sprout::Levels::VideoLevelSpace::VideoLevelState, Sprout::Levels::VideoLevelSpace::VideoLevelView>("_videoLevelState", "VideoLevelState", false);
+        Add<Sprout::Levels::VideoLevelSpace::VideoLevelState>("_videoLevelState", "VideoLevelState", Sprout::Levels::VideoLevelSpace::VideoLevelView::Template(_channels));
         Add<Sprout::Levels::VoteLevelSpace::VoteLevelState, Sprout::Levels::VoteLevelSpace::VoteLevelView>("_voteLevelState", "VoteLevelState", false);
         Add<Sprout::Levels::YNLevelSpace::YNLevelState>("_ynLevelState", "YNLevelState", Sprout::Levels::YNLevelSpace::YNLevelView::Template(_channels));
         Add<Sprout::Levels::ReconstitutionLevelSpace::ReconstitutionLevelState, Sprout::Levels::ReconstitutionLevelSpace::ReconstitutionLevelView>("_reconstitutionLevelState", "ReconstitutionLevelState", false);
