@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,8 +23,13 @@ std::string Describe(const std::vector<LayeringCheck::Violation>& violations)
 
 TEST(LayeringTest, TheSourceTreeKeepsItsLayers)
 {
-    const std::vector<LayeringCheck::Violation> violations = LayeringCheck(SPROUT_SOURCE_DIR).Violations();
+    const LayeringCheck check(SPROUT_SOURCE_DIR);
+    const std::vector<LayeringCheck::Violation> violations = check.Violations();
     EXPECT_TRUE(violations.empty()) << Describe(violations);
+    std::string stale;
+    for (const std::string& exception : check.StaleExceptions())
+        stale += exception + "\n";
+    EXPECT_TRUE(stale.empty()) << "take these off LayeringCheck::AppExceptions(), their includes are gone:\n" << stale;
 }
 
 struct PlantedFile {
@@ -64,6 +70,34 @@ TEST(LayeringTest, PlantedIncludesAreReportedWhereTheyCrossALayer)
           {"app/Scripts/A.cpp", "#include \"engine/UI/Label.h\"\n#include \"cloud/Database/Database.h\"\n"},
           {"app/Scripts/Quest.h", "#include <Question.h>\n"}},
          {}},
+        {"a base includes a plugin", {{"app/Scripts/Subview.cpp", "#include \"app/Plugins/UI/Scripts/SproutButton.h\"\n"}}, {"app/Scripts/Subview.cpp:1"}},
+        {"a base header includes a screen",
+         {{"app/Scripts/State.h", "#pragma once\n#include \"app/Plugins/StudentArea/Home/Scripts/HomeState.h\"\n"}},
+         {"app/Scripts/State.h:2"}},
+        {"a channel, the popups, the kit and the levels include a screen",
+         {{"app/Events/Scripts/StateEventChannel.h", "#include \"app/Plugins/TeacherArea/Settings/SettingsState.h\"\n"},
+          {"app/Plugins/Popup/Scripts/PopupTemplates.cpp", "#include \"app/Plugins/TeacherArea/Dashboard/Scripts/StudentWrapper.h\"\n"},
+          {"app/Plugins/UI/Scripts/CanvasController.cpp", "#include \"app/Plugins/Onboarding/Sign/Scripts/SignState.h\"\n"},
+          {"app/Plugins/Levels/Level.cpp", "#include \"app/Plugins/StudentArea/Home/Scripts/HomeState.h\"\n"}},
+         {"app/Events/Scripts/StateEventChannel.h:1", "app/Plugins/Levels/Level.cpp:1", "app/Plugins/Popup/Scripts/PopupTemplates.cpp:1",
+          "app/Plugins/UI/Scripts/CanvasController.cpp:1"}},
+        {"a plugin or a base includes the wiring or the development screens",
+         {{"app/Plugins/TeacherArea/Settings/SettingsState.cpp", "#include \"app/Scripts/Wiring/LoadingController.h\"\n"},
+          {"app/Scripts/View.cpp", "#include \"app/Scripts/Wiring/GameManager.h\"\n"},
+          {"app/Plugins/Levels/Level.cpp", "#include \"app/Scripts/Development/ModulePlayer.h\"\n"}},
+         {"app/Plugins/Levels/Level.cpp:1", "app/Plugins/TeacherArea/Settings/SettingsState.cpp:1", "app/Scripts/View.cpp:1"}},
+        {"what the app's folders allow",
+         {{"app/Scripts/State.cpp", "#include \"app/Events/Scripts/EventChannels.h\"\n#include \"app/Scripts/View.h\"\n"},
+          {"app/Events/Scripts/StateEventChannel.cpp", "#include \"app/Scripts/State.h\"\n"},
+          {"app/Plugins/Levels/Level.cpp", "#include \"app/Plugins/Programmes/Scripts/Module.h\"\n"},
+          {"app/Plugins/StudentArea/Home/Scripts/HomeState.h", "#include \"app/Plugins/Levels/ModulesHome.h\"\n"},
+          {"app/Plugins/TabBar/Scripts/StudentTabBar.cpp", "#include \"app/Plugins/StudentArea/Home/Scripts/HomeState.h\"\n"},
+          {"app/Scripts/Wiring/StateTemplates.cpp", "#include \"app/Plugins/TeacherArea/Skills/SkillsState.h\"\n"},
+          {"app/Scripts/Wiring/PersistentScene.cpp", "#include \"app/Scripts/Development/WidgetGallery.h\"\n"},
+          {"app/Scripts/Development/ModulePlayer.cpp", "#include \"app/Scripts/Wiring/GameManager.h\"\n"},
+          {"app/Web/Scripts/GameManagerWeb.h", "#include \"app/Scripts/Wiring/GameManager.h\"\n"},
+          {"app/Scripts/ScreenTemplate.cpp", "#include \"app/Plugins/UI/Scripts/WidgetTemplates.h\"\n"}},
+         {}},
     };
     for (const PlantedCase& planted : cases) {
         const Testing::TemporaryDataFolder root;
@@ -77,6 +111,16 @@ TEST(LayeringTest, PlantedIncludesAreReportedWhereTheyCrossALayer)
             reported.push_back(violation.file + ":" + std::to_string(violation.line));
         EXPECT_EQ(reported, planted.reported) << planted.name;
     }
+}
+
+TEST(LayeringTest, AnExceptionWhoseIncludeIsGoneIsReportedStale)
+{
+    const Testing::TemporaryDataFolder root;
+    const std::filesystem::path view = std::filesystem::path(root.Path()) / "app/Scripts/View.cpp";
+    std::filesystem::create_directories(view.parent_path());
+    std::ofstream(view) << "#include \"app/Scripts/View.h\"\n";
+    const std::vector<std::string> stale = LayeringCheck(root.Path()).StaleExceptions();
+    EXPECT_NE(std::find(stale.begin(), stale.end(), "app/Scripts/View.cpp -> app/Plugins/Localization/Scripts/Localization.h"), stale.end());
 }
 
 } // namespace

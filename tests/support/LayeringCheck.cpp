@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <regex>
+#include <utility>
 
 namespace Testing {
 
@@ -25,6 +26,38 @@ bool IsQtHeader(const std::string& target)
     return std::regex_search(target, qt);
 }
 
+// Where an app/ file stands inside the application, from the bottom up.
+enum class AppPart { Base, Channels, Plugin, Screen, Wiring, AboveWiring, Other };
+
+AppPart AppPartOf(const std::string& path)
+{
+    static const std::vector<std::pair<std::string, AppPart>> folders = {
+        {"app/Scripts/Wiring/", AppPart::Wiring},
+        {"app/Scripts/Development/", AppPart::AboveWiring},
+        {"app/Tools/", AppPart::AboveWiring},
+        {"app/Web/", AppPart::AboveWiring},
+        {"app/Events/", AppPart::Channels},
+        {"app/Plugins/Onboarding/", AppPart::Screen},
+        {"app/Plugins/StudentArea/", AppPart::Screen},
+        {"app/Plugins/TeacherArea/", AppPart::Screen},
+        {"app/Plugins/", AppPart::Plugin},
+    };
+    for (const auto& [folder, part] : folders) {
+        if (StartsWith(path, folder))
+            return part;
+    }
+    if (StartsWith(path, "app/Scripts/") && path.find('/', std::string("app/Scripts/").size()) == std::string::npos)
+        return AppPart::Base;
+    return AppPart::Other;
+}
+
+// The plugins that build on the screens' shared kit and must not know a screen.
+bool KnowsNoScreen(const std::string& path)
+{
+    return StartsWith(path, "app/Events/") || StartsWith(path, "app/Plugins/Popup/") || StartsWith(path, "app/Plugins/UI/")
+        || StartsWith(path, "app/Plugins/Levels/");
+}
+
 } // namespace
 
 LayeringCheck::LayeringCheck(std::filesystem::path root)
@@ -43,6 +76,57 @@ const std::vector<std::string>& LayeringCheck::CoreAllowed()
         "engine/Platform/Device.h",
     };
     return allowed;
+}
+
+// Today's includes against the app's own rules. Take an entry off once its include is gone; add
+// none: a new need goes through a small interface or down a folder (see the map's layers).
+const std::vector<LayeringCheck::Exception>& LayeringCheck::AppExceptions()
+{
+    static const std::vector<Exception> exceptions = {
+        // The bases' own behaviour: a screen's appearance is logged, a view follows the language,
+        // the checks of typed input show their error popup.
+        {"app/Scripts/State.cpp", "app/Plugins/Analytics/Scripts/LogEvent.h"},
+        {"app/Scripts/View.cpp", "app/Plugins/Localization/Scripts/Localization.h"},
+        {"app/Scripts/ValidationHelper.cpp", "app/Plugins/Localization/Scripts/Localization.h"},
+        {"app/Scripts/ValidationHelper.cpp", "app/Plugins/Popup/Scripts/A.h"},
+        // The application data holds the text tables it was read with.
+        {"app/Scripts/AppData.h", "app/Plugins/Localization/Scripts/LocalizationData.h"},
+        // A placeholder screen has a navigation bar and the kit's labels.
+        {"app/Scripts/ScreenTemplate.cpp", "app/Plugins/NavigationBar/Scripts/NavigationBar.h"},
+        {"app/Scripts/ScreenTemplate.cpp", "app/Plugins/UI/Scripts/WidgetTemplates.h"},
+        // The state controller places each screen through the canvas.
+        {"app/Scripts/StateController.cpp", "app/Plugins/UI/Scripts/CanvasController.h"},
+        // The catalogue's names and filters, and the game manager that holds the catalogue.
+        {"app/Scripts/GameGenericData.cpp", "app/Plugins/Levels/LevelData.h"},
+        {"app/Scripts/GameGenericData.cpp", "app/Plugins/Programmes/Scripts/ModuleData.h"},
+        {"app/Scripts/GameGenericData.cpp", "app/Plugins/Programmes/Scripts/Programme.h"},
+        {"app/Scripts/GameGenericData.cpp", "app/Plugins/Programmes/Scripts/ProgrammeData.h"},
+        {"app/Scripts/GameGenericData.cpp", "app/Plugins/Programmes/Scripts/ProgrammeFactory.h"},
+        {"app/Scripts/GameGenericData.cpp", "app/Plugins/Programmes/Scripts/ThemeData.h"},
+        {"app/Scripts/GameGenericData.cpp", "app/Scripts/Wiring/GameManager.h"},
+    };
+    return exceptions;
+}
+
+std::string LayeringCheck::AppRuleBroken(const std::string& file, const std::string& target)
+{
+    const AppPart from = AppPartOf(file);
+    const AppPart to = AppPartOf(target);
+    if (to == AppPart::Wiring && from != AppPart::Wiring && from != AppPart::AboveWiring)
+        return "only the wiring and what stands above it include the wiring";
+    if (to == AppPart::AboveWiring && from != AppPart::Wiring && from != AppPart::AboveWiring)
+        return "only the wiring and what stands above it include the development screens, the back office or the web variant";
+    if (from == AppPart::Base && (to == AppPart::Plugin || to == AppPart::Screen))
+        return "the bases include no plugin";
+    if (KnowsNoScreen(file) && to == AppPart::Screen)
+        return "the channels, popups, widget kit and levels include no screen";
+    return {};
+}
+
+bool LayeringCheck::IsException(const std::string& file, const std::string& target)
+{
+    return std::any_of(AppExceptions().begin(), AppExceptions().end(),
+                       [&](const Exception& exception) { return exception.file == file && exception.target == target; });
 }
 
 const std::vector<LayeringCheck::Include>& LayeringCheck::Includes(const std::string& file) const
@@ -81,7 +165,7 @@ std::string LayeringCheck::QtHeaderReachedFrom(const std::string& header, std::v
     return {};
 }
 
-std::vector<LayeringCheck::Violation> LayeringCheck::Violations() const
+std::vector<std::string> LayeringCheck::Files() const
 {
     std::vector<std::string> files;
     for (const char* layer : {"engine", "cloud", "app"}) {
@@ -94,9 +178,26 @@ std::vector<LayeringCheck::Violation> LayeringCheck::Violations() const
         }
     }
     std::sort(files.begin(), files.end());
+    return files;
+}
 
+std::vector<std::string> LayeringCheck::StaleExceptions() const
+{
+    std::vector<std::string> stale;
+    for (const Exception& exception : AppExceptions()) {
+        const std::vector<Include>& includes = Includes(exception.file);
+        const bool present = std::any_of(includes.begin(), includes.end(),
+                                         [&](const Include& include) { return !include.angled && include.target == exception.target; });
+        if (!present || AppRuleBroken(exception.file, exception.target).empty())
+            stale.push_back(exception.file + " -> " + exception.target);
+    }
+    return stale;
+}
+
+std::vector<LayeringCheck::Violation> LayeringCheck::Violations() const
+{
     std::vector<Violation> violations;
-    for (const std::string& file : files) {
+    for (const std::string& file : Files()) {
         const std::string layer = LayerOf(file);
         for (const Include& include : Includes(file)) {
             const std::string target = include.target;
@@ -118,6 +219,11 @@ std::vector<LayeringCheck::Violation> LayeringCheck::Violations() const
                 report("cloud/ includes nothing from app/");
             } else if (layer == "cloud" && targetLayer == "engine" && !StartsWith(target, "engine/Core/")) {
                 report("cloud/ uses only engine/Core (main-thread queue, log)");
+            }
+            if (layer == "app" && targetLayer == "app") {
+                const std::string broken = AppRuleBroken(file, target);
+                if (!broken.empty() && !IsException(file, target))
+                    report(broken);
             }
             const bool inCore = StartsWith(file, "engine/Core/");
             if (inCore && targetLayer == "engine" && !StartsWith(target, "engine/Core/")
