@@ -1,10 +1,25 @@
 #include "app/Tools/BackOfficeOptions.h"
 
+#include <charconv>
 #include <optional>
+#include <sstream>
 
 #include "engine/Platform/DataFolder.h"
 
 namespace Sprout {
+
+namespace {
+
+std::optional<int> Number(const std::string& text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < 0)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
 
 BackOfficeOptions BackOfficeOptions::Parse(int argc, char** argv)
 {
@@ -30,9 +45,11 @@ BackOfficeOptions BackOfficeOptions::Parse(int argc, char** argv)
                     options.tool = Tool::ExportReport;
                 else if (*text == "reset-mail")
                     options.tool = Tool::ResetMail;
+                else if (*text == "publish")
+                    options.tool = Tool::Publish;
                 else
                     options.errors.push_back("Unknown tool: " + *text +
-                                             " (report, repair, export-report or reset-mail)");
+                                             " (report, repair, export-report, reset-mail or publish)");
             }
         } else if (argument == "--database") {
             if (auto text = value("--database"))
@@ -64,6 +81,36 @@ BackOfficeOptions BackOfficeOptions::Parse(int argc, char** argv)
         } else if (argument == "--teachers") {
             if (auto text = value("--teachers"))
                 options.teachersFile = *text;
+        } else if (argument == "--programs") {
+            if (auto text = value("--programs"))
+                options.publication.Programs = *text;
+        } else if (argument == "--build-no" || argument == "--version-warning") {
+            if (auto text = value(argument.c_str())) {
+                const std::optional<int> number = Number(*text);
+                if (!number)
+                    options.errors.push_back(argument + " needs a whole number, not " + *text);
+                else if (argument == "--build-no")
+                    options.publication.BuildNo = *number;
+                else
+                    options.publication.VersionWarningType = *number;
+            }
+        } else if (argument == "--platforms") {
+            if (auto text = value("--platforms")) {
+                std::stringstream names(*text);
+                for (std::string name; std::getline(names, name, ',');)
+                    if (!name.empty())
+                        options.publication.Platforms.push_back(name);
+            }
+        } else if (argument == "--store-url") {
+            if (auto text = value("--store-url")) {
+                const std::size_t equals = text->find('=');
+                if (equals == std::string::npos || equals == 0)
+                    options.errors.push_back("--store-url needs PLATFORM=URL, not " + *text);
+                else
+                    options.publication.StoreUrls[text->substr(0, equals)] = text->substr(equals + 1);
+            }
+        } else if (argument == "--unless-published") {
+            options.publication.UnlessPublished = true;
         } else {
             options.errors.push_back("Unknown option: " + argument);
         }
@@ -94,6 +141,10 @@ std::string BackOfficeOptions::Usage(const std::string& program)
            "                   written to DATA-DIR/report.txt\n"
            "  reset-mail       the server's mail job: mails the password-reset codes that the\n"
            "                   server queues, until stopped (as the database's administrator)\n"
+           "  publish          writes the application data that every device reads at start-up,\n"
+           "                   one document per platform: the enabled programmes, the version\n"
+           "                   check and the store link (--programs, --build-no,\n"
+           "                   --version-warning, --store-url, --platforms, --unless-published)\n"
            "\n"
            "Options:\n"
            "  --database STORE the store: an embedded database FILE (default: cloud.db in the\n"
@@ -107,10 +158,22 @@ std::string BackOfficeOptions::Usage(const std::string& program)
            "                   sign-in from SPROUT_SMTP_USER and SPROUT_SMTP_PASSWORD); without\n"
            "                   it the mail waits in DATA-DIR/outbox\n"
            "  --mail-from A    reset-mail: the sender's address\n"
+           "  --programs P,Q   publish: the enabled programmes' prefixes (default: every programme\n"
+           "                   of the shipped catalogue; \"\" enables none)\n"
+           "  --build-no N     publish: the newest build, which older ones are warned of\n"
+           "                   (default: this build's number)\n"
+           "  --version-warning W  publish: 0 no popup (default), 1 an update is offered, 2 or\n"
+           "                   more an update is required\n"
+           "  --store-url PLATFORM=URL  publish: that platform's store link, an https address\n"
+           "                   (needed with a warning); it publishes that platform too\n"
+           "  --platforms A,B  publish: the platforms to publish for (default: this one, or those\n"
+           "                   of the store links)\n"
+           "  --unless-published  publish: leave a platform's document that exists as it is\n"
            "  --data-dir DIR   where the reports are written (settings, files); default:\n"
            "                   " + Engine::DataFolder::DefaultPath() + "\n"
            "  --headless       run the tool at once without a window and exit when it ends\n"
-           "                   (status 0 when done, 1 when a read or a write failed)\n"
+           "                   (status 0 when done, 1 when a read or a write failed or the\n"
+           "                   publication was refused)\n"
            "  --screenshot F   with --headless: write the tool's screen to a PNG at the end\n"
            "  --debug          progress lines of every read\n"
            "  --help           show this help\n";

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/Tools/AppDataPublisher.h"
+
 namespace Sprout {
 
 // What the command line asks of a run of the back-office program.
 struct BackOfficeOptions {
-    enum class Tool { None, Report, Repair, ExportReport, ResetMail };
+    enum class Tool { None, Report, Repair, ExportReport, ResetMail, Publish };
 
     bool help = false;
     Tool tool = Tool::None;
@@ -28,6 +30,8 @@ struct BackOfficeOptions {
     // The offline report's two export files.
     std::string exportFile;
     std::string teachersFile;
+    // What the publishing tool writes.
+    AppDataPublisher::Publication publication;
     std::vector<std::string> errors;
 
     static BackOfficeOptions Parse(int argc, char** argv);

@@ -8,6 +8,7 @@
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
 #include "app/Scripts/Development/DevelopmentScreen.h"
 #include "app/Scripts/UIStyle.h"
+#include "app/Tools/AppDataPublisher.h"
 #include "app/Tools/CloudDataExtractor.h"
 #include "app/Tools/CloudUpdater.h"
 #include "app/Tools/jsonParser.h"
@@ -81,7 +82,8 @@ BackOfficeScene::BackOfficeScene(const BackOfficeOptions& options) : _scene(std:
     _canvas->SetClearColor(UIStyle::Background());
     scene.CreateObject("EventSystem")->AddComponent<Engine::EventSystem>();
 
-    const char* titles[] = {"", "Progress report", "Completion repair", "Report from exports", "Reset mail job"};
+    const char* titles[] = {"", "Progress report", "Completion repair", "Report from exports", "Reset mail job",
+                            "Application data"};
     const auto [root, content] = DevelopmentScreen::Build(scene, canvasObject, "BackOffice", titles[static_cast<int>(options.tool)]);
     switch (options.tool) {
     case BackOfficeOptions::Tool::Report:
@@ -92,6 +94,9 @@ BackOfficeScene::BackOfficeScene(const BackOfficeOptions& options) : _scene(std:
         break;
     case BackOfficeOptions::Tool::ExportReport:
         BuildExportReport(content, options);
+        break;
+    case BackOfficeOptions::Tool::Publish:
+        BuildPublish(content, options);
         break;
     case BackOfficeOptions::Tool::None:
     case BackOfficeOptions::Tool::ResetMail: // a service without a scene (ResetMailJob)
@@ -150,6 +155,17 @@ void BackOfficeScene::BuildExportReport(Engine::SceneObject* content, const Back
         result->SetText(file.empty() ? "The report could not be written" : "Report written to " + file);
         Finish(!file.empty());
     }));
+}
+
+void BackOfficeScene::BuildPublish(Engine::SceneObject* content, const BackOfficeOptions& options)
+{
+    Engine::Scene& scene = *_scene;
+    Line(scene, content, "What every device reads at start-up: the enabled programmes, the version check and the store link.",
+         160, true);
+    auto* publisher = content->AddComponent<AppDataPublisher>();
+    publisher->_publication = options.publication;
+    publisher->_txtProgress = Line(scene, content, "Publishing...", 400);
+    _finishedSubscriptions.push_back(publisher->OnPublished.Subscribe([this](bool published) { Finish(published); }));
 }
 
 void BackOfficeScene::Finish(bool succeeded)

@@ -39,6 +39,7 @@ private:
     void BuildReport(Engine::SceneObject* content, const BackOfficeOptions& options);
     void BuildRepair(Engine::SceneObject* content, const BackOfficeOptions& options);
     void BuildExportReport(Engine::SceneObject* content, const BackOfficeOptions& options);
+    void BuildPublish(Engine::SceneObject* content, const BackOfficeOptions& options);
     void Finish(bool succeeded);
 
     std::unique_ptr<Engine::Scene> _scene;

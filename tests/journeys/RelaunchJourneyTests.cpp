@@ -8,7 +8,6 @@
 #include "cloud/Database/CollectionReference.h"
 #include "cloud/Database/Database.h"
 #include "cloud/Database/Query.h"
-#include "engine/Platform/Device.h"
 #include "tests/support/CloudTestSupport.h"
 #include "tests/support/DocumentPath.h"
 #include "tests/support/ProgramRun.h"
@@ -72,10 +71,14 @@ protected:
 
 TEST_P(RelaunchJourney, AChildsProgressAndAnswersOutliveEveryRelaunchAndReachTheTeachersGrid)
 {
-    // The service offers the first programme.
-    auto published = school->Collection(Db::APP_DATA_REF).Document(Engine::Device::PlatformName()).Set({{"programs", Cloud::Value("P01")}});
-    ASSERT_TRUE(CloudTest::WaitFor(published));
-    ASSERT_TRUE(published.IsCompleted()) << published.Error();
+    // The operator publishes the shipped programmes with the back office.
+    const Testing::ProgramRun published = Testing::RunProgram(
+        SPROUT_BACKOFFICE_PROGRAM,
+        {"--tool", "publish", "--headless", "--database",
+         store.Kind() == StoreKind::Sqlite ? "sqlite:" + store.SqlitePath() : store.ConnectionString(), "--data-dir",
+         store.Folder().File("backoffice")});
+    ASSERT_TRUE(published.finished);
+    ASSERT_EQ(published.code, 0) << published.out << published.err;
 
     ASSERT_NO_FATAL_FAILURE(Launch("TheTeacherSignsUpWithAClassAndAddsLina", teacherDevice));
     const std::string code = Printed("class code");

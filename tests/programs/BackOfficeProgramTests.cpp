@@ -10,8 +10,10 @@
 #include <QStringList>
 
 #include "cloud/Database/Database.h"
+#include "engine/Platform/Device.h"
 #include "tests/support/DocumentPath.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/CloudTestSupport.h"
 #include "tests/support/TestStore.h"
 
 namespace {
@@ -27,7 +29,9 @@ TEST(BackOfficeProgram, HelpExplainsEachToolAndAMissingChoiceIsRefused)
                           Case{{"--tool", "export-report"}, 2, "needs --export FILE and --teachers FILE"},
                           Case{{"--tool", "sweep"}, 2, "Unknown tool: sweep"},
                           Case{{"--tool", "reset-mail", "--database", "sqlite:/tmp/x.db"}, 2,
-                               "reset-mail needs a school's server"}}) {
+                               "reset-mail needs a school's server"},
+                          Case{{"--tool", "publish", "--build-no", "soon"}, 2, "--build-no needs a whole number"},
+                          Case{{"--tool", "publish", "--store-url", "https://store.example"}, 2, "--store-url needs PLATFORM=URL"}}) {
         const Testing::ProgramRun run = Testing::RunProgram(SPROUT_BACKOFFICE_PROGRAM, c.arguments);
         ASSERT_TRUE(run.finished);
         EXPECT_EQ(run.code, c.code) << c.says;
@@ -108,5 +112,101 @@ TEST(BackOfficeProgram, TheResetMailJobMailsTheCodesTheServerQueuesUntilStopped)
     EXPECT_EQ(job.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(job.exitCode(), 0) << job.readAllStandardError().toStdString();
 }
+
+// The publishing tool run on a store as its operator runs it, and the documents read back.
+class PublishingTool : public ::testing::TestWithParam<CloudTest::StoreKind> {
+protected:
+    void SetUp() override
+    {
+        if (!store.SkipReason().empty())
+            GTEST_SKIP() << store.SkipReason();
+        ASSERT_TRUE(store.Failure().empty()) << store.Failure();
+    }
+    Testing::ProgramRun Publish(std::vector<std::string> arguments)
+    {
+        const std::string database =
+            store.Kind() == CloudTest::StoreKind::Sqlite ? "sqlite:" + store.SqlitePath() : store.ConnectionString();
+        arguments.insert(arguments.begin(), {"--tool", "publish", "--headless", "--database", database, "--data-dir",
+                                             store.Folder().File("backoffice")});
+        return Testing::RunProgram(SPROUT_BACKOFFICE_PROGRAM, arguments);
+    }
+    // The document of a platform as the store holds it; empty when it is absent.
+    Cloud::Map Published(const std::string& platform)
+    {
+        Cloud::Database school(store.Backend());
+        auto read = Testing::DocumentAt(school, "appData/" + platform).Get();
+        EXPECT_TRUE(CloudTest::WaitFor(read));
+        return read.IsCompleted() && read.Result().Exists() ? read.Result().Fields() : Cloud::Map{};
+    }
+    static std::int64_t ThisBuild()
+    {
+        std::ifstream in(std::string(SPROUT_CONTENT_DIR) + "/buildInfo.txt");
+        std::int64_t number = 0;
+        in >> number;
+        return number;
+    }
+
+    CloudTest::TestStore store{GetParam()};
+    const std::string here = Engine::Device::PlatformName();
+};
+
+TEST_P(PublishingTool, PublishesTheShippedProgrammesForThisPlatformThenWhatTheOperatorNames)
+{
+    // By default: every programme of the catalogue, this build, no warning, for this platform.
+    Testing::ProgramRun run = Publish({});
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("Published appData/" + here), std::string::npos) << run.out;
+    Cloud::Map fields = Published(here);
+    ASSERT_TRUE(fields.count("programs")) << "published";
+    EXPECT_EQ(fields.at("programs").AsString()->rfind("P01", 0), 0u) << *fields.at("programs").AsString();
+    EXPECT_EQ(fields.at("buildNo"), Cloud::Value(ThisBuild()));
+    EXPECT_EQ(fields.at("versionWarningType"), Cloud::Value(0));
+    EXPECT_FALSE(fields.count("storeUrl"));
+
+    // A newer build required, with each platform's store.
+    run = Publish({"--programs", "P01", "--build-no", std::to_string(ThisBuild() + 1), "--version-warning", "2",
+                   "--store-url", "Android=https://play.example/sprout", "--store-url", here + "=https://apps.example/sprout"});
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    const Cloud::Map required{{"programs", Cloud::Value("P01")},
+                              {"buildNo", Cloud::Value(ThisBuild() + 1)},
+                              {"versionWarningType", Cloud::Value(2)},
+                              {"storeUrl", Cloud::Value("https://apps.example/sprout")}};
+    EXPECT_EQ(Published(here), required);
+    EXPECT_EQ(Published("Android").at("storeUrl"), Cloud::Value("https://play.example/sprout"));
+
+    // What is published already stays, when asked so; the other platforms are published.
+    run = Publish({"--programs", "", "--platforms", here + ",iOS", "--unless-published"});
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.code, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("appData/" + here + " is published already"), std::string::npos) << run.out;
+    EXPECT_EQ(Published(here), required);
+    EXPECT_EQ(Published("iOS").at("programs"), Cloud::Value("")) << "no programme enabled";
+}
+
+TEST_P(PublishingTool, RefusesWhatWouldMisleadADeviceAndWritesNothing)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"--programs", "P01,P99"}, "Unknown programme \"P99\""},
+        {{"--programs", "P0"}, "Unknown programme \"P0\""},
+        {{"--store-url", here + "=http://apps.example/sprout"}, "is not an https address"},
+        {{"--store-url", here + "=javascript:alert(1)"}, "is not an https address"},
+        {{"--version-warning", "1"}, "A version warning needs the store link of " + here},
+    };
+    for (const Case& c : cases) {
+        const Testing::ProgramRun run = Publish(c.arguments);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.code, 1) << c.says;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_TRUE(Published(here).empty()) << c.says;
+    }
+}
+
+INSTANTIATE_STORE_TESTS(PublishingTool);
 
 } // namespace

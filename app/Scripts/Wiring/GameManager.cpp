@@ -109,7 +109,7 @@ std::string GameManager::GetProgramList() const
 {
     if (!_cloudData || !_cloudData->CloudAppData)
         return {};
-    return DatabaseConverter(*_cloudData->CloudAppData).GetString("programs", "");
+    return DatabaseConverter(*_cloudData->CloudAppData).GetString(ProgramsField, "");
 }
 
 void GameManager::OnDatabaseLoaded(const std::shared_ptr<CloudData>& bundle)
@@ -129,16 +129,19 @@ void GameManager::OnDatabaseLoaded(const std::shared_ptr<CloudData>& bundle)
     LoadAppData(bundle);
 }
 
+std::optional<int> GameManager::BuildNumber()
+{
+    const std::optional<Engine::TextAsset> buildInfo = Engine::TextResources::Load(BuildInfoResource);
+    return buildInfo ? WholeNumber(buildInfo->Text) : std::nullopt;
+}
+
 std::optional<int> GameManager::CheckAppVersion(const CloudData& bundle) const
 {
     if (!bundle.CloudAppData)
         return std::nullopt;
     const std::optional<int> remote = NumberField(*bundle.CloudAppData, BuildNoField);
     const std::optional<int> warning = NumberField(*bundle.CloudAppData, VersionWarningTypeField);
-    const std::optional<Engine::TextAsset> buildInfo = Engine::TextResources::Load(BuildInfoResource);
-    std::optional<int> local;
-    if (buildInfo)
-        local = WholeNumber(buildInfo->Text);
+    const std::optional<int> local = BuildNumber();
     const auto text = [](const std::optional<int>& number) { return number ? std::to_string(*number) : std::string("none"); };
     Engine::Log::Info("remote buildNo : " + text(remote));
     Engine::Log::Info("Application.buildNo : " + text(local));

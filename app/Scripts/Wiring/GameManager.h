@@ -21,8 +21,9 @@ struct CloudData;
 // choice.
 class GameManager : public Engine::Component {
 public:
-    // The cloud's build fields on the application-data document, and the text resource holding
-    // this build's number.
+    // The fields of the application-data document (the enabled programmes, the version check), and
+    // the text resource holding this build's number.
+    static constexpr const char* ProgramsField = "programs";
     static constexpr const char* BuildNoField = "buildNo";
     static constexpr const char* VersionWarningTypeField = "versionWarningType";
     static constexpr const char* StoreUrlField = "storeUrl";
@@ -52,6 +53,8 @@ public:
     // "versionWarningType" when this build is older than its "buildNo", else 0; none (with a
     // warning) when a build number or the warning type is missing or not a whole number.
     std::optional<int> CheckAppVersion(const CloudData& bundle) const;
+    // This build's number ("buildInfo"), or none when it is missing or not a whole number.
+    static std::optional<int> BuildNumber();
 
 protected:
     void Awake() override;
