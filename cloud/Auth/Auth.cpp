@@ -15,6 +15,7 @@
 #include "cloud/Database/ValueCodec.h"
 #include "cloud/Mail/Mail.h"
 #include "cloud/Mail/MailComposer.h"
+#include "engine/Core/Backoff.h"
 #include "engine/Core/Event.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/MainThread.h"
@@ -212,10 +213,7 @@ void Auth::EndSession()
 void Auth::WaitAfterFailedSignIn(const std::string& emailKey)
 {
     const int failures = ++_failedSignIns[emailKey];
-    auto delay = _settings.FailedSignInDelay;
-    for (int i = 1; i < failures && delay < _settings.FailedSignInDelayLimit; ++i)
-        delay *= 2;
-    delay = std::min(delay, _settings.FailedSignInDelayLimit);
+    const auto delay = Engine::Backoff{_settings.FailedSignInDelay, _settings.FailedSignInDelayLimit}.After(failures);
     Engine::Log::Info("Sign-in failed " + std::to_string(failures) + " times in a row for one address: waiting " +
                       std::to_string(delay.count()) + " ms");
     std::this_thread::sleep_for(delay);

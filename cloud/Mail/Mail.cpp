@@ -5,6 +5,7 @@
 #include "cloud/Mail/MailComposer.h"
 #include "cloud/Mail/Outbox.h"
 #include "cloud/Mail/SmtpSender.h"
+#include "engine/Core/Backoff.h"
 #include "engine/Core/Log.h"
 
 namespace Cloud {
@@ -15,10 +16,7 @@ using Clock = std::chrono::system_clock;
 
 std::chrono::milliseconds RetryDelayAfter(const MailSettings& settings, int attempts)
 {
-    std::chrono::milliseconds delay = settings.RetryDelay;
-    for (int i = 1; i < attempts && delay < settings.MaximumRetryDelay; ++i)
-        delay *= 2;
-    return std::min(delay, settings.MaximumRetryDelay);
+    return Engine::Backoff{settings.RetryDelay, settings.MaximumRetryDelay}.After(attempts);
 }
 
 // One attempt at a message of the outbox, whose files then tell what came of it.

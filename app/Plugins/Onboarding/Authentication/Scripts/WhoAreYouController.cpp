@@ -1,7 +1,7 @@
 #include "app/Plugins/Onboarding/Authentication/Scripts/WhoAreYouController.h"
 
 #include <algorithm>
-#include <cmath>
+#include <chrono>
 #include <cstring>
 
 #include "app/Events/Scripts/StateEventChannel.h"
@@ -22,6 +22,7 @@
 #include "app/Plugins/Programmes/Scripts/Teacher.h"
 #include "app/Plugins/Programmes/Scripts/TeacherFactory.h"
 #include "app/Scripts/Constants.h"
+#include "engine/Core/Backoff.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Guard.h"
 #include "engine/Platform/Settings.h"
@@ -44,9 +45,8 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 float WhoAreYouController::WaitAfterFailures(int failures)
 {
-    if (failures <= 0)
-        return 0;
-    return std::min(MaximumWaitSeconds, std::pow(2.0f, static_cast<float>(std::min(failures, 16) - 1)));
+    constexpr Engine::Backoff wrongCodes{std::chrono::seconds(1), std::chrono::seconds(static_cast<int>(MaximumWaitSeconds))};
+    return std::chrono::duration<float>(wrongCodes.After(failures)).count();
 }
 
 std::string WhoAreYouController::NormalizedCode(const std::string& typed)

@@ -34,8 +34,8 @@ public:
     // Runs the waits between wrong codes; the screen's own component.
     Engine::Handle<Engine::Component> Timer;
 
-    // The wait before the lookup that follows this many wrong codes in a row: none after the
-    // first, then a second, doubling up to MaximumWaitSeconds.
+    // The wait, in seconds, before the lookup that follows this many wrong codes in a row: none
+    // before a wrong code, a second after the first, doubling up to MaximumWaitSeconds.
     static float WaitAfterFailures(int failures);
     static constexpr float MaximumWaitSeconds = 16;
     // What a classroom code is made of.
