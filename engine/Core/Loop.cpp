@@ -8,6 +8,7 @@
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
 #include "engine/Input/InputSystem.h"
+#include "engine/Physics2D/Physics2D.h"
 #include "engine/Tween/Tweens.h"
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/LayoutRebuilder.h"
@@ -43,6 +44,7 @@ void Loop::Frame(float deltaTime)
     ForScenes([](Scene& scene) { scene.StartAndUpdate(); });
     RoutineRunner::StepFrame();
     Tweens::Step(Time::DeltaTime());
+    Physics2D::Step(Time::DeltaTime());
     ForScenes([](Scene& scene) { scene.LateUpdate(); });
     LayoutRebuilder::Run();
     DrawStep().Raise();
@@ -54,6 +56,7 @@ void Loop::Reset()
 {
     RoutineRunner::Clear();
     Tweens::KillAll();
+    Physics2D::Reset();
     MainThread::Drain();
     InputSystem::Reset();
     Time::Reset();

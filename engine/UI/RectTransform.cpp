@@ -158,6 +158,27 @@ Rect RectTransform::WorldRect() const
     return WorldFromLocal().MapBounds({0, 0, size.x, size.y});
 }
 
+Vector2 RectTransform::WorldPosition() const { return WorldFromLocal().Map(Size().Scale(_pivot)); }
+
+void RectTransform::SetWorldPosition(Vector2 canvasPoint)
+{
+    const Vector2 move = canvasPoint - WorldPosition();
+    const SceneObject* parent = _owner.Parent();
+    if (!parent) {
+        SetAnchoredPosition(_anchoredPosition + move);
+        return;
+    }
+    // The anchored position is in the parent's units: the move goes through the parent's scale
+    // and rotation, not its place.
+    const Matrix2D toParent = parent->Rect().WorldFromLocal().Inverted();
+    SetAnchoredPosition(_anchoredPosition + toParent.Map(move) - toParent.Map({0, 0}));
+}
+
+Vector2 RectTransform::WorldToLocal(Vector2 canvasPoint) const
+{
+    return WorldFromLocal().Inverted().Map(canvasPoint) - Size().Scale(_pivot);
+}
+
 bool RectTransform::ContainsWorldPoint(Vector2 point) const
 {
     const Matrix2D world = WorldFromLocal();

@@ -61,6 +61,12 @@ public:
     Matrix2D WorldFromLocal() const;
     // Bounds of the rectangle on the canvas, scale and rotation included.
     Rect WorldRect() const;
+    // Where the pivot stands on the canvas (canvas units, y up: the frame of every world
+    // position), and a move that puts it at a canvas point, whatever the parents' scale.
+    Vector2 WorldPosition() const;
+    void SetWorldPosition(Vector2 canvasPoint);
+    // A canvas point in the rectangle's own frame, from the pivot (the frame of LocalRect).
+    Vector2 WorldToLocal(Vector2 canvasPoint) const;
     // Whether a canvas point falls inside the rectangle, rotation included.
     bool ContainsWorldPoint(Vector2 point) const;
 

@@ -73,6 +73,7 @@ const std::vector<std::string>& LayeringCheck::CoreAllowed()
         "engine/UI/EventSystem.h",
         "engine/Tween/Tweens.h",
         "engine/Input/InputSystem.h",
+        "engine/Physics2D/Physics2D.h",
         "engine/Platform/Device.h",
     };
     return allowed;

@@ -8,6 +8,9 @@
 #include "engine/Core/MainThread.h"
 #include "engine/Core/RoutineRunner.h"
 #include "engine/Core/Time.h"
+#include "engine/Physics2D/BoxCollider2D.h"
+#include "engine/Physics2D/Rigidbody2D.h"
+#include "engine/Physics2D/TriggerHandler2D.h"
 #include "engine/Tween/Tweens.h"
 #include "engine/UI/Image.h"
 #include "tests/support/SceneTest.h"
@@ -31,6 +34,17 @@ protected:
             GetScene().Destroy(&Object());
     }
     void OnDestroy() override { steps.push_back("destroyed"); }
+};
+
+class TriggerLogger : public Engine::Component, public Engine::TriggerHandler2D {
+public:
+    long long enteredInFrame = 0;
+
+    void OnTriggerEnter2D(Engine::Collider2D&) override
+    {
+        steps.push_back("trigger");
+        enteredInFrame = Engine::Time::FrameCount();
+    }
 };
 
 Routine Waits(std::vector<std::string>* log)
@@ -60,6 +74,20 @@ Routine Outer(std::vector<std::string>* log)
 class FrameOrderTest : public Testing::SceneTest {
 protected:
     FrameOrderTest() { steps.clear(); }
+
+    // A box of that size centred at that canvas point, a kinematic body or a static sensor.
+    Engine::SceneObject* Box(const std::string& name, Engine::Vector2 centre, bool sensor)
+    {
+        Engine::SceneObject* object = Create(name);
+        object->Rect().SetAnchors({0, 0}, {0, 0});
+        object->Rect().SetAnchoredPosition(centre);
+        auto* collider = object->AddComponent<Engine::BoxCollider2D>();
+        collider->SetSize({20, 20});
+        collider->SetIsTrigger(sensor);
+        if (!sensor)
+            object->AddComponent<Engine::Rigidbody2D>()->SetType(Engine::Rigidbody2D::BodyType::Kinematic);
+        return object;
+    }
 };
 
 TEST_F(FrameOrderTest, OneFrameRunsItsStepsInOrder)
@@ -76,12 +104,29 @@ TEST_F(FrameOrderTest, OneFrameRunsItsStepsInOrder)
         steps.push_back("end of frame");
     }());
     Engine::Tweens::DelayedCall(0, [] { steps.push_back("tween"); });
+    Box("Sensor", {500, 500}, true)->AddComponent<TriggerLogger>();
+    Box("Item", {505, 500}, false);
     auto draw = Engine::Loop::DrawStep().Subscribe([] { steps.push_back("draw"); });
     logger->destroyInLateUpdate = true;
     host->Step();
-    EXPECT_EQ(steps, (std::vector<std::string>{"main thread", "Update 2", "routine", "tween", "LateUpdate 2", "draw",
-                                               "end of frame", "destroyed"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"main thread", "Update 2", "routine", "tween", "trigger", "LateUpdate 2",
+                                               "draw", "end of frame", "destroyed"}));
     EXPECT_EQ(scene->Find("logger"), nullptr);
+}
+
+TEST_F(FrameOrderTest, TriggersSeeWhereTheFramesTweensPutThings)
+{
+    auto* sensor = Box("Sensor", {540, 500}, true)->AddComponent<TriggerLogger>();
+    Engine::SceneObject* item = Box("Item", {200, 500}, false);
+    long long reachedInFrame = 0;
+    // The item's box meets the sensor's once its centre passes 520.
+    Engine::Tweens::MoveAnchoredX(item->Rect(), 540, 1.0f)->SetEase(Engine::Ease::Linear).OnUpdate([&] {
+        if (reachedInFrame == 0 && item->Rect().AnchoredPosition().x > 520.5f)
+            reachedInFrame = Engine::Time::FrameCount();
+    });
+    host->StepSeconds(1.2f);
+    ASSERT_GT(reachedInFrame, 0);
+    EXPECT_EQ(sensor->enteredInFrame, reachedInFrame);
 }
 
 TEST_F(FrameOrderTest, RoutineWaitsResumeInTheirFrames)
