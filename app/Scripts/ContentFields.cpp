@@ -178,6 +178,50 @@ std::shared_ptr<Engine::Sprite> ContentFields::OptionalPicture(const char* field
     return sprite;
 }
 
+namespace {
+
+std::optional<Engine::AssetReference> ReferenceFrom(const nlohmann::json& value)
+{
+    if (!value.is_string())
+        return std::nullopt;
+    Engine::AssetReference reference(value.get<std::string>());
+    return reference.IsValid() ? std::optional(reference) : std::nullopt;
+}
+
+constexpr const char* NoReference = "must be a content package reference \"<label>/<file name>\"";
+
+} // namespace
+
+Engine::AssetReference ContentFields::OptionalAssetReference(const char* field)
+{
+    const nlohmann::json* value = Find(field, false);
+    if (!value)
+        return {};
+    std::optional<Engine::AssetReference> reference = ReferenceFrom(*value);
+    if (!reference)
+        Refuse(field, NoReference);
+    return reference.value_or(Engine::AssetReference());
+}
+
+std::vector<Engine::AssetReference> ContentFields::OptionalAssetReferences(const char* field)
+{
+    std::vector<Engine::AssetReference> references;
+    const nlohmann::json* value = Find(field, false);
+    if (!value)
+        return references;
+    if (!value->is_array()) {
+        Refuse(field, "must be a list of content package references");
+        return references;
+    }
+    for (std::size_t i = 0; i < value->size(); ++i) {
+        if (std::optional<Engine::AssetReference> reference = ReferenceFrom((*value)[i]))
+            references.push_back(*reference);
+        else
+            Refuse(std::string(field) + "[" + std::to_string(i) + "]", NoReference);
+    }
+    return references;
+}
+
 std::vector<ContentFields> ContentFields::List(const char* field, bool required)
 {
     std::vector<ContentFields> objects;

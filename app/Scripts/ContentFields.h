@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Assets/AssetReference.h"
 #include "engine/Assets/Sprite.h"
 
 namespace Sprout {
@@ -32,6 +33,10 @@ public:
     std::vector<std::string> OptionalStrings(const char* field);
     // A picture under the content folder; null when the field is absent.
     std::shared_ptr<Engine::Sprite> OptionalPicture(const char* field);
+    // A content package reference ("<label>/<file name>"), loaded when needed; an empty one when
+    // the field is absent. A key that names no package file safely is refused.
+    Engine::AssetReference OptionalAssetReference(const char* field);
+    std::vector<Engine::AssetReference> OptionalAssetReferences(const char* field);
     // The objects of a list, each given in place or as the name of a content file holding it;
     // refused when absent (or when `required` is false, empty).
     std::vector<ContentFields> List(const char* field, bool required);

@@ -11,6 +11,7 @@
 #include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelDataReader.h"
 #include "app/Plugins/Levels/QuestionnaireLevel/Scripts/QuestionnaireLevelDataReader.h"
 #include "app/Plugins/Levels/QuizLevel/Scripts/QuizLevelDataReader.h"
+#include "app/Plugins/Levels/SwipeLevel/Scripts/SwipeLevelDataReader.h"
 #include "app/Plugins/Levels/TakePictureLevel/Scripts/TakePictureLevelDataReader.h"
 #include "app/Plugins/Levels/VideoLevel/Scripts/VideoLevelDataReader.h"
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevelDataReader.h"
@@ -31,6 +32,7 @@ const std::map<std::string, TypeReader>& TypeReaders()
         {"Preview", &Levels::PreviewLevelSpace::PreviewLevelDataReader::Read},
         {"Questionnaire", &Levels::QuestionnaireLevelSpace::QuestionnaireLevelDataReader::Read},
         {"Quiz", &Levels::QuizLevelSpace::QuizLevelDataReader::Read},
+        {"Swipe", &Levels::SwipeLevelSpace::SwipeLevelDataReader::Read},
         {"TakePicture", &Levels::TakePictureLevelSpace::TakePictureLevelDataReader::Read},
         {"Video", &Levels::VideoLevelSpace::VideoLevelDataReader::Read},
         {"YN", &Levels::YNLevelSpace::YNLevelDataReader::Read},

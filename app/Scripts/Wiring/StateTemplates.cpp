@@ -91,7 +91,7 @@ StateTemplates::StateTemplates(EventChannels* channels) : _channels(channels)
         Add<Sprout::Levels::PreviewLevelSpace::PreviewLevelState>("_previewLevelState", "PreviewLevelState", Sprout::Levels::PreviewLevelSpace::PreviewLevelView::Template(_channels));
         Add<Sprout::Levels::QuizLevelSpace::QuizLevelState>("_quizLevelState", "QuizLevelState", Sprout::Levels::QuizLevelSpace::QuizLevelView::Template(_channels));
         Add<Sprout::Levels::SortLevelSpace::SortLevelState, Sprout::Levels::SortLevelSpace::SortLevelView>("_sortLevelState", "SortLevelState", false);
-        Add<Sprout::Levels::SwipeLevelSpace::SwipeLevelState, Sprout::Levels::SwipeLevelSpace::SwipeLevelView>("_swipeLevelState", "SwipeLevelState", false);
+        Add<Sprout::Levels::SwipeLevelSpace::SwipeLevelState>("_swipeLevelState", "SwipeLevelState", Sprout::Levels::SwipeLevelSpace::SwipeLevelView::Template(_channels));
         Add<Sprout::Levels::TakePictureLevelSpace::TakePictureLevelState, Sprout::Levels::TakePictureLevelSpace::TakePictureLevelView>("_takePictureLevelState", "TakePictureLevelState", false);
         Add<Sprout::Levels::TrainLevelSpace::TrainLevelState, Sprout::Levels::TrainLevelSpace::TrainLevelView>("_trainLevelState", "TrainLevelState", false);
         Add<Sprout::Levels::VideoLevelSpace::VideoLevelState>("_videoLevelState", "VideoLevelState", Sprout::Levels::VideoLevelSpace::VideoLevelView::Template(_channels));

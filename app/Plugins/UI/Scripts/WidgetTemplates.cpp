@@ -75,6 +75,25 @@ SproutButton* WidgetTemplates::Button(Engine::Scene& scene, Engine::SceneObject*
     return button;
 }
 
+Engine::Button* WidgetTemplates::RoundButton(Engine::Scene& scene, Engine::SceneObject* parent, const char* name, float diameter,
+                                             const Engine::Color& color, const char* icon, float iconSize)
+{
+    Engine::SceneObject* object = scene.CreateObject(name, parent);
+    object->Rect().SetSizeDelta({diameter, diameter});
+    auto* background = object->AddComponent<Engine::Image>();
+    background->SetColor(color);
+    background->SetCornerRadius(diameter / 2);
+    auto* button = object->AddComponent<Engine::Button>();
+    button->SetTargetGraphic(background);
+    Engine::SceneObject* symbol = scene.CreateObject("Icon", object);
+    symbol->Rect().SetSizeDelta({iconSize, iconSize});
+    auto* image = symbol->AddComponent<Engine::Image>();
+    image->SetSprite(Engine::Sprite::Load(icon));
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    return button;
+}
+
 SproutChoice* WidgetTemplates::Choice(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& caption)
 {
     Engine::Scene::BuildScope build(scene);

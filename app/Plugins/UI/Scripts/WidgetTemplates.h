@@ -8,6 +8,7 @@
 #include "engine/UI/Layout.h"
 
 namespace Engine {
+class Button;
 class Label;
 class Scene;
 class SceneObject;
@@ -42,6 +43,9 @@ public:
 
     static SproutButton* Button(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& caption,
                                 ButtonStyle style = ButtonStyle::Primary);
+    // A round button of that diameter and colour with a picture in its middle, iconSize across.
+    static Engine::Button* RoundButton(Engine::Scene& scene, Engine::SceneObject* parent, const char* name, float diameter,
+                                       const Engine::Color& color, const char* icon, float iconSize);
     static SproutChoice* Choice(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& caption);
     static SproutSegmentedControl* SegmentedControl(Engine::Scene& scene, Engine::SceneObject* parent);
     static SproutInputField* InputField(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& placeholder);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Assets/Sprite.h"
 
@@ -11,8 +12,11 @@ namespace Sprout::Levels::SwipeLevelSpace {
 // from the module document.
 class CardData {
 public:
+    // The Info of a card the child added in the review.
+    static constexpr const char* CustomInfo = "Custom";
+
     std::string Name;
-    // An authored card's position from 0; a custom card's is 100 and up.
+    // An authored card's position from 0; a custom card's is above every authored one, 100 and up.
     int Number = 0;
     std::string InfoTitle;
     std::string Info;
@@ -23,6 +27,12 @@ public:
     bool IsSelected = false;
     std::shared_ptr<Engine::Sprite> Sprite;
     bool IsTrue = false;
+
+    // A card the child added: made in the review, or read back with its name.
+    bool IsCustom() const { return Info == CustomInfo || CanBeDeleted; }
 };
+
+// Cards in the order they are played, kept or reviewed.
+using Cards = std::vector<std::shared_ptr<CardData>>;
 
 } // namespace Sprout::Levels::SwipeLevelSpace

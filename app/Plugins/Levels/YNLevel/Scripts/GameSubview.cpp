@@ -40,21 +40,11 @@ Engine::Label* QuestionLabel(Engine::Scene& scene, Engine::SceneObject* panel, f
 Engine::Button* IconButton(Engine::Scene& scene, Engine::SceneObject* parent, const char* name, const Engine::Color& color,
                            const char* icon, float x)
 {
-    Engine::SceneObject* object = scene.CreateObject(name, parent);
-    Engine::RectTransform& rect = object->Rect();
+    Engine::Button* button = WidgetTemplates::RoundButton(scene, parent, name, IconButtonSize, color, icon, IconButtonSize / 2);
+    Engine::RectTransform& rect = button->Object().Rect();
     rect.SetAnchors({0.5f, 0}, {0.5f, 0});
     rect.SetPivot({0.5f, 0});
-    rect.SetSizeDelta({IconButtonSize, IconButtonSize});
     rect.SetAnchoredPosition({x, ButtonsBottom});
-    auto* background = object->AddComponent<Engine::Image>();
-    background->SetColor(color);
-    background->SetCornerRadius(IconButtonSize / 2);
-    auto* button = object->AddComponent<Engine::Button>();
-    Engine::SceneObject* symbol = scene.CreateObject("Icon", object);
-    symbol->Rect().Stretch();
-    symbol->Rect().SetOffsetMin({60, 60});
-    symbol->Rect().SetOffsetMax({-60, -60});
-    ScreenTemplate::Picture(*symbol)->SetSprite(Engine::Sprite::Load(icon));
     return button;
 }
 

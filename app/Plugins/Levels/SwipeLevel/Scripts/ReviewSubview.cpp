@@ -1,0 +1,87 @@
+#include "app/Plugins/Levels/SwipeLevel/Scripts/ReviewSubview.h"
+
+#include "app/Plugins/Levels/SwipeLevel/Scripts/ReviewCard.h"
+#include "app/Plugins/Levels/SwipeLevel/Scripts/ReviewPage.h"
+#include "app/Plugins/Localization/Scripts/Localization.h"
+#include "app/Plugins/UI/Scripts/SproutButton.h"
+#include "app/Scripts/UIStyle.h"
+#include "engine/Assets/Sprite.h"
+#include "engine/Core/Guard.h"
+#include "engine/Core/Scene.h"
+#include "engine/UI/GridLayoutGroup.h"
+
+namespace Sprout::Levels::SwipeLevelSpace {
+
+ReviewSubview* ReviewSubview::Build(Engine::Scene& scene, Engine::SceneObject& root)
+{
+    Engine::SceneObject* page = ReviewPage::Page(scene, root, "ReviewSubview");
+    auto* subview = page->AddComponent<ReviewSubview>();
+    Engine::SceneObject* grid = scene.CreateObject("Cards", ReviewPage::ScrollContent(scene, page));
+    auto* layout = grid->AddComponent<Engine::GridLayoutGroup>();
+    layout->SetCellSize({ReviewCard::Width, ReviewCard::Height});
+    layout->SetSpacing({UIStyle::BlockSpacing, UIStyle::BlockSpacing});
+    layout->SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout->SetConstraintCount(2);
+    subview->_content = grid;
+    subview->_reviewCardTemplate = ReviewCard::Template();
+    subview->_addCardSprite = Engine::Sprite::Load("Pictures/SwipeLevel/AddCard.svg");
+    subview->_addCardColor = UIStyle::Primary();
+    subview->_continueButton = ReviewPage::ContinueButton(scene, page);
+    return subview;
+}
+
+void ReviewSubview::SetDefaultTexts()
+{
+    if (_continueButton)
+        _continueButton->SetText(Sprout::Localization::GetStringToUpper("continue"));
+}
+
+void ReviewSubview::AddListeners()
+{
+    if (_continueButton)
+        _continueButton->AddListener([this] { OnContinueSelected.Raise(); });
+}
+
+void ReviewSubview::SetCards(const Cards& cards, const std::string&, bool)
+{
+    Clear();
+    _cards = cards;
+    for (const std::shared_ptr<CardData>& card : _cards) {
+        ReviewCard* cell = CreateCell();
+        if (!cell)
+            return;
+        cell->SetImage(card->Sprite, Engine::Color::White());
+        cell->SetText(card->Name);
+    }
+}
+
+void ReviewSubview::Clear()
+{
+    if (!_content)
+        return;
+    // Hidden now, so the old cells are not drawn beside the new ones before they go.
+    for (Engine::SceneObject* cell : _content->Children())
+        cell->SetActive(false);
+    GetScene().DestroyChildren(_content);
+}
+
+std::vector<ReviewCard*> ReviewSubview::Cells() const
+{
+    std::vector<ReviewCard*> cells;
+    if (!_content)
+        return cells;
+    for (Engine::SceneObject* child : _content->Children())
+        if (auto* cell = child->GetComponent<ReviewCard>(); cell && !child->IsBeingDestroyed())
+            cells.push_back(cell);
+    return cells;
+}
+
+ReviewCard* ReviewSubview::CreateCell()
+{
+    if (Engine::Guard::Refuses(!_content || !_reviewCardTemplate, *this, "no cell container or template"))
+        return nullptr;
+    Engine::SceneObject* made = GetScene().Instantiate(_reviewCardTemplate, _content);
+    return made ? made->GetComponent<ReviewCard>() : nullptr;
+}
+
+} // namespace Sprout::Levels::SwipeLevelSpace
