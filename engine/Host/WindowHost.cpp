@@ -41,7 +41,9 @@ Key ToKey(int qtKey)
     case Qt::Key_Return:
     case Qt::Key_Enter: return Key::Enter;
     case Qt::Key_Escape: return Key::Escape;
-    case Qt::Key_Tab: return Key::Tab;
+    case Qt::Key_Tab:
+    // Shift+Tab arrives as its own key, with Shift held.
+    case Qt::Key_Backtab: return Key::Tab;
     case Qt::Key_Left: return Key::Left;
     case Qt::Key_Right: return Key::Right;
     case Qt::Key_Up: return Key::Up;

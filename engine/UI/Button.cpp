@@ -11,4 +11,12 @@ void Button::Press()
     OnClick.Raise();
 }
 
+bool Button::Activate()
+{
+    if (!IsActiveAndEnabled() || !IsInteractable())
+        return false;
+    Press();
+    return true;
+}
+
 } // namespace Engine

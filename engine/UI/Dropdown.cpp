@@ -7,6 +7,8 @@
 #include "engine/Core/SceneObject.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
+#include "engine/UI/EventSystem.h"
+#include "engine/UI/FocusScope.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "engine/UI/Mask.h"
@@ -73,10 +75,21 @@ void Dropdown::Set(int index, bool notify)
         OnValueChanged.Raise(index);
 }
 
-void Dropdown::OnPointerClick(PointerEventData&)
+void Dropdown::OnPointerClick(PointerEventData&) { Activate(); }
+
+bool Dropdown::Activate()
 {
-    if (IsActiveAndEnabled() && IsInteractable())
-        Show();
+    if (!IsActiveAndEnabled() || !IsInteractable())
+        return false;
+    EventSystem* system = EventSystem::Current();
+    const bool fromKeyboard = system && system->FocusVisible() && system->CurrentSelected() == &Object();
+    Show();
+    // Opened from the keyboard, the keyboard goes on to the chosen option (the first without one).
+    if (SceneObject* list = _list.Get(); list && fromKeyboard) {
+        if (SceneObject* row = list->FindDescendant("Option " + std::to_string(std::max(0, _value))))
+            system->Focus(row);
+    }
+    return true;
 }
 
 void Dropdown::OnDisable()
@@ -132,6 +145,11 @@ void Dropdown::Show()
     panel->SetColor(_style.background);
     panel->SetCornerRadius(_style.cornerRadius);
     panel->SetOutline(3, _style.outline);
+    const Handle<Dropdown> owner(this);
+    _listEvents.push_back(list->AddComponent<FocusScope>()->OnCancel.Subscribe([owner] {
+        if (Dropdown* dropdown = owner.Get())
+            dropdown->Hide();
+    }));
 
     SceneObject* viewport = scene.CreateObject("Viewport", list);
     viewport->Rect().Stretch();
@@ -151,7 +169,6 @@ void Dropdown::Show()
     scroll->SetHorizontal(false);
     scroll->SetMovementType(ScrollRect::MovementType::Clamped);
 
-    const Handle<Dropdown> self(this);
     for (std::size_t i = 0; i < _options.size(); ++i) {
         SceneObject* row = scene.CreateObject("Option " + std::to_string(i), content);
         row->Rect().SetAnchors({0, 1}, {1, 1});
@@ -165,8 +182,8 @@ void Dropdown::Show()
         auto* button = row->AddComponent<Button>();
         button->SetTargetGraphic(background);
         const int index = static_cast<int>(i);
-        _rowClicks.push_back(button->OnClick.Subscribe([self, index] {
-            if (Dropdown* dropdown = self.Get())
+        _listEvents.push_back(button->OnClick.Subscribe([owner, index] {
+            if (Dropdown* dropdown = owner.Get())
                 dropdown->Choose(index);
         }));
 
@@ -196,7 +213,7 @@ void Dropdown::Show()
 
 void Dropdown::Hide()
 {
-    _rowClicks.clear();
+    _listEvents.clear();
     for (Handle<SceneObject>* part : {&_list, &_blocker}) {
         if (SceneObject* object = part->Get()) {
             // Gone from the screen and from hits at once; freed at the end of the frame.

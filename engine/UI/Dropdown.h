@@ -16,7 +16,9 @@ class Label;
 // canvas, below the drop-down (above it when there is no room below); a choice closes it and
 // selects that option, a press anywhere outside closes it without a choice. The caption label
 // shows the selected option; with no selection (index -1, the start) it keeps whatever text it
-// was given, so a first choice of any option, the first included, is a change.
+// was given, so a first choice of any option, the first included, is a change. Enter opens the
+// list as a click does; the open list holds the keyboard (Tab goes through its options, Enter
+// chooses one, Escape closes it without a choice).
 class Dropdown : public Selectable, public PointerClickHandler {
 public:
     // The look of the option list.
@@ -60,6 +62,7 @@ public:
     void Hide();
 
     void OnPointerClick(PointerEventData& data) override;
+    bool Activate() override;
 
 protected:
     void OnDisable() override;
@@ -74,7 +77,8 @@ private:
     ListStyle _style;
     Handle<SceneObject> _list;
     Handle<SceneObject> _blocker;
-    std::vector<Subscription> _rowClicks;
+    // The open list's row clicks and Escape.
+    std::vector<Subscription> _listEvents;
 };
 
 } // namespace Engine

@@ -9,12 +9,17 @@
 #include "engine/Core/Scene.h"
 #include "engine/Core/SceneObject.h"
 #include "engine/UI/Canvas.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/ExecuteEvents.h"
+#include "engine/UI/FocusScope.h"
 #include "engine/UI/Graphic.h"
 #include "engine/UI/InputHandlers.h"
+#include "engine/UI/KeyboardNavigation.h"
 #include "engine/UI/Mask.h"
 #include "engine/UI/PointerHandlers.h"
+#include "engine/UI/ScrollRect.h"
+#include "engine/UI/Selectable.h"
 
 namespace Engine {
 
@@ -112,6 +117,7 @@ void EventSystem::SetSelected(SceneObject* object)
     }
     if (_selected.Get() == object)
         return;
+    _focusVisible = false;
     _selecting = true;
     SceneObject* previous = _selected.Get();
     _selected = object;
@@ -120,9 +126,66 @@ void EventSystem::SetSelected(SceneObject* object)
     _selecting = false;
 }
 
+void EventSystem::Focus(SceneObject* object)
+{
+    SetSelected(object);
+    if (!object || _selected.Get() != object)
+        return;
+    _focusVisible = true;
+    // Innermost view first: an outer one then shows the control where the inner one put it.
+    const Handle<SceneObject> alive(object);
+    Selectable* control = object->GetComponent<Selectable>();
+    RectTransform& shape = control ? KeyboardNavigation::Shape(*control).Rect() : object->Rect();
+    for (SceneObject* holder = object->Parent(); holder && alive; holder = holder->Parent()) {
+        if (ScrollRect* scroll = holder->GetComponent<ScrollRect>(); scroll && scroll->IsActiveAndEnabled())
+            scroll->ScrollToShow(shape);
+    }
+}
+
 void EventSystem::Process(const KeyInput& input)
 {
+    switch (input.key) {
+    case Key::Tab:
+        if (input.control)
+            break;
+        if (Selectable* next = KeyboardNavigation::Next(KeyboardNavigation::Controls(), _selected.Get(), input.shift))
+            Focus(&next->Object());
+        return;
+    case Key::Enter:
+        Submit(input);
+        return;
+    case Key::Escape:
+        Cancel();
+        return;
+    default:
+        break;
+    }
     ExecuteEvents::Execute<KeyHandler>(_selected.Get(), [&](KeyHandler& h) { h.OnKey(input); });
+}
+
+void EventSystem::Submit(const KeyInput& input)
+{
+    Handle<SceneObject> focused(_selected.Get());
+    if (focused && !KeyboardNavigation::InActiveScope(*focused))
+        focused.Reset();
+    if (SceneObject* object = focused.Get()) {
+        if (Selectable* control = object->GetComponent<Selectable>(); control && control->Activate())
+            return;
+        // A field ends its edit first, so that the form reads its final text.
+        ExecuteEvents::Execute<KeyHandler>(object, [&](KeyHandler& h) { h.OnKey(input); });
+    }
+    if (Button* submit = KeyboardNavigation::SubmitButton(focused.Get()))
+        submit->Press();
+}
+
+void EventSystem::Cancel()
+{
+    if (SceneObject* focused = _selected.Get(); focused && KeyboardNavigation::InActiveScope(*focused))
+        SetSelected(nullptr);
+    if (Button* cancel = KeyboardNavigation::CancelButton())
+        cancel->Press();
+    else if (FocusScope* scope = KeyboardNavigation::ActiveScope())
+        scope->OnCancel.Raise();
 }
 
 std::vector<SceneObject*> EventSystem::RaycastAll(Vector2 canvasPoint)

@@ -29,6 +29,13 @@ struct PointerInput {
 // being edited), which receives the keys; a press anywhere else deselects it before any press or
 // click handler runs, so an edit always ends before the control pressed next reacts. While
 // disabled, no touch or key reaches anything.
+//
+// The keyboard moves the selection too, within the part of the screen that holds it (see
+// KeyboardNavigation and FocusScope): Tab and Shift+Tab go to the next and the previous control
+// in reading order; Enter activates the selected control (a button's click) or, from a field or
+// with nothing selected, presses the submit button; Escape ends the edit and presses the cancel
+// button (or tells the scope). Other keys go to the selected object. A selection outside the part
+// that holds the keyboard counts as none for these three keys.
 class EventSystem : public Component {
 public:
     // The event system that receives input: the last one enabled.
@@ -55,6 +62,11 @@ public:
     // new object's select handlers.
     SceneObject* CurrentSelected() const { return _selected.Get(); }
     void SetSelected(SceneObject* object);
+    // Gives the keyboard to the object as Tab does: it is selected, a focus indicator rings it
+    // and the scroll views holding it scroll it into view.
+    void Focus(SceneObject* object);
+    // Whether the selection came from the keyboard (Tab, Focus) rather than a press.
+    bool FocusVisible() const { return _focusVisible && _selected; }
 
 protected:
     void OnEnable() override;
@@ -64,6 +76,8 @@ protected:
 private:
     void Process(const PointerInput& input);
     void Process(const KeyInput& input);
+    void Submit(const KeyInput& input);
+    void Cancel();
     void UpdateHover(PointerEventData& data, SceneObject* hit);
     void ReleaseAll();
 
@@ -72,6 +86,7 @@ private:
     std::map<int, std::vector<Engine::Handle<SceneObject>>> _hovered;
     Handle<SceneObject> _selected;
     bool _selecting = false;
+    bool _focusVisible = false;
 };
 
 } // namespace Engine

@@ -161,6 +161,42 @@ void ScrollRect::SetNormalizedOnAxis(float value, int axis)
     }
 }
 
+void ScrollRect::ScrollToShow(const RectTransform& target)
+{
+    SceneObject* content = _content.Get();
+    if (!content || !target.Object().IsDescendantOf(content))
+        return;
+    if (LayoutRebuilder::HasPending())
+        LayoutRebuilder::Run();
+    const Matrix2D view = Viewport().Rect().WorldFromLocal();
+    if (!view.IsInvertible())
+        return;
+    const Vector2 size = target.Size();
+    const Engine::Rect box = (view.Inverted() * target.WorldFromLocal()).MapBounds({0, 0, size.x, size.y});
+    const Bounds shown = ViewBounds();
+    Vector2 delta;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!(axis == 0 ? _horizontal : _vertical))
+            continue;
+        const float low = On(box.Min(), axis) - ShowRoom;
+        const float high = On(box.Max(), axis) + ShowRoom;
+        const float viewLow = On(shown.min, axis);
+        const float viewHigh = On(shown.max, axis);
+        // Canvas units grow upwards: the top of a column is its high end, the left of a row its low end.
+        if (high - low > viewHigh - viewLow)
+            On(delta, axis) = axis == 0 ? viewLow - low : viewHigh - high;
+        else if (low < viewLow)
+            On(delta, axis) = viewLow - low;
+        else if (high > viewHigh)
+            On(delta, axis) = viewHigh - high;
+    }
+    if (delta == Vector2{})
+        return;
+    delta += CalculateOffset(delta);
+    _velocity = {};
+    SetContentAnchoredPosition(content->Rect().AnchoredPosition() + delta);
+}
+
 float ScrollRect::HorizontalNormalizedPosition() const { return NormalizedOnAxis(0); }
 float ScrollRect::VerticalNormalizedPosition() const { return NormalizedOnAxis(1); }
 void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedOnAxis(value, 0); }

@@ -26,6 +26,8 @@ class ScrollRect : public Component, public InitializePotentialDragHandler, publ
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
     static constexpr float WheelGestureEnd = 0.1f;
+    // The room ScrollToShow leaves beside its target, in canvas units.
+    static constexpr float ShowRoom = 30;
 
     SceneObject* Content() const { return _content.Get(); }
     void SetContent(SceneObject* content) { _content = content; }
@@ -72,6 +74,10 @@ public:
     void SetHorizontalNormalizedPosition(float value);
     float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value);
+    // Moves the content the least that brings the target (a rectangle inside it) into view, with
+    // a little room beside it, without passing the content's ends; a target larger than the view
+    // shows its top or left end. Nothing moves for a target outside the content.
+    void ScrollToShow(const RectTransform& target);
 
     void OnInitializePotentialDrag(PointerEventData& data) override;
     void OnBeginDrag(PointerEventData& data) override;

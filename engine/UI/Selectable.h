@@ -29,6 +29,9 @@ public:
     const ColorBlock& Colors() const { return _colors; }
     void SetColors(const ColorBlock& colors);
     bool IsPressed() const { return _pressed; }
+    // What Enter does to the control while it has the keyboard (a button's click); false when
+    // it has nothing to do, and Enter then goes on to the form's submit button.
+    virtual bool Activate() { return false; }
 
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;

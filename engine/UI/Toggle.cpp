@@ -25,10 +25,14 @@ void Toggle::Set(bool on, bool notify)
         OnValueChanged.Raise(on);
 }
 
-void Toggle::OnPointerClick(PointerEventData&)
+void Toggle::OnPointerClick(PointerEventData&) { Activate(); }
+
+bool Toggle::Activate()
 {
-    if (IsActiveAndEnabled() && IsInteractable())
-        SetIsOn(!_isOn);
+    if (!IsActiveAndEnabled() || !IsInteractable())
+        return false;
+    SetIsOn(!_isOn);
+    return true;
 }
 
 } // namespace Engine

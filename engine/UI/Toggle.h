@@ -19,6 +19,8 @@ public:
     void SetGraphic(Graphic* graphic);
 
     void OnPointerClick(PointerEventData& data) override;
+    // Enter flips it, as a click does.
+    bool Activate() override;
 
 private:
     void Set(bool on, bool notify);

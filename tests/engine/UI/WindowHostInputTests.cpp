@@ -36,10 +36,11 @@ protected:
         QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
         QCoreApplication::sendEvent(target, &press);
     }
-    Engine::InputField* MakeField()
+    Engine::InputField* MakeField(float y = 0)
     {
         Engine::SceneObject* object = Create("Field");
         object->Rect().SetSizeDelta({700, 140});
+        object->Rect().SetAnchoredPosition({0, y});
         auto* field = object->AddComponent<Engine::InputField>();
         Engine::SceneObject* area = Create("Text Area", object);
         area->Rect().Stretch();
@@ -68,6 +69,21 @@ TEST_F(WindowHostInputTest, KeysTypedTextAndPasteReachTheFieldBeingEdited)
     host->Step();
     EXPECT_EQ(field->Text(), "hppy") << "shortcuts and Enter type nothing";
     EXPECT_FALSE(field->IsFocused());
+}
+
+TEST_F(WindowHostInputTest, TabAndShiftTabMoveBetweenTheFields)
+{
+    ASSERT_NE(target, nullptr);
+    Engine::InputField* first = MakeField(300);
+    Engine::InputField* second = MakeField(0);
+    first->ActivateInputField();
+    Key(Qt::Key_Tab, Qt::NoModifier, "\t");
+    Key(Qt::Key_B, Qt::NoModifier, "b");
+    Key(Qt::Key_Backtab, Qt::ShiftModifier, "\t");
+    Key(Qt::Key_A, Qt::NoModifier, "a");
+    host->Step();
+    EXPECT_EQ(first->Text(), "a");
+    EXPECT_EQ(second->Text(), "b") << "a tab types nothing";
 }
 
 TEST_F(WindowHostInputTest, TheMouseDrivesTheInputActionsInScreenPixels)
