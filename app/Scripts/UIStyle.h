@@ -32,6 +32,9 @@ public:
     static constexpr float ButtonRadius = 36;
     static constexpr float NavigationBarHeight = 180;
     static constexpr float IconSize = 96;
+    // The ring around the control the keyboard moved to: its width and its room around the control.
+    static constexpr float FocusRingWidth = 6;
+    static constexpr float FocusRingMargin = 14;
 };
 
 } // namespace Sprout

@@ -103,6 +103,7 @@ BackOfficeScene::BackOfficeScene(const BackOfficeOptions& options) : _scene(std:
         Finish(false);
         break;
     }
+    WidgetTemplates::FocusRing(scene, canvasObject);
 }
 
 BackOfficeScene::~BackOfficeScene() = default;
@@ -116,6 +117,7 @@ void BackOfficeScene::BuildReport(Engine::SceneObject* content, const BackOffice
     Engine::Toggle* names = CheckBox(scene, content, "Add each student's name");
     names->SetIsOnWithoutNotify(options.names);
     SproutButton* button = WidgetTemplates::Button(scene, content, "Report");
+    button->SetSubmitsOnEnter(true);
     Engine::Label* progress = Line(scene, content, "", 70);
     Engine::Label* path = Line(scene, content, "", 160, true);
 

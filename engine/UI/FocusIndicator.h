@@ -6,7 +6,7 @@ namespace Engine {
 
 // Rings the control that the keyboard moved to (Tab) while it lies in the part of the screen that
 // holds the keyboard, and shows nothing otherwise (a press moves no ring). Its object carries the
-// Image that draws the ring (its outline, over a clear fill) and keeps itself above its siblings;
+// Image that draws the ring (its outline, its inside left clear) and keeps itself above its siblings;
 // put it on the canvas, after everything else. It does no work while nothing shows it.
 class FocusIndicator : public Component {
 public:

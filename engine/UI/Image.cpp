@@ -128,6 +128,14 @@ void Image::SetOutline(float width, const Color& color)
     SetVerticesDirty();
 }
 
+void Image::SetFillCenter(bool value)
+{
+    if (_fillCenter == value)
+        return;
+    _fillCenter = value;
+    SetVerticesDirty();
+}
+
 std::uint64_t Image::Revision() const
 {
     const Texture* texture = _sprite ? _sprite->GetTexture().get() : nullptr;
@@ -271,10 +279,11 @@ void Image::PaintShape(Painter& painter, const Color& color, float alpha)
     const QRgb outlineRgba = ToQColor(_outlineColor).rgba();
     // An opaque shape on whole pixels is mostly of one colour: only its corners need a picture.
     const std::optional<QRect> whole =
-        alpha >= 1 && !(_type == Type::Filled && _fillAmount < 1) ? PlainFillRect(q.transform(), p.size, p.deviceScale) : std::nullopt;
+        alpha >= 1 && _fillCenter && !(_type == Type::Filled && _fillAmount < 1) ? PlainFillRect(q.transform(), p.size, p.deviceScale)
+                                                                                 : std::nullopt;
     PictureStore::Key key;
     key << 's' << device.width() << device.height() << p.deviceScale << p.size.width() << p.size.height() << body.rgba()
-        << _cornerRadius << _outlineWidth << outlineRgba << whole.has_value();
+        << _cornerRadius << _outlineWidth << outlineRgba << _fillCenter << whole.has_value();
     c.picture = PictureStore::Get(key, [&] {
         QImage image(device, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
@@ -284,7 +293,8 @@ void Image::PaintShape(Painter& painter, const Color& color, float alpha)
         const float inset = _outlineWidth / 2;
         const QRectF inside = target.adjusted(inset, inset, -inset, -inset);
         const float radius = std::min<float>(_cornerRadius, static_cast<float>(std::min(inside.width(), inside.height()) / 2));
-        shape.setBrush(body);
+        if (_fillCenter)
+            shape.setBrush(body);
         if (_outlineWidth > 0 && _outlineColor.a > 0)
             shape.setPen(QPen(ToQColor(_outlineColor), _outlineWidth));
         else
@@ -317,7 +327,7 @@ void Image::PaintShape(Painter& painter, const Color& color, float alpha)
 
 bool Image::IsOpaqueFill() const
 {
-    return (!_sprite || !_sprite->GetTexture()) && _cornerRadius <= 0 && (_outlineWidth <= 0 || _outlineColor.a <= 0) &&
+    return (!_sprite || !_sprite->GetTexture()) && _fillCenter && _cornerRadius <= 0 && (_outlineWidth <= 0 || _outlineColor.a <= 0) &&
            DisplayColor().a >= 1 && !(_type == Type::Filled && _fillAmount < 1);
 }
 

@@ -41,6 +41,10 @@ public:
     float OutlineWidth() const { return _outlineWidth; }
     const Color& OutlineColor() const { return _outlineColor; }
     void SetOutline(float width, const Color& color);
+    // Whether the plain shape's inside is filled with the colour (the default); left clear, the
+    // outline alone shows (a ring), the colour's alpha still fading it.
+    bool FillCenter() const { return _fillCenter; }
+    void SetFillCenter(bool value);
 
     float PreferredWidth() const override;
     float PreferredHeight() const override;
@@ -70,6 +74,7 @@ private:
     float _cornerRadius = 0;
     float _outlineWidth = 0;
     Color _outlineColor = Color::Clear();
+    bool _fillCenter = true;
     std::unique_ptr<Cache> _cache;
 };
 

@@ -16,6 +16,7 @@
 #include "engine/Core/Text.h"
 #include "engine/Core/Time.h"
 #include "engine/Platform/Settings.h"
+#include "engine/UI/FocusScope.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 
@@ -85,10 +86,11 @@ LoadingController* LoadingController::Build(Engine::Scene& scene, Engine::SceneO
     Engine::SceneObject* root = scene.CreateObject("LoadingController", parent);
     root->Rect().Stretch();
 
-    // The screen catches every touch: nothing under it can be pressed while it shows.
+    // The screen catches every touch and key: nothing under it can be reached while it shows.
     Engine::SceneObject* screen = scene.CreateObject("LoadingScreen", root);
     screen->Rect().Stretch();
     screen->AddComponent<Engine::Image>()->SetColor(UIStyle::Background());
+    screen->AddComponent<Engine::FocusScope>();
 
     Engine::SceneObject* logo = Place(scene.CreateObject("Logo", screen), {360, 360}, {0, 480});
     auto* logoImage = logo->AddComponent<Engine::Image>();

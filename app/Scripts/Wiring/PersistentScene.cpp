@@ -8,6 +8,7 @@
 #include "app/Plugins/TabBar/Scripts/TabBar.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/StudentWrapper.h"
 #include "app/Plugins/UI/Scripts/CanvasController.h"
+#include "app/Plugins/UI/Scripts/WidgetTemplates.h"
 #include "app/Plugins/VideoPlayer/Scripts/VideoPlayerController.h"
 #include "app/Scripts/ActionMaker.h"
 #include "app/Scripts/AppData.h"
@@ -116,6 +117,7 @@ PersistentScene::PersistentScene(const TemplatesMaker& makeTemplates, const Star
     // later in the settings); it must not start by itself at each launch.
     remoteAssets->SkipInitialDownload = true;
     LoadingController::Build(scene, canvasObject, _channels->LoadingManagementEventChannel, remoteAssets);
+    WidgetTemplates::FocusRing(scene, canvasObject);
     scene.CreateObject("SceneLoader")->AddComponent<SceneLoader>()->_sceneManagementEventChannel =
         &_channels->SceneManagementEventChannel;
 

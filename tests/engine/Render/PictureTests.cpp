@@ -22,8 +22,8 @@ namespace {
 class PictureTest : public Testing::SceneTest {
 protected:
     // A plain shape's picture as the painter made it before drawing it: at the canvas's scale,
-    // the fill opaque, the outline #3F7CEB.
-    QImage ShapePicture(Engine::Vector2 size, float radius, float outline, const Engine::Color& colour) const
+    // the fill opaque (or none), the outline #3F7CEB.
+    QImage ShapePicture(Engine::Vector2 size, float radius, float outline, const Engine::Color& colour, bool filled = true) const
     {
         const float s = canvas->ScaleFactor();
         QImage picture(QSize(std::max(1, static_cast<int>(std::lround(size.x * s))), std::max(1, static_cast<int>(std::lround(size.y * s)))),
@@ -34,7 +34,8 @@ protected:
         shape.scale(s, s);
         const QRectF inside = QRectF(0, 0, size.x, size.y).adjusted(outline / 2, outline / 2, -outline / 2, -outline / 2);
         const float rounded = std::min<float>(radius, static_cast<float>(std::min(inside.width(), inside.height()) / 2));
-        shape.setBrush(QColor::fromRgbF(colour.r, colour.g, colour.b, 1));
+        if (filled)
+            shape.setBrush(QColor::fromRgbF(colour.r, colour.g, colour.b, 1));
         shape.setPen(outline > 0 ? QPen(QColor("#3F7CEB"), outline) : QPen(Qt::NoPen));
         if (rounded > 0)
             shape.drawRoundedRect(inside, rounded, rounded);
@@ -116,6 +117,7 @@ TEST_F(PictureTest, ARoundedShapeDrawsWithItsPicturesPixels)
         float outline;
         const char* colour;
         bool cornersOnly;
+        bool filled = true;
     };
     const Case cases[] = {
         {"a panel on whole pixels", 540, {60, 200}, {960, 1400}, 48, 0, "#FFFFFF", true},
@@ -124,6 +126,7 @@ TEST_F(PictureTest, ARoundedShapeDrawsWithItsPicturesPixels)
         {"a translucent card", 1080, {60, 333}, {960, 140}, 36, 0, "#3F7CEB80", false},
         {"an outlined field", 540, {60, 400}, {960, 140}, 36, 4, "#FFFFFF", false},
         {"a circle", 1080, {100, 100}, {200, 200}, 100, 0, "#F06292", false},
+        {"a ring, its inside clear", 540, {51, 391}, {978, 158}, 45, 6, "#FFFFFF", false, false},
     };
     for (const Case& c : cases) {
         canvas->SetScreenSize(c.screenWidth, c.screenWidth * 16 / 9);
@@ -134,10 +137,11 @@ TEST_F(PictureTest, ARoundedShapeDrawsWithItsPicturesPixels)
         image->SetColor(colour);
         image->SetCornerRadius(c.radius);
         image->SetOutline(c.outline, Engine::Color::FromHex("#3F7CEB"));
+        image->SetFillCenter(c.filled);
         host->Step();
 
         // The whole picture of the shape, copied at its place with the colour's opacity.
-        const QImage picture = ShapePicture(c.size, c.radius, c.outline, colour);
+        const QImage picture = ShapePicture(c.size, c.radius, c.outline, colour, c.filled);
         EXPECT_TRUE(host->GetRenderer().GetImpl().image == CopiedAt(picture, c.topLeft, colour.a)) << c.name;
         EXPECT_EQ(Engine::PictureStore::Bytes() < static_cast<std::size_t>(picture.sizeInBytes()) / 4, c.cornersOnly) << c.name;
         scene->DestroyImmediate(object);

@@ -226,7 +226,7 @@ TEST_F(KeyboardNavigationTest, TheIndicatorRingsOnlyWhatTheKeyboardFocused)
     Engine::InputField* name = MakeField("Name", {100, 600});
     SceneObject* ringObject = Create("FocusRing");
     auto* ring = ringObject->AddComponent<Engine::Image>();
-    ring->SetColor(Engine::Color::Clear());
+    ring->SetFillCenter(false);
     ring->SetOutline(6, {0.25f, 0.49f, 0.92f, 1});
     ring->SetRaycastTarget(false);
     ringObject->AddComponent<Engine::FocusIndicator>()->SetMargin(10);

@@ -42,6 +42,8 @@ NavigationButton* BuildButton(Engine::Scene& scene, Engine::SceneObject& bar, co
 
     auto* button = object->AddComponent<Engine::Button>();
     button->SetTargetGraphic(background);
+    // Escape goes back where the bar shows its back button.
+    button->SetCancelsOnEscape(left);
     auto* navigation = object->AddComponent<NavigationButton>();
     navigation->_button = button;
     navigation->_canvasGroup = object->AddComponent<Engine::CanvasGroup>();

@@ -40,6 +40,7 @@ void ModularPopup::CreateModularPopup(const std::shared_ptr<PopupRequestor>& bui
     }
 
     PopupButtonBlock::SetSameButtonsWidth();
+    PopupButtonBlock::SetKeyboardButtons();
     ActionMaker::ActionsForEndOfFrame.push_back([self = Engine::Handle<ModularPopup>(this)] {
         if (ModularPopup* panel = self.Get()) {
             panel->_canvasGroup->SetAlpha(1);

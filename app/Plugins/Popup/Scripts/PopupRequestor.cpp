@@ -75,20 +75,35 @@ PopupRequestor& PopupRequestor::WithButton(const std::string& caption, Action ac
 
 PopupRequestor& PopupRequestor::WithDismissButton(const std::string& caption)
 {
+    return WithKindOfButton(caption, DismissAction(), PopupButtonBlock::Kind::Dismiss);
+}
+
+PopupRequestor& PopupRequestor::WithBackButton()
+{
+    return WithKindOfButton(Localization::GetStringToUpper("back"), DismissAction(), PopupButtonBlock::Kind::Back);
+}
+
+PopupRequestor& PopupRequestor::WithBackButton(Action action)
+{
+    return WithKindOfButton(Localization::GetStringToUpper("back"), std::move(action), PopupButtonBlock::Kind::Back);
+}
+
+PopupRequestor& PopupRequestor::WithKindOfButton(const std::string& caption, Action action, PopupButtonBlock::Kind kind)
+{
+    WithButton(caption, std::move(action));
+    static_cast<PopupButtonBlock&>(*Blocks.back()).ButtonKind = kind;
+    return *this;
+}
+
+PopupRequestor::Action PopupRequestor::DismissAction()
+{
     // Weak: the blocks belong to this builder, and the panel keeps the builder while it shows.
-    return WithButton(caption, [builder = weak_from_this()] {
+    return [builder = weak_from_this()] {
         if (auto self = builder.lock())
             self->Dismiss();
         else
             Engine::Log::Warning("A dismiss button outlived its popup");
-    });
-}
-
-PopupRequestor& PopupRequestor::WithBackButton() { return WithDismissButton(Localization::GetStringToUpper("back")); }
-
-PopupRequestor& PopupRequestor::WithBackButton(Action action)
-{
-    return WithButton(Localization::GetStringToUpper("back"), std::move(action));
+    };
 }
 
 PopupRequestor& PopupRequestor::WithContinueButton() { return WithDismissButton(Localization::GetStringToUpper("continue")); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Plugins/Popup/Scripts/Blocks/PopupButtonBlock.h"
 #include "app/Plugins/Popup/Scripts/Blocks/PopupChoiceBlock.h"
 #include "app/Plugins/Popup/Scripts/Blocks/PopupPickerBlock.h"
 #include "engine/UI/Layout.h"
@@ -56,7 +57,9 @@ public:
     PopupRequestor& WithSeparator(float height);
     // Nothing is added without a sprite; a width or height of 0 keeps the template's.
     PopupRequestor& WithImage(std::shared_ptr<Engine::Sprite> sprite, float width, float height);
-    // A click runs the action only: the popup stays open unless the action closes it.
+    // A click runs the action only: the popup stays open unless the action closes it. Enter
+    // presses the popup's first such button; Escape presses its back button, else the one that
+    // dismisses it (a popup with neither stays until answered).
     PopupRequestor& WithButton(const std::string& caption, Action action);
     // A button that dismisses this popup.
     PopupRequestor& WithDismissButton(const std::string& caption);
@@ -104,6 +107,9 @@ public:
 private:
     template <class Block>
     Block& Append();
+    PopupRequestor& WithKindOfButton(const std::string& caption, Action action, PopupButtonBlock::Kind kind);
+    // Dismisses this popup, if it is still there.
+    Action DismissAction();
 
     std::shared_ptr<PopupVideoBlock> _videoBlock;
 };

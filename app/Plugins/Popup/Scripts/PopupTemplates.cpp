@@ -27,6 +27,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/ContentSizeFitter.h"
+#include "engine/UI/FocusScope.h"
 #include "engine/UI/HorizontalLayoutGroup.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
@@ -385,6 +386,8 @@ PopupController* PopupTemplates::Build(Engine::Scene& scene, Engine::SceneObject
     Engine::Scene::BuildScope build(scene);
     Engine::SceneObject* popupCanvas = scene.CreateObject("PopupCanvas", canvas);
     popupCanvas->Rect().Stretch();
+    // Nor reached by the keyboard.
+    popupCanvas->AddComponent<Engine::FocusScope>();
     // Nothing behind a popup can be touched, whatever the panel's own state.
     Engine::SceneObject* blocker = scene.CreateObject("Blocker", popupCanvas);
     blocker->Rect().Stretch();

@@ -15,6 +15,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/ContentSizeFitter.h"
 #include "engine/UI/Dropdown.h"
+#include "engine/UI/FocusIndicator.h"
 #include "engine/UI/HorizontalLayoutGroup.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/Image.h"
@@ -386,6 +387,19 @@ ImageAnimator* WidgetTemplates::Animator(Engine::Scene& scene, Engine::SceneObje
     auto* animator = object->AddComponent<ImageAnimator>();
     animator->_image = image;
     return animator;
+}
+
+Engine::SceneObject* WidgetTemplates::FocusRing(Engine::Scene& scene, Engine::SceneObject* canvas)
+{
+    Engine::Scene::BuildScope build(scene);
+    Engine::SceneObject* object = scene.CreateObject("FocusRing", canvas);
+    auto* ring = object->AddComponent<Engine::Image>();
+    ring->SetFillCenter(false);
+    ring->SetOutline(UIStyle::FocusRingWidth, UIStyle::Primary());
+    ring->SetRaycastTarget(false);
+    ring->SetEnabled(false);
+    object->AddComponent<Engine::FocusIndicator>()->SetMargin(UIStyle::FocusRingMargin);
+    return object;
 }
 
 Engine::Label* WidgetTemplates::Text(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& text,

@@ -62,6 +62,8 @@ public:
     // A masked, vertically scrolling view whose content (named "Content") grows with what it holds.
     static Engine::SceneObject* ScrollView(Engine::Scene& scene, Engine::SceneObject* parent, float height);
     static ImageAnimator* Animator(Engine::Scene& scene, Engine::SceneObject* parent, float size);
+    // The ring around the control the keyboard moved to; made last on the canvas.
+    static Engine::SceneObject* FocusRing(Engine::Scene& scene, Engine::SceneObject* canvas);
     // The label of that style on the object, showing the text; labels never take touches.
     static Engine::Label* AddText(Engine::SceneObject& object, const TextStyle& style, const std::string& text = {});
     // A text in the house style: body size unless told, dark, wrapping.

@@ -10,6 +10,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/FocusScope.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RawImage.h"
 
@@ -33,6 +34,9 @@ VideoPlayerController* VideoPlayerController::Build(Engine::Scene& scene, Engine
     closeImage->SetPreserveAspect(true);
     auto* closeButton = close->AddComponent<Engine::Button>();
     closeButton->SetTargetGraphic(closeImage);
+    closeButton->SetCancelsOnEscape(true);
+    // Over every screen, the video keeps the keyboard while it plays.
+    player->Object().AddComponent<Engine::FocusScope>();
     auto* closeController = player->Object().AddComponent<CloseController>();
     closeController->_videoEventChannel = channel;
     closeController->_videoPlayer = player;

@@ -13,6 +13,7 @@
 #include "app/Scripts/Constants.h"
 #include "app/Scripts/StateController.h"
 #include "engine/Platform/Settings.h"
+#include "engine/UI/EventSystem.h"
 #include "engine/UI/ScrollRect.h"
 #include "app/Plugins/Analytics/Scripts/LogEvent.h"
 #include "tests/support/AnalyticsQueue.h"
@@ -191,6 +192,51 @@ TEST_F(AuthenticationStateTest, AChildTypesTheCodeAsTheyLikePicksTheirNameAndIsR
                        "authentication_state_class_code_success", "authentication_state_choose_student_selection",
                        "authentication_state_choose_student_selection", "authentication_state_choose_student_success",
                        "home_state_display"}));
+}
+
+// The code popup from the keyboard: Tab stays within it in reading order, Escape goes back,
+// Enter in the field looks the code up.
+TEST_F(AuthenticationStateTest, TheCodePopupIsAnsweredFromTheKeyboard)
+{
+    auto focused = [] {
+        const Engine::SceneObject* selected = Engine::EventSystem::Current()->CurrentSelected();
+        return selected ? selected->Name() : std::string("nothing");
+    };
+    Strings order;
+    for (int i = 0; i < 3; ++i) {
+        host->PressKey(Engine::Key::Tab);
+        order.push_back(focused());
+    }
+    EXPECT_EQ(order, (Strings{"TeacherButton", "StudentButton", "TeacherButton"})) << "the hidden back button is left out";
+    host->PressKey(Engine::Key::Tab, true);
+    host->PressKey(Engine::Key::Enter);
+    ASSERT_TRUE(StepUntil([this] { return Shown() && Group().BlocksRaycasts(); }));
+    const auto* codeField = Rows().at(2)->GetComponentInChildren<SproutInputField>(true);
+    ASSERT_NE(codeField, nullptr);
+    const Engine::SceneObject* field = &codeField->Object();
+    order.clear();
+    for (int i = 0; i < 4; ++i) {
+        host->PressKey(Engine::Key::Tab);
+        const Engine::SceneObject* selected = Engine::EventSystem::Current()->CurrentSelected();
+        order.push_back(!selected ? "nothing" : selected->IsDescendantOf(field) || selected == field ? "code" : TextOf(*selected));
+    }
+    EXPECT_EQ(order, (Strings{"code", Upper("validate"), Upper("back"), "code"})) << "nothing under the popup";
+    Picture("onboarding-05-code-keyboard");
+    host->Type("k7m2p");
+    host->PressKey(Engine::Key::Escape);
+    EXPECT_FALSE(Shown());
+
+    ASSERT_TRUE(host->Tap("StudentButton"));
+    ASSERT_TRUE(StepUntil([this] { return Shown() && Group().BlocksRaycasts(); }));
+    EXPECT_EQ(CodeFieldText(), "K7M2P") << "what was typed before Escape is offered again";
+    host->PressKey(Engine::Key::Tab);
+    host->PressKey(Engine::Key::Enter);
+    ASSERT_TRUE(StepUntil([this] { return !ListedStudents().empty(); }));
+    EXPECT_EQ(ListedStudents(), (Strings{"Adam Petit", "Lina Roux", "Zoé Martin"}));
+    EXPECT_EQ(Testing::SentEventNames(),
+              (Strings{"authentication_state_display", "authentication_state_student", "authentication_state_class_code_back",
+                       "authentication_state_student", "authentication_state_class_code_attempt",
+                       "authentication_state_class_code_success"}));
 }
 
 TEST_F(AuthenticationStateTest, AChildWhoHasAnAvatarLandsOnTheHomeWithoutAPopup)

@@ -12,6 +12,7 @@
 #include "app/Plugins/UI/Scripts/SproutInputField.h"
 #include "app/Scripts/StateController.h"
 #include "engine/UI/Dropdown.h"
+#include "engine/UI/EventSystem.h"
 #include "tests/support/AnalyticsQueue.h"
 #include "tests/support/SchoolSceneTest.h"
 
@@ -139,6 +140,68 @@ TEST_F(SignStateTest, EveryFailingCheckShowsItsOwnPopup)
     }
     for (const std::string& event : Testing::SentEventNames())
         EXPECT_EQ(event.find("attempt"), std::string::npos) << "nothing was sent to the service: " << event;
+}
+
+// The whole form from the keyboard: Tab from field to field in reading order, the class level
+// chosen from its list, Enter to send, Escape to go back.
+TEST_F(SignStateTest, TheSignUpFormIsFilledAndSentFromTheKeyboard)
+{
+    ToSignUp();
+    auto focused = [this] {
+        const Engine::SceneObject* selected = Engine::EventSystem::Current()->CurrentSelected();
+        return selected ? selected->Name() : std::string("nothing");
+    };
+    Strings order;
+    for (int i = 0; i < 9; ++i) {
+        host->PressKey(Engine::Key::Tab);
+        order.push_back(focused());
+    }
+    EXPECT_EQ(order, (Strings{"LeftButton", "TeacherName", "Email", "Password", "ConfirmPassword", "ClassName",
+                              "ClassLevel", "SignUpButton", "LeftButton"}));
+
+    host->PressKey(Engine::Key::Tab);
+    for (const char* text : {"Claire", "new@ecole.fr", "sunflower", "sunflower", "CE1 Blue"}) {
+        host->Type(text);
+        host->PressKey(Engine::Key::Tab);
+    }
+    EXPECT_EQ(focused(), "ClassLevel");
+    Picture("onboarding-16-sign-up-keyboard-focus");
+    host->PressKey(Engine::Key::Enter);
+    EXPECT_EQ(focused(), "Option 0") << "the level's list is open and has the keyboard";
+    host->PressKey(Engine::Key::Tab);
+    host->PressKey(Engine::Key::Enter);
+    const Strings fields = {"TeacherName", "Email", "Password", "ConfirmPassword", "ClassName"};
+    const Strings typed = {"Claire", "new@ecole.fr", "sunflower", "sunflower", "CE1 Blue"};
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        EXPECT_EQ(FieldText("SignUpSubview/Content/" + fields[i]), typed[i]) << "each text in its own field";
+    EXPECT_EQ(host->Find("SignUpSubview/Content/ClassLevel")->GetComponent<SproutDropdown>()->_dropdown->Value(), 1);
+
+    host->PressKey(Engine::Key::Enter);
+    ASSERT_TRUE(StepUntil([this] { return auth->CurrentUser().has_value(); })) << "Enter sent the form: " << Error();
+    EXPECT_EQ(auth->CurrentUser()->Email, "new@ecole.fr");
+}
+
+TEST_F(SignStateTest, EnterInThePasswordSignsInAndEscapeGoesBack)
+{
+    TypeInto("SignInSubview/Content/Email", "claire.dupont@ecole.fr");
+    host->PressKey(Engine::Key::Tab);
+    host->Type("sunflowers");
+    host->PressKey(Engine::Key::Enter);
+    ASSERT_TRUE(StepUntil([this] { return !Error().empty() && Group().BlocksRaycasts(); }));
+    EXPECT_EQ(Error(), Text("sign_in_wrong_user_password")) << "Enter sent the form";
+    host->PressKey(Engine::Key::Escape);
+    EXPECT_FALSE(Shown()) << "Escape dismissed the error";
+
+    ToSignUp();
+    host->PressKey(Engine::Key::Escape);
+    host->StepSeconds(StateController::TRANSITION_TIME + 0.1f);
+    EXPECT_NE(host->Find("SignInSubview"), nullptr) << "back from the sign-up half";
+    host->PressKey(Engine::Key::Escape);
+    host->StepSeconds(StateController::TRANSITION_TIME + 0.1f);
+    EXPECT_NE(host->Find("AuthenticationState"), nullptr);
+    host->PressKey(Engine::Key::Escape);
+    host->StepSeconds(StateController::TRANSITION_TIME + 0.1f);
+    EXPECT_NE(host->Find("AuthenticationState"), nullptr) << "no back button there: Escape does nothing";
 }
 
 TEST_F(SignStateTest, ARefusedSignInSaysWhyAndKeepsWhatWasTyped)

@@ -126,6 +126,48 @@ TEST_F(PopupTest, PlainButtonsLeaveThePopupOpenAndDismissButtonsCloseIt)
     EXPECT_TRUE(Shown());
 }
 
+// With nothing focused, Enter presses the popup's first action (else its dismissal, else its only
+// button) and Escape its back button (else its dismissal); a popup with neither stays.
+TEST_F(PopupTest, EnterAndEscapePressTheButtonsTheKindOfEachSays)
+{
+    struct Case {
+        const char* name;
+        std::function<void(PopupRequestor&, Strings&)> build;
+        const char* enter;  // what Enter pressed, or "" for nothing
+        const char* escape; // what Escape pressed, or "" for nothing
+    };
+    auto button = [](const char* caption) {
+        return [caption](PopupRequestor& p, Strings& pressed) { p.WithButton(caption, [&pressed, caption] { pressed.push_back(caption); }); };
+    };
+    auto back = [](PopupRequestor& p, Strings& pressed) { p.WithBackButton([&pressed] { pressed.push_back("BACK"); }); };
+    const std::vector<Case> cases = {
+        {"a question with a way back", [&](PopupRequestor& p, Strings& s) { button("YES")(p, s); back(p, s); }, "YES", "BACK"},
+        {"a notice", [](PopupRequestor& p, Strings&) { p.WithContinueButton(); }, "dismissed", "dismissed"},
+        {"back before a dismissal",
+         [&](PopupRequestor& p, Strings& s) { p.WithDismissButton("OK"); back(p, s); }, "dismissed", "BACK"},
+        {"an error with only a way back", back, "BACK", "BACK"},
+        {"a choice that must be made",
+         [&](PopupRequestor& p, Strings& s) { button("ONE")(p, s); button("TWO")(p, s); }, "ONE", ""},
+    };
+    for (const Case& c : cases) {
+        for (const Engine::Key key : {Engine::Key::Enter, Engine::Key::Escape}) {
+            Strings pressed;
+            auto popup = A::Popup();
+            popup->WithTitle(c.name);
+            c.build(*popup, pressed);
+            popup->Request();
+            popup.reset();
+            host->Step(3);
+            host->PressKey(key);
+            if (!Shown())
+                pressed.push_back("dismissed");
+            const std::string expected = key == Engine::Key::Enter ? c.enter : c.escape;
+            EXPECT_EQ(pressed, expected.empty() ? Strings{} : Strings{expected}) << c.name << (key == Engine::Key::Enter ? ", Enter" : ", Escape");
+            A::Popup()->Dismiss();
+        }
+    }
+}
+
 TEST_F(PopupTest, WidthAndSpacingApplyToTheWholePopupWhereverTheyStand)
 {
     A::Popup()->WithTitle("Wide").WithWidth(800).WithDescription("Text").WithSpacing(25).Request();

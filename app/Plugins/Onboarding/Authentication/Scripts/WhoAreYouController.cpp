@@ -173,7 +173,7 @@ void WhoAreYouController::OnClassroomFailed()
     ++_lookup;
     A::Popup()
         ->WithTitle(Localization::GetString("authentication_classroom_load_failed"))
-        .WithButton(Localization::GetStringToUpper("back"), [this] { WhoAreYouSubview_OnStudentSelected(); })
+        .WithBackButton([this] { WhoAreYouSubview_OnStudentSelected(); })
         .Request();
 }
 
@@ -182,7 +182,7 @@ void WhoAreYouController::InvalidClassroomID()
     Events().ClassCodeFailed();
     A::Popup()
         ->WithTitle(Localization::GetString("authentication_classroom_id_invalid"))
-        .WithButton(Localization::GetStringToUpper("back"), [this] { WhoAreYouSubview_OnStudentSelected(); })
+        .WithBackButton([this] { WhoAreYouSubview_OnStudentSelected(); })
         .Request();
 }
 
@@ -226,7 +226,7 @@ void WhoAreYouController::OnStudentSelected(const std::shared_ptr<Student>& stud
         .WithStudent(student->Fullname(), position, {})
         .WithSeparator(SeparatorHeight)
         .WithButton(Localization::GetStringToUpper("yes"), [this, student] { OnStudentValidated(student); })
-        .WithButton(Localization::GetStringToUpper("back"), [this, student] {
+        .WithBackButton([this, student] {
             if (const std::shared_ptr<Classroom> classroom = student->Classroom())
                 ShowStudentsList(classroom->Students);
         })

@@ -49,6 +49,7 @@ SignInSubview* SignInHalf(Engine::Scene& scene, Engine::SceneObject* root)
     for (auto [field, key] : {std::pair{half->_emailInputField, "placeholder_email"}, {half->_passwordInputField, "placeholder_password"}})
         field->_placeholder->Object().AddComponent<SproutLocalizedText>()->_key = key;
     half->_signInButton = OnboardingTemplate::Button(scene, column, "SignInButton", "sign_in_button");
+    half->_signInButton->SetSubmitsOnEnter(true);
     half->_forgetPassword = WidgetTemplates::Button(scene, column->FindChild("Content"), "",
                                                     WidgetTemplates::ButtonStyle::Secondary);
     half->_forgetPassword->Object().SetName("ForgetPasswordButton");
@@ -75,6 +76,7 @@ SignUpSubview* SignUpHalf(Engine::Scene& scene, Engine::SceneObject* root, Event
     half->_classLevelDropdown->Object().SetName("ClassLevel");
     OnboardingTemplate::Space(scene, column, 30);
     half->_signUpButton = OnboardingTemplate::Button(scene, column, "SignUpButton", "sign_up_button");
+    half->_signUpButton->SetSubmitsOnEnter(true);
     return half;
 }
 

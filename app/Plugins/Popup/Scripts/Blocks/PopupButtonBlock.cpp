@@ -15,7 +15,7 @@ void PopupButtonBlock::CreateBlock(Engine::SceneObject& parent)
     button->SetText(Text);
     if (Action)
         button->AddListener(Action);
-    _buttons->emplace_back(button);
+    _buttons->push_back({button, ButtonKind});
 }
 
 void PopupButtonBlock::ResetButtons() { _buttons = std::make_shared<Buttons>(); }
@@ -25,15 +25,38 @@ void PopupButtonBlock::SetSameButtonsWidth()
     // The list of this popup, even if another popup is built before the action runs.
     ActionMaker::ActionsForEndOfFrame.push_back([buttons = _buttons] {
         float width = 0;
-        for (const auto& button : *buttons) {
-            if (button)
+        for (const Made& made : *buttons) {
+            if (SproutButton* button = made.button.Get())
                 width = std::max(width, button->GetWidth());
         }
-        for (const auto& button : *buttons) {
-            if (button)
+        for (const Made& made : *buttons) {
+            if (SproutButton* button = made.button.Get())
                 button->SetPreferredWidth(width);
         }
     });
+}
+
+void PopupButtonBlock::SetKeyboardButtons()
+{
+    auto first = [](Kind kind) -> SproutButton* {
+        for (const Made& made : *_buttons) {
+            if (made.kind == kind && made.button)
+                return made.button.Get();
+        }
+        return nullptr;
+    };
+    SproutButton* cancel = first(Kind::Back);
+    if (!cancel)
+        cancel = first(Kind::Dismiss);
+    SproutButton* submit = first(Kind::Action);
+    if (!submit)
+        submit = first(Kind::Dismiss);
+    if (!submit && _buttons->size() == 1)
+        submit = _buttons->front().button.Get();
+    if (cancel)
+        cancel->SetCancelsOnEscape(true);
+    if (submit)
+        submit->SetSubmitsOnEnter(true);
 }
 
 } // namespace Sprout

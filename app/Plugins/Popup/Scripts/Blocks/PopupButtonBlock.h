@@ -15,10 +15,16 @@ class SproutButton;
 // A button; a click runs the action and nothing else.
 class PopupButtonBlock : public PopupBaseBlock {
 public:
+    // What the button is to the keyboard: a way out (back, or a dismissal such as "continue") is
+    // what Escape presses, a back one before a dismissal; Enter presses the popup's first action,
+    // else its first dismissal, else its only button.
+    enum class Kind { Action, Dismiss, Back };
+
     static inline Engine::Template Template;
 
     std::string Text;
     std::function<void()> Action;
+    Kind ButtonKind = Kind::Action;
 
     void CreateBlock(Engine::SceneObject& parent) override;
 
@@ -27,9 +33,15 @@ public:
     // At the end of the frame, gives every button of the popup the width of the widest one as
     // laid out then.
     static void SetSameButtonsWidth();
+    // Chooses the buttons of the popup built that Enter and Escape press.
+    static void SetKeyboardButtons();
 
 private:
-    using Buttons = std::vector<Engine::Handle<SproutButton>>;
+    struct Made {
+        Engine::Handle<SproutButton> button;
+        Kind kind;
+    };
+    using Buttons = std::vector<Made>;
     static inline std::shared_ptr<Buttons> _buttons = std::make_shared<Buttons>();
 };
 

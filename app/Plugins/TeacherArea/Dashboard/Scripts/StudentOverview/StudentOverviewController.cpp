@@ -64,7 +64,7 @@ void StudentOverviewController::OnEditStudentSelected()
                             // What was typed is lost: the form comes back with the stored values.
                             A::Popup()
                                 ->WithTitle(Localization::GetString(form->name.empty() ? "invalid_name" : "invalid_surname"))
-                                .WithButton(Localization::GetStringToUpper("back"), [this] { OnEditStudentSelected(); })
+                                .WithBackButton([this] { OnEditStudentSelected(); })
                                 .Request();
                             return;
                         }
@@ -94,7 +94,7 @@ void StudentOverviewController::ConfirmDeletion()
                         OnStudentDeleted.Raise(student);
                         A::Popup()->Dismiss();
                     })
-        .WithButton(Localization::GetStringToUpper("back"), [this] { OnEditStudentSelected(); })
+        .WithBackButton([this] { OnEditStudentSelected(); })
         .Request();
 }
 
