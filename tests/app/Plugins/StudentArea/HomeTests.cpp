@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/Events/Scripts/EventChannels.h"
@@ -18,6 +20,8 @@
 #include "app/Plugins/Programmes/Scripts/TeacherFactory.h"
 #include "app/Plugins/Programmes/Scripts/Theme.h"
 #include "app/Plugins/StudentArea/Home/Scripts/HomeState.h"
+#include "app/Plugins/StudentArea/Home/Scripts/HomeView.h"
+#include "app/Plugins/StudentArea/Home/Scripts/ThemesOverviewSubview.h"
 #include "app/Plugins/StudentArea/Home/Scripts/ModuleWrapper.h"
 #include "app/Plugins/StudentArea/Home/Scripts/SessionWrapper.h"
 #include "app/Plugins/StudentArea/Home/Scripts/ThemeWrapperBis.h"
@@ -45,7 +49,8 @@ constexpr const char* HomeTexts = "home_title=My modules\ntheme_locked=Locked!\n
                               "redo_module_description2=From the start\nyes=Yes\nback=Back\ncontinue=Continue\n"
                               "P01_title=Feelings {0}\nP03_title=Friends {0}\nP01_T01_title=Naming\nP01_T02_title=Caring\n"
                               "P01_T01_M01_title=Happy\nP01_T01_M02_title=Angry\nP01_T01_M03_title=Calm\nP01_T01_M04_title=Brave\n"
-                              "P01_T01_M02_popup_description=Ready?\nP03_T01_title=Sharing\nP03_T01_M01_title=Toys\n";
+                              "P01_T01_M02_popup_description=Ready?\nP03_T01_title=Sharing\nP03_T01_M01_title=Toys\n"
+                              "home_no_programme=There is nothing to play here yet. Ask your teacher!\n";
 
 // The real database, the application's persistent scene and a student of cycle 2 whose home is
 // shown through the state machine, as the student tab bar does.
@@ -224,13 +229,23 @@ TEST_F(HomeTest, ListsTheEnabledProgrammesNumberedInTheStudentsListWithTheirThem
     EXPECT_FLOAT_EQ(Tile("Naming")->Progression(), 1.0f / 3);
     EXPECT_FLOAT_EQ(Tile("Sharing")->Progression(), 0);
     EXPECT_EQ(host->ReadText("NavigationBar/Title"), "MY MODULES");
+    const Engine::Label* noProgramme = home->_view->_themesOverviewSubview->_noProgrammeText;
+    ASSERT_NE(noProgramme, nullptr);
+    EXPECT_FALSE(noProgramme->Object().ActiveInHierarchy());
 
-    // Nothing enabled: no section at all.
+    // Nothing enabled: no section at all, and the child is told so.
     gameManager->ProgramList = "";
     app->Channels().StateEventChannel.SetState(home, Animation::None);
     home->ViewWillAppear();
     host->Step();
     EXPECT_TRUE(SectionTitles().empty());
+    EXPECT_TRUE(noProgramme->Object().ActiveInHierarchy());
+    EXPECT_EQ(noProgramme->Text(), "There is nothing to play here yet. Ask your teacher!");
+    for (const auto& [name, width, height] : {std::tuple{"phone", 540, 960}, std::tuple{"wide", 1920, 1080}}) {
+        app->Canvas().SetScreenSize(width, height);
+        host->Step();
+        EXPECT_TRUE(host->Screenshot((std::filesystem::temp_directory_path() / ("sprout-home-no-programme-" + std::string(name) + ".png")).string()));
+    }
 }
 
 TEST_F(HomeTest, AThemeLeftWithoutModulesHasNoTileAndItsProgrammeNoSection)

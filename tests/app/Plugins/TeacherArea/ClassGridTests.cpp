@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/Events/Scripts/EventChannels.h"
@@ -45,7 +46,8 @@ constexpr const char* GridTexts = "dashboard_title={0}\nthemes=Themes\nmodules=M
                               "P01_T01_title=Naming feelings\nP01_T02_title=Calming down\nP02_T01_title=Kind words\n"
                               "P02_T02_title=Helping\n"
                               "P01_T01_M01_title=Happy\nP01_T01_M02_title=Sad\nP01_T01_M03_title=Angry\n"
-                              "P01_T02_M01_title=Breathe\nP01_T02_M02_title=Count\n";
+                              "P01_T02_M01_title=Breathe\nP01_T02_M02_title=Count\n"
+                              "dashboard_no_programme=No programme is offered to this class yet: the person who runs Sprout for your school enables them. Your students' progress will show here.\n";
 
 // The dashboard of a teacher with two classrooms of level CE1, on the real embedded database:
 // AB2CD holds Zoé, adam and Émile, ZK3P9 holds Lou. The catalogue has two programmes, Feelings
@@ -253,6 +255,36 @@ TEST_F(ClassGridTest, ANameOpensItsStudentAndAChipItsModule)
     ASSERT_TRUE(dashboard->_view->_classOverviewSubview->Object().ActiveSelf());
     host->Tap(grid->StudentUIs()[1].StudentName->Object());
     EXPECT_EQ(chosen, (std::vector<std::string>{"Zoé P01_T01_M02", "Émile"}));
+}
+
+TEST_F(ClassGridTest, AClassOfferedNoProgrammeSaysSoInPlaceOfTheGrid)
+{
+    ASSERT_NE(grid, nullptr);
+    const Engine::Label* note = dashboard->_view->_classOverviewSubview->_noProgrammeText;
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->Object().ActiveInHierarchy());
+
+    gameManager->ProgramList = "";
+    Controller().ClassroomChanged(teacher->Classrooms.at(0));
+    host->Step();
+    EXPECT_TRUE(Choices().Choices().empty());
+    EXPECT_EQ(Progress(), (std::vector<std::string>{"", "", ""})) << "the names stay, without chips";
+    ASSERT_TRUE(note->Object().ActiveInHierarchy());
+    EXPECT_EQ(note->Text().rfind("No programme is offered", 0), 0u);
+    EXPECT_FALSE(grid->_themesTitle->Object().ActiveSelf()) << "no headers over no grid";
+    for (const auto& [name, width, height] : {std::tuple{"phone", 540, 960}, std::tuple{"wide", 1920, 1080}}) {
+        app->Canvas().SetScreenSize(width, height);
+        host->Step();
+        EXPECT_TRUE(host->Screenshot((std::filesystem::temp_directory_path() / ("sprout-dashboard-no-programme-" + std::string(name) + ".png")).string()));
+    }
+
+    // Enabled again: the grid comes back at the next choice of class.
+    gameManager->ProgramList = "P01 P02";
+    Controller().ClassroomChanged(teacher->Classrooms.at(0));
+    host->Step();
+    EXPECT_FALSE(note->Object().ActiveInHierarchy());
+    EXPECT_EQ(Choices().Choices().size(), 2u);
+    EXPECT_TRUE(grid->_themesTitle->Object().ActiveSelf());
 }
 
 TEST_F(ClassGridTest, AStudentWithoutTheProgrammeOnShowHasNoChipsAndTheOthersStillDo)

@@ -178,6 +178,13 @@ Engine::Template HomeView::Template(Sprout::EventChannels* channels)
             themes->_content = List(scene, themesPage, UIStyle::BlockSpacing);
             themes->_sessionTemplate = SessionTemplate();
             themes->_themeWrapperBisTemplate = ThemeWrapperBisTemplate();
+            Engine::SceneObject* note = Part(scene, themesPage, "NoProgramme", {0, 0}, {1, 1}, {UIStyle::SideMargin, UIStyle::BlockSpacing},
+                                             {-UIStyle::SideMargin, -UIStyle::BlockSpacing});
+            themes->_noProgrammeText = WidgetTemplates::AddText(*note, {.size = UIStyle::PopupTitleSize,
+                                                                        .fitDownTo = UIStyle::CaptionSize,
+                                                                        .color = UIStyle::SecondaryText(),
+                                                                        .alignment = Engine::Alignment::MiddleCenter});
+            note->SetActive(false);
             view._themesOverviewSubview = themes;
             Engine::SceneObject* modulesPage = Page(scene, &root, "ModulesOverview");
             auto* modules = modulesPage->AddComponent<ModulesOverviewSubview>();

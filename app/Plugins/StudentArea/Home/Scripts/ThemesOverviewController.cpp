@@ -33,6 +33,7 @@ void ThemesOverviewController::SetThemes(const std::vector<std::shared_ptr<Progr
         return;
     View->Clear();
     const std::string enabled = GameGenericData::ProgramList();
+    int sections = 0;
     for (std::size_t position = 0; position < programmes.size(); ++position) {
         const std::shared_ptr<Programme>& programme = programmes[position];
         if (enabled.find(programme->Data->Prefix()) == std::string::npos)
@@ -70,7 +71,11 @@ void ThemesOverviewController::SetThemes(const std::vector<std::shared_ptr<Progr
         }
         if (tiles == 0)
             section->GetScene().Destroy(&section->Object());
+        else
+            ++sections;
     }
+    // An empty page would leave the child wondering: it says that nothing is there yet.
+    View->ShowNoProgramme(sections == 0);
 }
 
 } // namespace Sprout

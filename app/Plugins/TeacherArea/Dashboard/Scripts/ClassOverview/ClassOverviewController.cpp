@@ -102,6 +102,7 @@ void ClassOverviewController::CreateProgrammeChoices()
         _selectedProgramme = nullptr;
         View->ProgrammeOverview()->Clear();
     }
+    View->ShowNoProgramme(Programmes.empty());
     View->ProgrammesChoices()->CreateProgrammesChoices(Programmes);
 }
 

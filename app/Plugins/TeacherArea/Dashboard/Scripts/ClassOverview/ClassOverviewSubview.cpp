@@ -7,10 +7,15 @@
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
 #include "app/Scripts/UIStyle.h"
 #include "engine/Core/Scene.h"
+#include "engine/UI/Label.h"
 #include "engine/UI/LayoutElement.h"
 #include "engine/UI/VerticalLayoutGroup.h"
 
 namespace Sprout {
+
+namespace {
+constexpr float NoProgrammeHeight = 260;
+}
 
 ClassOverviewSubview* ClassOverviewSubview::Build(Engine::Scene& scene, Engine::SceneObject& parent)
 {
@@ -22,14 +27,28 @@ ClassOverviewSubview* ClassOverviewSubview::Build(Engine::Scene& scene, Engine::
 
     auto* subview = parent.AddComponent<ClassOverviewSubview>();
     subview->_programmesChoices = ProgrammesChoices::Build(scene, parent);
+    Engine::SceneObject* note = scene.CreateObject("NoProgramme", &parent);
+    note->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(NoProgrammeHeight);
+    subview->_noProgrammeText = WidgetTemplates::AddText(
+        *note, {.size = UIStyle::BodySize, .fitDownTo = UIStyle::CaptionSize, .color = UIStyle::SecondaryText(),
+                .alignment = Engine::Alignment::MiddleCenter});
+    note->SetActive(false);
     subview->_programmeOverview = ProgrammeOverview::Build(scene, parent);
     subview->_addStudent = WidgetTemplates::Button(scene, &parent, "", WidgetTemplates::ButtonStyle::Secondary);
     return subview;
 }
 
+void ClassOverviewSubview::ShowNoProgramme(bool show)
+{
+    if (_noProgrammeText)
+        _noProgrammeText->Object().SetActive(show);
+}
+
 void ClassOverviewSubview::SetDefaultTexts()
 {
     Subview::SetDefaultTexts();
+    if (_noProgrammeText)
+        _noProgrammeText->SetText(Localization::GetString("dashboard_no_programme"));
     if (_addStudent)
         _addStudent->SetText(Localization::GetStringToUpper("add_student"));
     if (_programmeOverview)

@@ -4,6 +4,7 @@
 #include "engine/Core/Event.h"
 
 namespace Engine {
+class Label;
 class Scene;
 class SceneObject;
 }
@@ -14,14 +15,16 @@ class ProgrammeOverview;
 class ProgrammesChoices;
 class SproutButton;
 
-// The classroom on show: its programmes to choose from, the progress grid of the chosen one, and
-// a button to add a student.
+// The classroom on show: its programmes to choose from (or a word saying there is none), the
+// progress grid of the chosen one, and a button to add a student.
 class ClassOverviewSubview : public Subview {
 public:
     // Set by the template:
     SproutButton* _addStudent = nullptr;
     Sprout::ProgrammesChoices* _programmesChoices = nullptr;
     Sprout::ProgrammeOverview* _programmeOverview = nullptr;
+    // Says that the class is offered no programme yet, and who enables them; hidden otherwise.
+    Engine::Label* _noProgrammeText = nullptr;
 
     Engine::Event<> OnAddStudentSelected;
 
@@ -30,6 +33,8 @@ public:
 
     Sprout::ProgrammesChoices* ProgrammesChoices() const { return _programmesChoices; }
     Sprout::ProgrammeOverview* ProgrammeOverview() const { return _programmeOverview; }
+
+    void ShowNoProgramme(bool show);
 
     void SetDefaultTexts() override;
     void AddListeners() override;

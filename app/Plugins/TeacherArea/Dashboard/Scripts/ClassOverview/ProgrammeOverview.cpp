@@ -230,6 +230,15 @@ void ProgrammeOverview::Clear()
     ClearProgrammeProgression();
     ClearThemesNames();
     ClearModulesNames();
+    ShowTitles(false);
+}
+
+void ProgrammeOverview::ShowTitles(bool show)
+{
+    // Headers over no programme would announce a grid that is not there.
+    for (Engine::Label* title : {_themesTitle, _modulesTitle})
+        if (title)
+            title->Object().SetActive(show);
 }
 
 void ProgrammeOverview::CreateStudents(const std::vector<std::shared_ptr<Student>>& students)
@@ -302,6 +311,7 @@ void ProgrammeOverview::CreateProgrammeOverview(const std::shared_ptr<Programme>
         return;
     Engine::Log::Info("CreateProgrammeOverview");
     _programmeSelected = programme;
+    ShowTitles(true);
     ClearProgrammeProgression();
     if (resetThemesNames) {
         if (_progressionCanvasGroup)

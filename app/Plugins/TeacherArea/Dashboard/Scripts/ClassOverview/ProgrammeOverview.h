@@ -67,7 +67,7 @@ public:
     void Refresh();
     // One Refresh before this frame is drawn, however many changes ask for it meanwhile.
     void QueueRefresh();
-    // No programme on show: no headers and no chips.
+    // No programme on show: no titles, headers or chips.
     void Clear();
     void ClearStudents();
     void ClearProgrammeProgression();
@@ -83,6 +83,7 @@ protected:
 
 private:
     void CreateHeaders(const Programme& programme);
+    void ShowTitles(bool show);
     void FadeIn();
 
     std::vector<StudentUI> _studentUIs;
