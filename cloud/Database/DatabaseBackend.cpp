@@ -13,6 +13,14 @@ std::string_view ToString(DependencyStatus status)
     return "Unknown";
 }
 
+namespace {
+constexpr std::string_view AlreadyExists = " already exists";
+}
+
+std::string AlreadyExistsError(const std::string& path) { return "The document " + path + std::string(AlreadyExists); }
+
+bool IsAlreadyExistsError(std::string_view error) { return error.ends_with(AlreadyExists); }
+
 void DatabaseSession::GetDocuments(const std::string& collectionPath, const std::vector<std::string>& ids,
                                    Completion<std::vector<StoredDocument>> done)
 {

@@ -33,6 +33,11 @@ struct DependencyReport {
 
 enum class SortDirection { Ascending, Descending };
 
+// The failure of a creation whose document is there already, the same on every store (a store
+// may say so of a document the client cannot read), and how a caller tells it from other failures.
+std::string AlreadyExistsError(const std::string& path);
+bool IsAlreadyExistsError(std::string_view error);
+
 // What a query selects, as a backend receives it: paths and field names already checked.
 // Without an order, documents come by id ascending; with one, by that field (documents without it
 // first when ascending), then by id.

@@ -2,6 +2,7 @@
 
 #include "cloud/Database/ChangeWatcher.h"
 #include "cloud/Database/CollectionReference.h"
+#include "cloud/Database/DatabaseBackend.h"
 #include "cloud/Database/DatabaseClient.h"
 #include "cloud/Database/DocumentSnapshot.h"
 #include "cloud/Database/ListenerRegistration.h"
@@ -57,6 +58,8 @@ Task<void> DocumentReference::Create(Map fields) const
         return FaultedTask<void>(refusal);
     return _client->Set(_path, std::move(fields), true);
 }
+
+bool DocumentReference::IsAlreadyExists(const std::string& createError) { return IsAlreadyExistsError(createError); }
 
 Task<void> DocumentReference::Update(const std::string& field, Value value) const
 {

@@ -34,8 +34,10 @@ public:
     // Replaces the whole document (other fields disappear), creating it when absent.
     Task<void> Set(Map fields) const;
     // Creates the document; fails when it already exists, so two devices cannot overwrite each
-    // other's new documents.
+    // other's new documents. IsAlreadyExists tells that failure from others (a store may give it
+    // for a document the client cannot read).
     Task<void> Create(Map fields) const;
+    static bool IsAlreadyExists(const std::string& createError);
     // Sets one field, or removes it when the value is Value::FieldDelete(); fails when the document
     // does not exist.
     Task<void> Update(const std::string& field, Value value) const;

@@ -64,14 +64,42 @@ Mail::~Mail()
     _thread.join();
 }
 
-Task<void> Mail::Send(MailMessage message)
+std::string Mail::Check(const MailMessage& message) const
 {
-    TaskSource<void> source;
     std::string error = MailComposer::Check(_settings.From, message);
     if (error.empty() && _settings.SmtpHost.empty() && _settings.OutboxFolder.empty())
         error = "No outbox folder and no mail server are set";
     if (error.empty() && !_settings.SmtpHost.empty())
         error = SmtpSender::CheckSettings(_settings);
+    return error;
+}
+
+Outcome<void> Mail::Keep(MailMessage message)
+{
+    std::string error = Check(message);
+    if (error.empty() && _settings.OutboxFolder.empty())
+        error = "No outbox folder is set to keep the message";
+    if (!error.empty()) {
+        Engine::Log::Warning("Mail not kept: " + error);
+        return Outcome<void>::Failure(error);
+    }
+    const Outbox outbox(_settings.OutboxFolder);
+    const Outcome<OutboxEntry> entry =
+        outbox.Add(MailComposer::BareAddress(message.To), MailComposer::Compose(_settings.From, message));
+    if (!entry.Ok())
+        return Outcome<void>::Failure(entry.Error());
+    {
+        std::lock_guard lock(_mutex);
+        _kept = true;
+    }
+    _wake.notify_one();
+    return Outcome<void>::Success();
+}
+
+Task<void> Mail::Send(MailMessage message)
+{
+    TaskSource<void> source;
+    const std::string error = Check(message);
     if (!error.empty()) {
         Engine::Log::Warning("Mail not sent: " + error);
         source.SetError(error);
@@ -98,7 +126,7 @@ void Mail::Run()
     std::unique_lock lock(_mutex);
     for (;;) {
         const auto ready = [this, retries] {
-            return _stopping || !_jobs.empty() || (retries && Clock::now() >= _nextRetry);
+            return _stopping || !_jobs.empty() || (retries && (_kept || Clock::now() >= _nextRetry));
         };
         if (retries)
             _wake.wait_until(lock, _nextRetry, ready);
@@ -113,6 +141,7 @@ void Mail::Run()
         } else if (_stopping) {
             return;
         } else {
+            _kept = false;
             lock.unlock();
             RetryWaiting();
             lock.lock();

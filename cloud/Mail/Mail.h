@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "cloud/Database/Outcome.h"
 #include "cloud/Database/Task.h"
 
 namespace Cloud {
@@ -68,6 +69,13 @@ public:
     // will not be sent: badly formed, refused for good by the server, or not sent with no outbox
     // to keep it.
     Task<void> Send(MailMessage message);
+    // Why the message could never be sent, however long it waited (badly formed, or no way to send
+    // it under these settings); empty when it can be.
+    std::string Check(const MailMessage& message) const;
+    // Writes the message into the outbox now, on the caller's thread, and returns once it is kept
+    // there; the worker then sends it with the rest of what waits. For a caller that must know its
+    // message is safe before it lets go of it. Needs an outbox folder.
+    Outcome<void> Keep(MailMessage message);
 
 private:
     struct Job {
@@ -84,6 +92,7 @@ private:
     std::condition_variable _wake;
     std::deque<Job> _jobs;
     bool _stopping = false;
+    bool _kept = false; // a message was kept in the outbox by Keep and waits for the worker
     // When the outbox next has a message due; the worker's.
     std::chrono::system_clock::time_point _nextRetry{};
     std::thread _thread;

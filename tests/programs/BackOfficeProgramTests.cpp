@@ -81,11 +81,13 @@ TEST(BackOfficeProgram, TheResetMailJobMailsTheCodesTheServerQueuesUntilStopped)
         GTEST_SKIP() << store.SkipReason();
     ASSERT_TRUE(store.Failure().empty()) << store.Failure();
     store.DeviceConnectionString(); // installs the Sprout data
-    // An account, and a reset that a device asked for.
-    ASSERT_EQ(store.RunServerSql("SELECT * FROM sprout.sign_up('ada@school.example', 'Ada@School.example', 'uidAda',"
-                                 " 'SCRAM-SHA-256$4096:c2FsdA==$c3RvcmVk:c2VydmVy');"
-                                 " SELECT sprout.request_password_reset('ada@school.example')"),
+    // An account, and a reset that a device asked for, each attempt noted first on its own.
+    ASSERT_EQ(store.RunServerSql("SELECT sprout.note_attempt('sign_up', 'ada@school.example')"), "");
+    ASSERT_EQ(store.RunServerSql("SELECT * FROM sprout.sign_up('ada@school.example', 'Ada@School.example',"
+                                 " 'SCRAM-SHA-256$4096:c2FsdA==$c3RvcmVk:c2VydmVy')"),
               "");
+    ASSERT_EQ(store.RunServerSql("SELECT sprout.note_attempt('reset', 'ada@school.example')"), "");
+    ASSERT_EQ(store.RunServerSql("SELECT sprout.request_password_reset('ada@school.example')"), "");
 
     const std::filesystem::path data = store.Folder().Path();
     QProcess job;
@@ -105,7 +107,13 @@ TEST(BackOfficeProgram, TheResetMailJobMailsTheCodesTheServerQueuesUntilStopped)
     const std::string text{std::istreambuf_iterator<char>(in), {}};
     EXPECT_NE(text.find("To: Ada@School.example"), std::string::npos) << text;
     EXPECT_NE(text.find("Your reset code: "), std::string::npos) << text;
-    EXPECT_EQ(store.QueryServer("SELECT count(*) FROM sprout.reset_mail"), "0");
+    // The code leaves the queue once its mail is kept.
+    std::string queued = "1";
+    for (int wait = 0; wait < 300 && queued != "0"; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        queued = store.QueryServer("SELECT count(*) FROM sprout.reset_mail");
+    }
+    EXPECT_EQ(queued, "0");
 
     job.terminate();
     ASSERT_TRUE(job.waitForFinished(10000));

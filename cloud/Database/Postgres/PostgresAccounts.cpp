@@ -1,7 +1,6 @@
 #include "cloud/Database/Postgres/PostgresAccounts.h"
 
 #include "cloud/Database/Postgres/PostgresSignIn.h"
-#include "cloud/Database/RandomId.h"
 
 namespace Cloud {
 
@@ -9,12 +8,14 @@ namespace {
 
 const char* const RoleFor = "SELECT sprout.role_for($1)";
 const char* const StartSession = "SELECT session, user_id, email FROM sprout.start_session()";
-const char* const SignUpAs = "SELECT session FROM sprout.sign_up($1, $2, $3, $4)";
+const char* const SignUpAs = "SELECT session, user_id FROM sprout.sign_up($1, $2, $3)";
 const char* const SessionAccount = "SELECT user_id, email FROM sprout.session_account($1)";
 const char* const EndSessionOf = "SELECT sprout.end_session($1)";
 const char* const DeleteAccountOf = "SELECT sprout.delete_account($1)";
 const char* const RequestResetFor = "SELECT sprout.request_password_reset($1)";
 const char* const ResetPasswordWith = "SELECT sprout.reset_password($1, $2, $3)";
+// Sign-ups and reset requests are noted first, in a transaction of their own, and limited.
+const char* const NoteAttempt = "SELECT sprout.note_attempt($1, $2)";
 
 template <class T>
 Outcome<T> Failure(const char* what, const std::string& error)
@@ -68,13 +69,15 @@ Outcome<std::optional<StartedSession>> PostgresAccounts::SignUp(const std::strin
     auto verifier = _connection->Verifier(password);
     if (!verifier.Ok())
         return Result::Failure(verifier.Error());
-    const std::string userId = RandomId::Make(28);
-    auto made = _connection->Run(SignUpAs, {emailKey, email, userId, verifier.Result()});
+    if (auto noted = _connection->Run(NoteAttempt, {"sign_up", emailKey}); !noted.Ok())
+        return Failure<std::optional<StartedSession>>("create the account", noted.Error());
+    // The server makes the user id.
+    auto made = _connection->Run(SignUpAs, {emailKey, email, verifier.Result()});
     if (!made.Ok())
         return Failure<std::optional<StartedSession>>("create the account", made.Error());
     if (made.Result().Count() == 0)
         return Result::Success(std::nullopt);
-    StartedSession session{{userId, email}, std::string(made.Result().Bytes(0, 0))};
+    StartedSession session{{std::string(made.Result().Bytes(0, 1)), email}, std::string(made.Result().Bytes(0, 0))};
     _signIn->Start(session.Token);
     return Result::Success(std::move(session));
 }
@@ -118,6 +121,8 @@ Outcome<void> PostgresAccounts::DeleteAccount(const std::string& token)
 
 Outcome<std::optional<MailMessage>> PostgresAccounts::RequestReset(const std::string& emailKey)
 {
+    if (auto noted = _connection->Run(NoteAttempt, {"reset", emailKey}); !noted.Ok())
+        return Failure<std::optional<MailMessage>>("ask for a reset code", noted.Error());
     if (auto requested = _connection->Run(RequestResetFor, {emailKey}); !requested.Ok())
         return Failure<std::optional<MailMessage>>("ask for a reset code", requested.Error());
     return Outcome<std::optional<MailMessage>>::Success(std::nullopt);

@@ -9,6 +9,7 @@
 #include <libpq-fe.h>
 
 #include "cloud/Database/Postgres/PostgresSchema.h"
+#include "engine/Core/Log.h"
 
 namespace Cloud {
 
@@ -36,7 +37,43 @@ bool Succeeded(pg_result* result)
     return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
 }
 
-// Checks the schema's version, installing it in a database that has none when the role may.
+// Brings a database of an older version up to date, once: the first connection of this version
+// that may (the schema's owner) takes the version row's lock, and another one at the same moment
+// waits for it, then finds the work done.
+bool Upgrade(PostgresConnection& connection, PostgresConnection::Failure& failure)
+{
+    auto fail = [&](DependencyStatus status, std::string message) {
+        failure = {status, std::move(message)};
+        return false;
+    };
+    auto owner = connection.Run("SELECT pg_has_role(current_user, nspowner, 'USAGE') FROM pg_catalog.pg_namespace"
+                                " WHERE nspname = 'sprout'",
+                                {}, false);
+    if (!owner.Ok())
+        return fail(DependencyStatus::UnavailableOther, "Cannot read the database: " + owner.Error());
+    if (owner.Result().Count() != 1 || !owner.Result().Bool(0, 0))
+        return fail(DependencyStatus::UnavailableInvalid, "The database was written by an older version of Sprout:"
+                                                          " its administrator connects once first to bring it up to date");
+    Outcome<void> done = connection.Do("BEGIN");
+    auto version = done.Ok() ? connection.Run("SELECT schema_version FROM sprout.meta FOR UPDATE", {}, false)
+                             : Outcome<PostgresRows>::Failure(done.Error());
+    if (!version.Ok())
+        done = Outcome<void>::Failure(version.Error());
+    else if (version.Result().Count() == 1 && version.Result().Integer(0, 0) == 1)
+        done = connection.Do(PostgresSchema::FromVersion1());
+    if (done.Ok() && version.Result().Count() == 1 && version.Result().Integer(0, 0) < PostgresSchema::Version)
+        done = connection.Do(PostgresSchema::Rules());
+    if (done.Ok())
+        done = connection.Do("COMMIT");
+    if (!done.Ok()) {
+        connection.Do("ROLLBACK");
+        return fail(DependencyStatus::UnavailableOther, "Cannot bring the database up to date: " + done.Error());
+    }
+    return true;
+}
+
+// Checks the schema's version, installing it in a database that has none when the role may, and
+// bringing an older one up to date.
 bool PrepareSchema(PostgresConnection& connection, PostgresConnection::Failure& failure)
 {
     auto fail = [&](DependencyStatus status, std::string message) {
@@ -80,6 +117,8 @@ bool PrepareSchema(PostgresConnection& connection, PostgresConnection::Failure& 
                     "The database is not a usable Sprout database: " + (version.Ok() ? "no version" : version.Error()));
     if (version.Result().Integer(0, 0) > PostgresSchema::Version)
         return fail(DependencyStatus::UnavailableInvalid, "The database was written by a newer version of Sprout");
+    if (version.Result().Integer(0, 0) < PostgresSchema::Version)
+        return Upgrade(connection, failure);
     return true;
 }
 
@@ -162,14 +201,14 @@ std::unique_ptr<PostgresConnection> PostgresConnection::Open(const std::string& 
         return nullptr;
     }
     // The connection string wins over the keywords before it and yields to those after it. An
-    // unreachable server fails a connection after a while rather than holding a worker for ever.
-    const std::string options = "-c sprout.device=" + device;
-    std::vector<const char*> keywords = {"connect_timeout", "dbname", "client_encoding", "application_name"};
-    std::vector<const char*> values = {"10", conninfo.c_str(), "UTF8", "sprout"};
-    if (!device.empty()) {
-        keywords.push_back("options");
-        values.push_back(options.c_str());
-    }
+    // unreachable server fails a connection after a while rather than holding a worker for ever,
+    // and no statement, lock wait or open transaction of this connection holds the server's
+    // others for ever.
+    std::string options = "-c statement_timeout=60s -c lock_timeout=20s -c idle_in_transaction_session_timeout=60s";
+    if (!device.empty())
+        options += " -c sprout.device=" + device;
+    std::vector<const char*> keywords = {"connect_timeout", "dbname", "client_encoding", "application_name", "options"};
+    std::vector<const char*> values = {"10", conninfo.c_str(), "UTF8", "sprout", options.c_str()};
     if (role) {
         keywords.insert(keywords.end(), {"user", "password"});
         values.insert(values.end(), {role->Name.c_str(), role->Password.c_str()});
@@ -187,6 +226,16 @@ std::unique_ptr<PostgresConnection> PostgresConnection::Open(const std::string& 
         PQfinish(handle);
         return nullptr;
     }
+    // The server's notices (an install's "skipping", say) are for the log, not the terminal.
+    PQsetNoticeProcessor(
+        handle,
+        [](void*, const char* notice) {
+            std::string text = notice;
+            while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+                text.pop_back();
+            Engine::Log::Info("Database server: " + text);
+        },
+        nullptr);
     std::unique_ptr<PostgresConnection> connection(new PostgresConnection(handle));
     if (!PrepareSchema(*connection, failure))
         return nullptr;

@@ -1,5 +1,7 @@
 #include "cloud/Database/Postgres/PostgresResetMailer.h"
 
+#include <algorithm>
+
 #include "cloud/Auth/ResetMail.h"
 #include "cloud/Database/Postgres/PostgresConnection.h"
 #include "cloud/Mail/Mail.h"
@@ -9,10 +11,11 @@ namespace Cloud {
 
 namespace {
 
-// Takes the waiting mails out of the queue; a job running elsewhere at once takes other rows.
+// Takes waiting mails for this transaction; a job running elsewhere at once takes other rows.
 const char* const TakeWaiting =
-    "DELETE FROM sprout.reset_mail WHERE id IN (SELECT id FROM sprout.reset_mail ORDER BY id LIMIT 100"
-    " FOR UPDATE SKIP LOCKED) RETURNING email, code, ceil(extract(epoch FROM expires_at - now()) / 60)::bigint";
+    "SELECT id, email, code, ceil(extract(epoch FROM expires_at - now()) / 60)::bigint FROM sprout.reset_mail"
+    " ORDER BY id LIMIT 100 FOR UPDATE SKIP LOCKED";
+const char* const RemoveTaken = "DELETE FROM sprout.reset_mail WHERE id = $1::bigint";
 
 } // namespace
 
@@ -56,31 +59,57 @@ void PostgresResetMailer::Run()
     }
     while (!stopping()) {
         if (Outcome<int> sent = SendWaiting(*_connection); !sent.Ok())
-            Engine::Log::Warning("The reset mail job cannot read its queue: " + sent.Error());
+            Engine::Log::Warning("The reset mail job cannot send its queue: " + sent.Error());
         else if (sent.Result() > 0)
             Engine::Log::Info("Mailed " + std::to_string(sent.Result()) + " password-reset codes");
         _connection->WaitForNotification(interval);
     }
 }
 
+// A mail leaves the queue only in the transaction that finds it kept in the outbox: a job that
+// stops half-way leaves the rest queued, so that a mail may go twice but never not at all.
 Outcome<int> PostgresResetMailer::SendWaiting(PostgresConnection& connection)
 {
     int sent = 0;
     for (;;) {
+        if (Outcome<void> begun = connection.Do("BEGIN"); !begun.Ok())
+            return Outcome<int>::Failure(begun.Error());
         auto taken = connection.Run(TakeWaiting);
-        if (!taken.Ok())
-            return Outcome<int>::Failure(taken.Error());
-        const PostgresRows& rows = taken.Result();
-        if (rows.Count() == 0)
-            return Outcome<int>::Success(sent);
-        for (int row = 0; row < rows.Count(); ++row) {
-            const std::int64_t minutes = rows.Integer(row, 2);
-            if (minutes <= 0)
-                continue; // expired before it could be sent: the code works no more
-            _mail->Send(ResetMail::Compose(std::string(rows.Bytes(row, 0)), std::string(rows.Bytes(row, 1)),
-                                           std::chrono::minutes(minutes)));
-            ++sent;
+        std::string failure = taken.Ok() ? std::string() : taken.Error();
+        std::string unkept; // why the outbox did not take a mail: those before it still leave the queue
+        const int count = taken.Ok() ? taken.Result().Count() : 0;
+        for (int row = 0; row < count && failure.empty() && unkept.empty(); ++row) {
+            const PostgresRows& rows = taken.Result();
+            const std::int64_t minutes = rows.Integer(row, 3);
+            // Expired before it could be sent, the code works no more; a mail that could never go
+            // (a malformed address) is logged rather than kept for ever.
+            const MailMessage message =
+                ResetMail::Compose(std::string(rows.Bytes(row, 1)), std::string(rows.Bytes(row, 2)),
+                                   std::chrono::minutes(std::max<std::int64_t>(minutes, 0)));
+            bool keep = minutes > 0;
+            if (std::string refused = keep ? _mail->Check(message) : std::string(); !refused.empty()) {
+                Engine::Log::Error("A queued password-reset mail cannot be sent: " + refused);
+                keep = false;
+            }
+            if (keep) {
+                if (Outcome<void> kept = _mail->Keep(message); !kept.Ok()) {
+                    unkept = "cannot keep a reset mail in the outbox: " + kept.Error();
+                    break;
+                }
+                ++sent;
+            }
+            if (auto removed = connection.Run(RemoveTaken, {std::to_string(rows.Integer(row, 0))}); !removed.Ok())
+                failure = removed.Error();
         }
+        const Outcome<void> ended = failure.empty() ? connection.Do("COMMIT") : connection.Do("ROLLBACK");
+        if (failure.empty() && !ended.Ok())
+            failure = ended.Error();
+        if (failure.empty())
+            failure = unkept;
+        if (!failure.empty())
+            return Outcome<int>::Failure(failure);
+        if (count == 0)
+            return Outcome<int>::Success(sent);
     }
 }
 

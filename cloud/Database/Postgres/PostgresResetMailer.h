@@ -16,7 +16,8 @@ class PostgresConnection;
 // The server's mail job: mails the password-reset codes that the server made and queued, through
 // the mail service, as soon as the server tells of a new one (and at the interval, in case a
 // notice was lost). It connects as the database's owner, the only role that reads the queue; a
-// code leaves the queue as its mail is given to the mail service, and an expired one unsent.
+// code leaves the queue once its mail is kept in the mail service's outbox, and an expired one
+// unsent.
 class PostgresResetMailer {
 public:
     PostgresResetMailer(std::string conninfo, std::shared_ptr<Mail> mail,

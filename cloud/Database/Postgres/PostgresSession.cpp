@@ -18,28 +18,31 @@ using Parameters = std::vector<PostgresParameter>;
 
 const char* const SelectDocument = "SELECT data FROM sprout.documents WHERE path = $1";
 const char* const LockDocument = "SELECT data FROM sprout.documents WHERE path = $1 FOR UPDATE";
-const char* const UpsertDocument =
-    "INSERT INTO sprout.documents(path, parent, id, data) VALUES($1, $2, $3, $4)"
-    " ON CONFLICT(path) DO UPDATE SET data = excluded.data";
-const char* const InsertDocument =
-    "INSERT INTO sprout.documents(path, parent, id, data) VALUES($1, $2, $3, $4) ON CONFLICT(path) DO NOTHING";
+// The server derives each document's parent, id and scope from its path. No ON CONFLICT: with one,
+// the new row must be readable already, which a classroom a teacher is making is not until it is
+// made.
+const char* const InsertDocument = "INSERT INTO sprout.documents(path, data) SELECT $1::text, $2::bytea"
+                                   " WHERE NOT EXISTS (SELECT FROM sprout.documents WHERE path = $1::text)";
 const char* const UpdateDocument = "UPDATE sprout.documents SET data = $2 WHERE path = $1";
 const char* const RemoveDocument = "DELETE FROM sprout.documents WHERE path = $1";
 const char* const RemoveFields = "DELETE FROM sprout.document_fields WHERE path = $1";
 const char* const RemoveField = "DELETE FROM sprout.document_fields WHERE path = $1 AND name = $2";
-const char* const InsertField =
-    "INSERT INTO sprout.document_fields(path, parent, name, rank, number, string, bytes)"
-    " VALUES($1, $2, $3, $4::smallint, $5::numeric, $6, $7)";
+const char* const InsertField = "INSERT INTO sprout.document_fields(path, name, rank, number, string, bytes)"
+                                " VALUES($1, $2, $3::smallint, $4::numeric, $5, $6)";
 const char* const LatestChange = "SELECT COALESCE(max(seq), 0)::bigint FROM sprout.changes";
 const char* const ChangesAfter =
     "SELECT seq, path, sprout.pruned_through() FROM sprout.changes WHERE seq > $1::bigint ORDER BY seq";
 const char* const PrunedThrough = "SELECT sprout.pruned_through()";
 const char* const WhoConnected = "SELECT row_security_active('sprout.documents'), sprout.teacher_user() IS NOT NULL";
+// What must not be tried in bulk is noted first, in a transaction of its own.
+const char* const NoteAttempt = "SELECT sprout.note_attempt($1, $2)";
 const char* const JoinClassroom = "SELECT sprout.join_classroom($1)";
-const char* const ClaimClassroom = "SELECT sprout.claim_classroom($1)";
+const char* const ClassroomCodeStatus = "SELECT sprout.classroom_code_status($1)";
 
 // Who a connection is to the server's access rules.
 enum class Reacher { BackOffice, Teacher, Device };
+
+enum class Access { Read, Write, Create };
 
 // The column an indexed value is kept in.
 enum class Kind { None, Number, String, Bytes };
@@ -132,8 +135,6 @@ const QueryTexts& Queries()
     return texts;
 }
 
-std::string ParentOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
-std::string IdOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 } // namespace
 
@@ -160,12 +161,13 @@ struct PostgresSession::Impl {
         return Outcome<void>::Success();
     }
 
-    // The back office reaches every document. A teacher reaches the classrooms they made: they
-    // claim a classroom's code when they first write its document. A device reaches a classroom
-    // once it has joined it by its code, which it does the first time it touches the classroom's
+    // The back office reaches every document. A teacher reaches their own documents and the
+    // classrooms they made: the server makes a classroom theirs when they create its document
+    // under a code nobody has, which they ask about first. A device reaches a classroom once it
+    // has joined it by its code, which it does the first time it touches the classroom's
     // documents. A wrong code is no failure here: the classroom's documents simply stay out of
-    // reach. The server refuses codes when too many were wrong.
-    Outcome<void> Reach(const std::string& path, bool writing)
+    // reach. The server refuses codes when too many were tried.
+    Outcome<void> Reach(const std::string& path, Access access)
     {
         if (Outcome<void> followed = FollowSignIn(); !followed.Ok())
             return followed;
@@ -184,9 +186,13 @@ struct PostgresSession::Impl {
                                                 : Reacher::Device;
         }
         const bool classroomItself = path.size() == classrooms.size() + code.size();
-        if (*reacher == Reacher::BackOffice || (*reacher == Reacher::Teacher && !(writing && classroomItself)))
+        if (*reacher == Reacher::BackOffice || (*reacher == Reacher::Teacher && !(access != Access::Read && classroomItself)))
             return Outcome<void>::Success();
-        auto joinedNow = connection->Run(*reacher == Reacher::Teacher ? ClaimClassroom : JoinClassroom, {code});
+        if (*reacher == Reacher::Teacher)
+            return ClaimCode(path, code, access);
+        if (auto noted = connection->Run(NoteAttempt, {"join", code}); !noted.Ok())
+            return Outcome<void>::Failure(noted.Error());
+        auto joinedNow = connection->Run(JoinClassroom, {code});
         if (!joinedNow.Ok())
             return Outcome<void>::Failure(joinedNow.Error());
         if (joinedNow.Result().Bool(0, 0))
@@ -194,11 +200,32 @@ struct PostgresSession::Impl {
         return Outcome<void>::Success();
     }
 
+    // Before a teacher writes a classroom's own document: theirs already, free to make, or
+    // another's, which a creation is told as a document that exists.
+    Outcome<void> ClaimCode(const std::string& path, const std::string& code, Access access)
+    {
+        auto status = connection->Run(ClassroomCodeStatus, {code});
+        if (status.Ok() && status.Result().Bytes(0, 0) == "unnoted") {
+            if (auto noted = connection->Run(NoteAttempt, {"claim", code}); !noted.Ok())
+                return Outcome<void>::Failure(noted.Error());
+            status = connection->Run(ClassroomCodeStatus, {code});
+        }
+        if (!status.Ok())
+            return Outcome<void>::Failure(status.Error());
+        const std::string_view answer = status.Result().Bytes(0, 0);
+        if (answer == "own")
+            joined.insert(code);
+        else if (answer == "taken")
+            return Outcome<void>::Failure(access == Access::Create ? AlreadyExistsError(path)
+                                                                   : "the classroom " + code + " is another teacher's");
+        return Outcome<void>::Success();
+    }
+
     // One write: the body runs inside a transaction and answers whether it changed the document;
     // a change is committed, anything else rolled back.
-    Outcome<void> Write(const std::string& path, const std::function<Outcome<bool>()>& body)
+    Outcome<void> Write(const std::string& path, Access access, const std::function<Outcome<bool>()>& body)
     {
-        if (Outcome<void> reached = Reach(path, true); !reached.Ok())
+        if (Outcome<void> reached = Reach(path, access); !reached.Ok())
             return Outcome<void>::Failure("Cannot write " + path + ": " + reached.Error());
         if (Outcome<void> begun = connection->Do("BEGIN"); !begun.Ok())
             return Outcome<void>::Failure("Cannot write " + path + ": " + begun.Error());
@@ -224,8 +251,7 @@ struct PostgresSession::Impl {
         return Outcome<std::optional<std::string>>::Success(std::string(rows.Result().Bytes(0, 0)));
     }
 
-    Outcome<void> WriteFieldRow(const std::string& path, const std::string& parent, const std::string& name,
-                                const Value& value)
+    Outcome<void> WriteFieldRow(const std::string& path, const std::string& name, const Value& value)
     {
         const IndexKey key = KeyOf(value);
         auto column = [&](Kind kind) {
@@ -233,8 +259,8 @@ struct PostgresSession::Impl {
                 return PostgresParameter::Null();
             return kind == Kind::Bytes ? PostgresParameter::Bytes(key.value) : PostgresParameter(key.value);
         };
-        auto inserted = connection->Run(InsertField, {path, parent, name, std::to_string(key.rank),
-                                                      column(Kind::Number), column(Kind::String), column(Kind::Bytes)});
+        auto inserted = connection->Run(InsertField, {path, name, std::to_string(key.rank), column(Kind::Number),
+                                                      column(Kind::String), column(Kind::Bytes)});
         if (!inserted.Ok())
             return Outcome<void>::Failure(inserted.Error());
         return Outcome<void>::Success();
@@ -243,31 +269,33 @@ struct PostgresSession::Impl {
     // Stores the whole document; false when it already held exactly these fields.
     Outcome<bool> Store(const std::string& path, const Map& fields, bool mustBeAbsent)
     {
-        const std::string parent = ParentOf(path);
         const std::string bytes = ValueCodec::Encode(fields);
         auto fail = [&](const std::string& error) { return Outcome<bool>::Failure("Cannot write " + path + ": " + error); };
         if (std::string error = ValueCodec::CheckSize(bytes); !error.empty())
             return fail(error);
         if (mustBeAbsent) {
-            auto inserted = connection->Run(InsertDocument, {path, parent, IdOf(path), PostgresParameter::Bytes(bytes)});
+            auto inserted = connection->Run(InsertDocument, {path, PostgresParameter::Bytes(bytes)});
             if (!inserted.Ok())
                 return fail(inserted.Error());
             if (inserted.Result().Affected() == 0)
-                return Outcome<bool>::Failure("The document " + path + " already exists");
+                return Outcome<bool>::Failure(AlreadyExistsError(path));
         } else {
             auto old = ReadBytes(path, true);
             if (!old.Ok())
                 return fail(old.Error());
             if (old.Result() && *old.Result() == bytes)
                 return Outcome<bool>::Success(false);
-            auto stored = connection->Run(UpsertDocument, {path, parent, IdOf(path), PostgresParameter::Bytes(bytes)});
+            auto stored = old.Result() ? connection->Run(UpdateDocument, {path, PostgresParameter::Bytes(bytes)})
+                                       : connection->Run(InsertDocument, {path, PostgresParameter::Bytes(bytes)});
+            if (stored.Ok() && stored.Result().Affected() == 0) // made by another client meanwhile
+                stored = connection->Run(UpdateDocument, {path, PostgresParameter::Bytes(bytes)});
             if (!stored.Ok())
                 return fail(stored.Error());
             if (auto cleared = connection->Run(RemoveFields, {path}); !cleared.Ok())
                 return fail(cleared.Error());
         }
         for (const auto& [name, value] : fields) {
-            if (Outcome<void> row = WriteFieldRow(path, parent, name, value); !row.Ok())
+            if (Outcome<void> row = WriteFieldRow(path, name, value); !row.Ok())
                 return fail(row.Error());
         }
         return Outcome<bool>::Success(true);
@@ -295,7 +323,7 @@ struct PostgresSession::Impl {
         if (auto removed = connection->Run(RemoveField, {path, field}); !removed.Ok())
             return fail(removed.Error());
         if (!value.IsFieldDelete()) {
-            if (Outcome<void> row = WriteFieldRow(path, ParentOf(path), field, value); !row.Ok())
+            if (Outcome<void> row = WriteFieldRow(path, field, value); !row.Ok())
                 return fail(row.Error());
         }
         return Outcome<bool>::Success(true);
@@ -303,11 +331,17 @@ struct PostgresSession::Impl {
 
     Outcome<bool> Remove(const std::string& path)
     {
-        // The field rows go with the document.
+        // The field rows go with the document. A document that the access rules keep is still
+        // there to read: that is a refusal, not a document already gone.
         auto removed = connection->Run(RemoveDocument, {path});
         if (!removed.Ok())
             return Outcome<bool>::Failure("Cannot delete " + path + ": " + removed.Error());
-        return Outcome<bool>::Success(removed.Result().Affected() > 0);
+        if (removed.Result().Affected() > 0)
+            return Outcome<bool>::Success(true);
+        auto kept = ReadBytes(path, false);
+        if (kept.Ok() && kept.Result())
+            return Outcome<bool>::Failure("Cannot delete " + path + ": this connection may not delete it");
+        return Outcome<bool>::Success(false);
     }
 };
 
@@ -330,7 +364,7 @@ PostgresSession::~PostgresSession()
 
 void PostgresSession::GetDocument(const std::string& path, Completion<std::optional<Map>> done)
 {
-    if (Outcome<void> reached = _impl->Reach(path, false); !reached.Ok())
+    if (Outcome<void> reached = _impl->Reach(path, Access::Read); !reached.Ok())
         return done(Outcome<std::optional<Map>>::Failure("Cannot read " + path + ": " + reached.Error()));
     auto bytes = _impl->ReadBytes(path, false);
     if (!bytes.Ok())
@@ -345,7 +379,7 @@ void PostgresSession::GetDocument(const std::string& path, Completion<std::optio
 
 void PostgresSession::RunQuery(const QuerySpec& spec, Completion<std::vector<StoredDocument>> done)
 {
-    if (Outcome<void> reached = _impl->Reach(spec.CollectionPath, false); !reached.Ok())
+    if (Outcome<void> reached = _impl->Reach(spec.CollectionPath, Access::Read); !reached.Ok())
         return done(Outcome<std::vector<StoredDocument>>::Failure("Cannot read " + spec.CollectionPath + ": " +
                                                                   reached.Error()));
     const std::size_t order = !spec.OrderField ? 0 : spec.Direction == SortDirection::Ascending ? 1 : 2;
@@ -382,23 +416,23 @@ void PostgresSession::RunQuery(const QuerySpec& spec, Completion<std::vector<Sto
 
 void PostgresSession::SetDocument(const std::string& path, const Map& fields, Completion<void> done)
 {
-    done(_impl->Write(path, [&] { return _impl->Store(path, fields, false); }));
+    done(_impl->Write(path, Access::Write, [&] { return _impl->Store(path, fields, false); }));
 }
 
 void PostgresSession::CreateDocument(const std::string& path, const Map& fields, Completion<void> done)
 {
-    done(_impl->Write(path, [&] { return _impl->Store(path, fields, true); }));
+    done(_impl->Write(path, Access::Create, [&] { return _impl->Store(path, fields, true); }));
 }
 
 void PostgresSession::UpdateField(const std::string& path, const std::string& field, const Value& value,
                                   Completion<void> done)
 {
-    done(_impl->Write(path, [&] { return _impl->Update(path, field, value); }));
+    done(_impl->Write(path, Access::Write, [&] { return _impl->Update(path, field, value); }));
 }
 
 void PostgresSession::DeleteDocument(const std::string& path, Completion<void> done)
 {
-    done(_impl->Write(path, [&] { return _impl->Remove(path); }));
+    done(_impl->Write(path, Access::Write, [&] { return _impl->Remove(path); }));
 }
 
 Outcome<ChangeBatch> PostgresSession::ReadChanges(std::optional<std::uint64_t> after)

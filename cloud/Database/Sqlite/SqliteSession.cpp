@@ -241,7 +241,7 @@ struct SqliteSession::Impl {
         if (!old.Ok())
             return Outcome<bool>::Failure("Cannot write " + path + ": " + old.Error());
         if (old.Result() && mustBeAbsent)
-            return Outcome<bool>::Failure("The document " + path + " already exists");
+            return Outcome<bool>::Failure(AlreadyExistsError(path));
         const std::string bytes = ValueCodec::Encode(fields);
         if (old.Result() && *old.Result() == Bytes(bytes))
             return Outcome<bool>::Success(false);

@@ -14,6 +14,7 @@
 #include "cloud/Database/Postgres/PostgresResetMailer.h"
 #include "cloud/Mail/Mail.h"
 #include "tests/support/CloudTestSupport.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/PlantedLinks.h"
 #include "tests/support/TestMailServer.h"
 #include "tests/support/TestStore.h"
@@ -520,6 +521,31 @@ TEST_P(ServerAccounts, ACodeThatExpiredInTheQueueIsNeverMailed)
     ASSERT_TRUE(DrainUntil([&] { return store.QueryServer("SELECT count(*) FROM sprout.reset_mail") == "0"; }));
     DrainFrames(10);
     EXPECT_TRUE(Outbox().empty());
+}
+
+TEST_P(ServerAccounts, ACodeLeavesTheQueueOnlyOnceItsMailIsKeptInTheOutbox)
+{
+    SignUp(*auth, "ada@example.org", "old password");
+    mailJob.reset(); // the job is not running
+    for (int asked = 0; asked < 3; ++asked)
+        Complete(auth->SendPasswordResetEmail("ada@example.org"));
+    ASSERT_EQ(store.QueryServer("SELECT count(*) FROM sprout.reset_mail"), "3");
+    {
+        // An outbox that cannot be written: a file stands where its folder would be made.
+        std::ofstream(folder.File("blocked")) << "not a folder";
+        MailSettings blockedSettings;
+        blockedSettings.OutboxFolder = folder.File("blocked") + "/outbox";
+        Testing::LogCapture log;
+        mailJob = std::make_unique<PostgresResetMailer>(store.ConnectionString(), std::make_shared<Mail>(blockedSettings));
+        ASSERT_TRUE(DrainUntil([&] { return log.Count(Engine::LogLevel::Warning) > 0; }));
+        mailJob.reset();
+        EXPECT_NE(log.Lines(Engine::LogLevel::Warning).front().text.find("cannot keep a reset mail in the outbox"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(store.QueryServer("SELECT count(*) FROM sprout.reset_mail"), "3");
+    mailJob = std::make_unique<PostgresResetMailer>(store.ConnectionString(), mail);
+    ASSERT_TRUE(DrainUntil([&] { return store.QueryServer("SELECT count(*) FROM sprout.reset_mail") == "0"; }));
+    EXPECT_EQ(Outbox().size(), 3u);
 }
 
 TEST(ServerAccountsOffline, AServerThatCannotBeReachedIsSaidSo)

@@ -28,15 +28,14 @@ struct Attempt : std::enable_shared_from_this<Attempt> {
         document.Create(fields(code)).ContinueWith([self = shared_from_this(), document](const Cloud::Task<>& created) {
             if (created.IsCompleted())
                 return self->Succeed(document.Id());
-            // A refused creation is a taken code only when the document is there; anything else
-            // (no connection, a refused write) is the store's failure.
-            document.Get().ContinueWith([self, createError = created.Error()](const Cloud::Task<Cloud::DocumentSnapshot>& read) {
-                if (!read.IsCompleted() || !read.Result().Exists())
-                    return self->Fail(createError);
-                if (self->draws >= ClassroomCode::MaxDraws)
-                    return self->Fail("No free classroom code was found in " + std::to_string(self->draws) + " draws");
-                self->Next();
-            });
+            // Only a taken code is drawn again; anything else (no connection, a refused write) is
+            // the store's failure. A school's server says a code is taken without showing the
+            // other teacher's classroom.
+            if (!Cloud::DocumentReference::IsAlreadyExists(created.Error()))
+                return self->Fail(created.Error());
+            if (self->draws >= ClassroomCode::MaxDraws)
+                return self->Fail("No free classroom code was found in " + std::to_string(self->draws) + " draws");
+            self->Next();
         });
     }
     void Succeed(const std::string& code)
