@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Plugins/Levels/EndLevel/Scripts/EndLevelDataReader.h"
+#include "app/Plugins/Levels/IdentificationLevel/Scripts/IdentificationLevelDataReader.h"
 #include "app/Plugins/Levels/LevelData.h"
 #include "app/Plugins/Levels/LevelDataWithNavigationTitle.h"
 #include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevelDataReader.h"
@@ -28,6 +29,7 @@ const std::map<std::string, TypeReader>& TypeReaders()
 {
     static const std::map<std::string, TypeReader> readers{
         {"End", &Levels::EndLevelSpace::EndLevelDataReader::Read},
+        {"Identification", &Levels::IdentificationLevelSpace::IdentificationLevelDataReader::Read},
         {"MultipleChoices", &Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelDataReader::Read},
         {"Preview", &Levels::PreviewLevelSpace::PreviewLevelDataReader::Read},
         {"Questionnaire", &Levels::QuestionnaireLevelSpace::QuestionnaireLevelDataReader::Read},

@@ -84,7 +84,7 @@ StateTemplates::StateTemplates(EventChannels* channels) : _channels(channels)
         Add<Sprout::Levels::DragAndDropLevelSpace::DragAndDropLevelState, Sprout::Levels::DragAndDropLevelSpace::DragAndDropLevelView>("_dragAndDropLevelState", "DragAndDropLevelState", false);
         Add<Sprout::Levels::EndLevelSpace::EndLevelState>("_endLevelState", "EndLevelState", Sprout::Levels::EndLevelSpace::EndLevelView::Template(_channels));
         Add<Sprout::Levels::FindSetLevelSpace::FindSetLevelState, Sprout::Levels::FindSetLevelSpace::FindSetLevelView>("_findSetLevelState", "FindSetLevelState", false);
-        Add<Sprout::Levels::IdentificationLevelSpace::IdentificationLevelState, Sprout::Levels::IdentificationLevelSpace::IdentificationLevelView>("_identificationLevelState", "IdentificationLevelState", false);
+        Add<Sprout::Levels::IdentificationLevelSpace::IdentificationLevelState>("_identificationLevelState", "IdentificationLevelState", Sprout::Levels::IdentificationLevelSpace::IdentificationLevelView::Template(_channels));
         Add<Sprout::Levels::MazeLevelSpace::MazeLevelState, Sprout::Levels::MazeLevelSpace::MazeLevelView>("_mazeLevelState", "MazeLevelState", false);
         Add<Sprout::Levels::MeditationLevelSpace::MeditationLevelState, Sprout::Levels::MeditationLevelSpace::MeditationLevelView>("_meditationLevelState", "MeditationLevelState", false);
         Add<Sprout::Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelState>("_multipleChoicesLevelState", "MultipleChoicesLevelState", Sprout::Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelView::Template(_channels));

@@ -6,8 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Plugins/Levels/EndLevel/Scripts/EndLevelData.h"
+#include "app/Plugins/Levels/IdentificationLevel/Scripts/IdentificationLevelData.h"
 #include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevelData.h"
 #include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelData.h"
+#include "app/Plugins/Levels/QuestionnaireLevel/Scripts/QuestionnaireLevelData.h"
+#include "app/Plugins/Levels/VideoLevel/Scripts/VideoLevelData.h"
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevelData.h"
 #include "app/Plugins/Programmes/Scripts/ProgrammeData.h"
 #include "app/Plugins/Programmes/Scripts/ProgrammeDataReader.h"
@@ -204,6 +207,61 @@ TEST_F(CatalogueReaderTest, AMultipleChoiceLevelIsReadWithItsQuestionsAndRowsAnd
     EXPECT_EQ(Errors().size(), 2u);
 }
 
+// A questionnaire, an identification and a video level that read without refusal.
+json QuestionnaireLevel() { return {{"Type", "Questionnaire"}, {"Number", 1}, {"CycleMask", 4}, {"Questions", {{{"OptionCount", 3}}, {{"OptionCount", 2}}}}}; }
+json IdentificationCard(const std::string& picture) { return {{"SpriteReference", "P01_T04/" + picture}, {"Choices", {{{"IsCorrect", true}}, json::object()}}}; }
+json IdentificationLevel()
+{
+    json video = IdentificationCard("b.svg");
+    video["HasVideo"] = true;
+    video["VideoPath"] = "breathe";
+    return {{"Type", "Identification"}, {"Number", 2}, {"CycleMask", 4},
+            {"Games", {{{"GameHasTitle", true}, {"ShowImmediatelyExplanation", true}, {"CardsHaveTitle", true}, {"CardsHaveExplanation", true},
+                        {"Cards", {IdentificationCard("a.svg"), video, IdentificationCard("c.svg"), IdentificationCard("d.svg")}}}}}};
+}
+json VideoLevel()
+{
+    return {{"Type", "Video"}, {"Number", 3}, {"CycleMask", 4},
+            {"VideoList", {{{"VideoLocalization", 10}, {"VideoUrl", "calm_en"}}, {{"VideoLocalization", 14}, {"VideoUrl", "calm_fr"}}}}};
+}
+
+TEST_F(CatalogueReaderTest, QuestionnaireIdentificationAndVideoLevelsAreReadWithTheirQuestionsCardsAndVideos)
+{
+    json programme = ValidProgramme();
+    Module(programme, 0)["LevelsData"] = {QuestionnaireLevel(), IdentificationLevel(), VideoLevel(), {{"Type", "End"}, {"Number", 4}, {"CycleMask", 4}}};
+    Write("P.json", programme);
+    auto read = ProgrammeDataReader::Load("P.json");
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(Errors().empty());
+    const auto& levels = read->ThemesData[0]->ModulesData[0]->LevelsData;
+
+    auto questionnaire = std::dynamic_pointer_cast<Levels::QuestionnaireLevelSpace::QuestionnaireLevelData>(levels.at(0));
+    ASSERT_NE(questionnaire, nullptr);
+    ASSERT_EQ(questionnaire->Questions.size(), 2u);
+    EXPECT_EQ(questionnaire->Questions[0].OptionCount, 3);
+    EXPECT_EQ(questionnaire->Questions[1].OptionCount, 2);
+
+    auto identification = std::dynamic_pointer_cast<Levels::IdentificationLevelSpace::IdentificationLevelData>(levels.at(1));
+    ASSERT_NE(identification, nullptr);
+    ASSERT_EQ(identification->Games.size(), 1u);
+    const auto& game = identification->Games[0];
+    EXPECT_TRUE(game.GameHasTitle && game.ShowImmediatelyExplanation && game.CardsHaveTitle && game.CardsHaveExplanation);
+    ASSERT_EQ(game.Cards.size(), 4u);
+    EXPECT_EQ(game.Cards[0].SpriteReference.Key(), "P01_T04/a.svg");
+    EXPECT_FALSE(game.Cards[0].HasVideo);
+    EXPECT_TRUE(game.Cards[1].HasVideo);
+    EXPECT_EQ(game.Cards[1].VideoPath, "breathe");
+    ASSERT_EQ(game.Cards[1].Choices.size(), 2u);
+    EXPECT_TRUE(game.Cards[1].Choices[0].IsCorrect);
+    EXPECT_FALSE(game.Cards[1].Choices[1].IsCorrect);
+
+    auto video = std::dynamic_pointer_cast<Levels::VideoLevelSpace::VideoLevelData>(levels.at(2));
+    ASSERT_NE(video, nullptr);
+    ASSERT_EQ(video->VideoList.size(), 2u);
+    EXPECT_EQ(video->VideoList[1].VideoLocalization, 14);
+    EXPECT_EQ(video->VideoList[1].VideoUrl, "calm_fr");
+}
+
 TEST_F(CatalogueReaderTest, ATakePictureLevelBeforeTheEndIsReadWithAWarning)
 {
     json programme = ValidProgramme();
@@ -267,6 +325,44 @@ INSTANTIATE_TEST_SUITE_P(
                     "LevelsData[0]"},
         RefusalCase{"DuplicateThemeNumbers", [](json& p) { p["ThemesData"].push_back(p["ThemesData"][0]); },
                     "P.json: ThemesData[1].Number: the number 1 is already used by ThemesData[0]"},
+        RefusalCase{"QuestionWithoutOption",
+                    [](json& p) { Module(p, 0)["LevelsData"][0] = QuestionnaireLevel(); Module(p, 0)["LevelsData"][0]["Questions"][1]["OptionCount"] = 0; },
+                    "P.json: ThemesData[0].ModulesData[0].LevelsData[0].Questions[1].OptionCount: needs at least one option"},
+        RefusalCase{"IdentificationWithoutGame",
+                    [](json& p) { Module(p, 0)["LevelsData"][0] = IdentificationLevel(); Module(p, 0)["LevelsData"][0]["Games"] = json::array(); },
+                    "P.json: ThemesData[0].ModulesData[0].LevelsData[0].Games: needs at least one game"},
+        RefusalCase{"GameOfThreeCards",
+                    [](json& p) { Module(p, 0)["LevelsData"][0] = IdentificationLevel(); Module(p, 0)["LevelsData"][0]["Games"][0]["Cards"].erase(3); },
+                    "P.json: ThemesData[0].ModulesData[0].LevelsData[0].Games[0].Cards: needs exactly 4 cards, as many as its screen "
+                    "shows, not 3"},
+        RefusalCase{"CardWithoutChoice",
+                    [](json& p) {
+                        Module(p, 0)["LevelsData"][0] = IdentificationLevel();
+                        Module(p, 0)["LevelsData"][0]["Games"][0]["Cards"][2]["Choices"] = json::array();
+                    },
+                    "P.json: ThemesData[0].ModulesData[0].LevelsData[0].Games[0].Cards[2].Choices: needs at least one choice"},
+        RefusalCase{"CardPictureOutsideAPackage",
+                    [](json& p) {
+                        Module(p, 0)["LevelsData"][0] = IdentificationLevel();
+                        Module(p, 0)["LevelsData"][0]["Games"][0]["Cards"][0]["SpriteReference"] = "../a.svg";
+                    },
+                    "P.json: ThemesData[0].ModulesData[0].LevelsData[0].Games[0].Cards[0].SpriteReference: \"../a.svg\" names no "
+                    "picture of a content package (label/file)"},
+        RefusalCase{"VideoCardWithoutVideo",
+                    [](json& p) {
+                        Module(p, 0)["LevelsData"][0] = IdentificationLevel();
+                        Module(p, 0)["LevelsData"][0]["Games"][0]["Cards"][1].erase("VideoPath");
+                    },
+                    "P.json: ThemesData[0].ModulesData[0].LevelsData[0].Games[0].Cards[1].VideoPath: a card with a video names it"},
+        RefusalCase{"VideoLevelWithoutVideo",
+                    [](json& p) { Module(p, 0)["LevelsData"][0] = VideoLevel(); Module(p, 0)["LevelsData"][0]["VideoList"] = json::array(); },
+                    "P.json: ThemesData[0].ModulesData[0].LevelsData[0].VideoList: needs at least one video"},
+        RefusalCase{"VideoInAnUnknownLanguage",
+                    [](json& p) { Module(p, 0)["LevelsData"][0] = VideoLevel(); Module(p, 0)["LevelsData"][0]["VideoList"][1]["VideoLocalization"] = 7; },
+                    "P.json: ThemesData[0].ModulesData[0].LevelsData[0].VideoList[1].VideoLocalization: no supported language 7"},
+        RefusalCase{"UnnamedVideo",
+                    [](json& p) { Module(p, 0)["LevelsData"][0] = VideoLevel(); Module(p, 0)["LevelsData"][0]["VideoList"][0]["VideoUrl"] = ""; },
+                    "P.json: ThemesData[0].ModulesData[0].LevelsData[0].VideoList[0].VideoUrl: names no video"},
         RefusalCase{"UnmatchedDocumentCaptions", [](json& p) { p["ThemesData"][0]["PdfUrl"] = {"https://a.example"}; },
                     "P.json: ThemesData[0].PdfName: needs one caption for each address of \"PdfUrl\""}),
     [](const auto& info) { return std::string(info.param.name); });
