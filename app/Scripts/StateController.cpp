@@ -27,10 +27,13 @@ void SetPosition(State& state, float x)
     rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
 }
 
-Engine::TweenPtr Slide(Engine::RectTransform& rect, float to)
+// Run by the controller, so that a screen that ends its own timed work leaves its slide alone.
+Engine::TweenPtr Slide(Engine::RectTransform& rect, float to, StateController* controller)
 {
     // No ease is set: slides use the tweens' default curve.
-    return Engine::Tweens::MoveAnchoredX(rect, to, StateController::TRANSITION_TIME);
+    Engine::TweenPtr slide = Engine::Tweens::MoveAnchoredX(rect, to, StateController::TRANSITION_TIME);
+    slide->SetOwner(controller);
+    return slide;
 }
 
 } // namespace
@@ -204,7 +207,7 @@ void StateController::TransitionStates(State* newState, State* oldState, Animati
         newState->Object().SetAsFirstSibling();
     // With no screen leaving, the slide-in gives touches back; else the slide-out does.
     TouchHold inHold = oldState ? nullptr : hold;
-    _slideIn = Slide(newState->RectTransform(), 0);
+    _slideIn = Slide(newState->RectTransform(), 0, this);
     _slideIn->OnComplete([incoming, inHold]() mutable {
         if (State* state = incoming.Get())
             state->ViewDidAppear();
@@ -213,7 +216,7 @@ void StateController::TransitionStates(State* newState, State* oldState, Animati
     if (!oldState)
         return;
     oldState->ViewWillDisappear();
-    _slideOut = Slide(oldState->RectTransform(), end);
+    _slideOut = Slide(oldState->RectTransform(), end, this);
     _slideOut->OnComplete([outgoing, self, hold]() mutable {
         StateController* controller = self.Get();
         State* state = outgoing.Get();
@@ -266,9 +269,9 @@ void StateController::SimulateSlide(State* state, bool backwards, std::function<
     TouchHold hold = controller ? controller->HoldTouches() : nullptr;
     if (onStart)
         onStart();
-    Engine::TweenPtr screenSlide = Slide(state->RectTransform(), 0);
+    Engine::TweenPtr screenSlide = Slide(state->RectTransform(), 0, controller);
     Engine::Handle<Engine::SceneObject> copyHandle(copy);
-    Engine::TweenPtr copySlide = Slide(copy->Rect(), backwards ? width : -0.25f * width);
+    Engine::TweenPtr copySlide = Slide(copy->Rect(), backwards ? width : -0.25f * width, controller);
     copySlide->OnComplete([copyHandle, onComplete, hold]() mutable {
         if (Engine::SceneObject* live = copyHandle.Get())
             live->GetScene().Destroy(live);

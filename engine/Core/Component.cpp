@@ -31,9 +31,11 @@ void Component::StopRoutine(RoutineId id) { RoutineRunner::Stop(id); }
 
 void Component::StopAllRoutines() { RoutineRunner::StopAll(this); }
 
-void Component::Invoke(std::function<void()> action, float delaySeconds)
+TweenPtr Component::Invoke(std::function<void()> action, float delaySeconds)
 {
-    Tweens::DelayedCall(delaySeconds, std::move(action))->SetOwner(this);
+    TweenPtr call = Tweens::DelayedCall(delaySeconds, std::move(action));
+    call->SetOwner(this);
+    return call;
 }
 
 void Component::CancelInvokes() { Tweens::KillOwnedBy(this); }

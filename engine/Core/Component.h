@@ -7,6 +7,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/Handle.h"
 #include "engine/Core/Routine.h"
+#include "engine/Tween/Tween.h"
 
 namespace Engine {
 
@@ -42,8 +43,9 @@ public:
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
 
-    // Calls the action after the delay in seconds, unless the component is destroyed first.
-    void Invoke(std::function<void()> action, float delaySeconds);
+    // Calls the action after the delay in seconds, unless the component is destroyed first or
+    // the returned call is killed.
+    TweenPtr Invoke(std::function<void()> action, float delaySeconds);
     void CancelInvokes();
 
     // Subscribes for the component's life: the subscription ends when it is destroyed.

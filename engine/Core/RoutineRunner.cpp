@@ -146,6 +146,18 @@ void RoutineRunner::StopAll(const Component* owner)
     Sweep();
 }
 
+void RoutineRunner::StopWithin(const SceneObject& root)
+{
+    for (auto& entry : Runner().entries) {
+        if (!entry->owner || entry->ownerToken.expired())
+            continue;
+        const SceneObject& object = entry->owner->Object();
+        if (&object == &root || object.IsDescendantOf(&root))
+            entry->stopped = true;
+    }
+    Sweep();
+}
+
 bool RoutineRunner::IsRunning(RoutineId id)
 {
     for (auto& entry : Runner().entries) {

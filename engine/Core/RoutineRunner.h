@@ -8,6 +8,7 @@
 namespace Engine {
 
 class Component;
+class SceneObject;
 
 // Runs every live routine of the process at the frame's routine step and end-of-frame step.
 class RoutineRunner {
@@ -15,6 +16,8 @@ public:
     static RoutineId Start(Routine routine, Component* owner);
     static void Stop(RoutineId id);
     static void StopAll(const Component* owner);
+    // Stops the routines owned by a component of the object or of an object below it.
+    static void StopWithin(const SceneObject& root);
     static bool IsRunning(RoutineId id);
     static std::size_t Count();
 

@@ -24,21 +24,35 @@ Tween& Tween::SetLoops(int count, LoopType type)
 
 Tween& Tween::SetTarget(SceneObject* target)
 {
-    _bound = target != nullptr;
-    _boundTo = target;
-    _targetToken = target ? target->LifeToken() : std::weak_ptr<const void>{};
+    _target = target ? Binding{target, target, target->LifeToken()} : Binding{};
+    return *this;
+}
+
+Tween& Tween::SetTarget(Component* target)
+{
+    _target = target ? Binding{target, &target->Object(), target->LifeToken()} : Binding{};
     return *this;
 }
 
 Tween& Tween::SetOwner(Component* owner)
 {
-    _bound = owner != nullptr;
-    _boundTo = owner;
-    _targetToken = owner ? owner->LifeToken() : std::weak_ptr<const void>{};
+    _owner = owner ? Binding{owner, &owner->Object(), owner->LifeToken()} : Binding{};
     return *this;
 }
 
-bool Tween::TargetGone() const { return _bound && _targetToken.expired(); }
+bool Tween::TargetGone() const { return _target.IsGone() || _owner.IsGone(); }
+
+bool Tween::Targets(const SceneObject* object) const { return object && _target.pointer == object && !_target.IsGone(); }
+
+bool Tween::IsOwnedBy(const Component* owner) const { return owner && _owner.pointer == owner && !_owner.IsGone(); }
+
+bool Tween::BelongsWithin(const SceneObject& root) const
+{
+    const Binding& binding = _owner.IsSet() ? _owner : _target;
+    if (!binding.IsSet() || binding.IsGone())
+        return false;
+    return binding.object == &root || binding.object->IsDescendantOf(&root);
+}
 
 void Tween::Begin()
 {

@@ -14,8 +14,9 @@ enum class LoopType { Restart, Yoyo };
 
 // One running animation of a value from where it is when it starts (after its delay) to an end
 // value. Made by the Tweens factories; configure it with the chained setters right after.
-// A tween is first advanced in the frame after the one that made it. A tween bound to an object
-// (every factory that animates an object binds it) dies silently with that object.
+// A tween is first advanced in the frame after the one that made it. It may have a target, what
+// it animates (every factory that animates an object or component sets it), and an owner, the
+// component that runs it; it dies silently with either.
 class Tween : public std::enable_shared_from_this<Tween> {
 public:
     using Capture = std::function<void()>;
@@ -29,8 +30,11 @@ public:
     Tween& SetLoops(int count, LoopType type = LoopType::Restart);
     Tween& OnUpdate(std::function<void()> callback) { _onUpdate = std::move(callback); return *this; }
     Tween& OnComplete(std::function<void()> callback) { _onComplete = std::move(callback); return *this; }
-    // Binds the tween's life to an object or a component.
+    // What the tween animates.
     Tween& SetTarget(SceneObject* target);
+    Tween& SetTarget(Component* target);
+    // The component that runs the tween: Tweens::KillOwnedBy and Tweens::KillWithin find it by
+    // its owner. Null leaves it without one.
     Tween& SetOwner(Component* owner);
 
     void Pause() { _paused = true; }
@@ -49,7 +53,11 @@ public:
 
     // Advanced by the tween step of the frame loop. Returns false once the tween has ended.
     bool Advance(float deltaTime, long long frame);
-    bool IsBoundTo(const void* target) const { return _boundTo == target; }
+    bool Targets(const SceneObject* object) const;
+    bool IsOwnedBy(const Component* owner) const;
+    // Whether the tween belongs to the subtree: its owner is on an object of it or, for a tween
+    // without an owner, what it animates is.
+    bool BelongsWithin(const SceneObject& root) const;
 
 private:
     void Begin();
@@ -69,9 +77,16 @@ private:
     bool _paused = false;
     bool _killed = false;
     bool _started = false;
-    bool _bound = false;
-    const void* _boundTo = nullptr;
-    std::weak_ptr<const void> _targetToken;
+    // A binding to a scene object or a component that may be destroyed first.
+    struct Binding {
+        const void* pointer = nullptr;
+        const SceneObject* object = nullptr; // the object, or the component's
+        std::weak_ptr<const void> token;
+        bool IsSet() const { return pointer != nullptr; }
+        bool IsGone() const { return pointer && token.expired(); }
+    };
+    Binding _target;
+    Binding _owner;
     long long _createdFrame;
     std::function<void()> _onUpdate;
     std::function<void()> _onComplete;

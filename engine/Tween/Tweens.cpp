@@ -83,7 +83,7 @@ TweenPtr Tweens::Fade(CanvasGroup& group, float to, float duration)
 {
     CanvasGroup* target = &group;
     auto tween = Animate([=] { return target->Alpha(); }, [=](float a) { target->SetAlpha(a); }, to, duration);
-    tween->SetOwner(&group);
+    tween->SetTarget(&group);
     return Add(tween);
 }
 
@@ -97,7 +97,7 @@ TweenPtr Tweens::Fade(Graphic& graphic, float to, float duration)
                              target->SetColor(color);
                          },
                          to, duration);
-    tween->SetOwner(&graphic);
+    tween->SetTarget(&graphic);
     return Add(tween);
 }
 
@@ -120,7 +120,7 @@ void Tweens::KillTarget(const SceneObject* target, bool complete)
 {
     const std::vector<TweenPtr> snapshot = Running();
     for (const TweenPtr& tween : snapshot) {
-        if (tween->IsBoundTo(target))
+        if (tween->Targets(target))
             tween->Kill(complete);
     }
 }
@@ -129,8 +129,16 @@ void Tweens::KillOwnedBy(const Component* owner, bool complete)
 {
     const std::vector<TweenPtr> snapshot = Running();
     for (const TweenPtr& tween : snapshot) {
-        if (tween->IsBoundTo(owner))
+        if (tween->IsOwnedBy(owner))
             tween->Kill(complete);
+    }
+}
+
+void Tweens::KillWithin(const SceneObject& root)
+{
+    for (const TweenPtr& tween : Running()) {
+        if (tween->BelongsWithin(root))
+            tween->Kill();
     }
 }
 

@@ -29,9 +29,12 @@ public:
     // Calls action once after the delay.
     static TweenPtr DelayedCall(float delay, std::function<void()> action);
 
-    // Kills every tween bound to the object (or component); with complete, completes them.
+    // Kills every tween that animates the object, or that the component owns; with complete,
+    // completes them.
     static void KillTarget(const SceneObject* target, bool complete = false);
     static void KillOwnedBy(const Component* owner, bool complete = false);
+    // Kills, without completing them, the tweens that belong to the subtree (Tween::BelongsWithin).
+    static void KillWithin(const SceneObject& root);
     static void KillAll();
     static std::size_t ActiveCount();
 

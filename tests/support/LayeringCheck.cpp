@@ -71,6 +71,7 @@ const std::vector<std::string>& LayeringCheck::CoreAllowed()
         "engine/UI/RectTransform.h",
         "engine/UI/LayoutRebuilder.h",
         "engine/UI/EventSystem.h",
+        "engine/Tween/Tween.h",
         "engine/Tween/Tweens.h",
         "engine/Input/InputSystem.h",
         "engine/Physics2D/Physics2D.h",

@@ -73,9 +73,10 @@ protected:
     // What a level does with the points its screen reports; by default it goes on to the next level.
     using CompletionHandler = std::function<void(int)>;
 
-    // The common path of every level type's Load: asks for the type's screen, gives it a fresh
-    // completion (onCompleted, or SetNextLevel) and the close action, lets the type prepare it
-    // (title, texts, data; a type without a close action clears OnClosed here), then shows it.
+    // The common path of every level type's Load: asks for the type's screen, ends what its last
+    // visit left running, gives it a fresh completion (onCompleted, or SetNextLevel) and the
+    // close action, lets the type prepare it (title, texts, data; a type without a close action
+    // clears OnClosed here), then shows it.
     // The screen's callbacks hold the level weakly: a pooled screen may outlive its module.
     template <class TState>
     void ShowState(StateEventChannel& stateEventChannel, Animation animation, const std::function<void(TState&)>& prepare,
@@ -84,6 +85,8 @@ protected:
         stateEventChannel.GetState<TState>([&](TState* state) {
             if (Engine::Guard::Refuses(!state, "The level's screen could not be made"))
                 return;
+            // A screen shown again for the next level of its type starts afresh.
+            state->EndVisit();
             state->OnCompleted = Completion(stateEventChannel, std::move(onCompleted));
             SetCloseAction(*state, stateEventChannel);
             if (prepare)

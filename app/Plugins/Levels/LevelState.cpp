@@ -3,6 +3,7 @@
 #include "app/Events/Scripts/EventChannels.h"
 #include "app/Plugins/Levels/LevelData.h"
 #include "app/Plugins/NavigationBar/Scripts/NavigationBar.h"
+#include "engine/Core/TimedWork.h"
 
 namespace Sprout {
 
@@ -37,5 +38,7 @@ void LevelState::SetNavigationTitleKey(const LevelData& data, bool isUppercase, 
 {
     SetNavigationTitleKey(data.Prefix() + "_title", isUppercase, std::move(args));
 }
+
+void LevelState::EndVisit() { Engine::TimedWork::StopWithin(Object()); }
 
 } // namespace Sprout

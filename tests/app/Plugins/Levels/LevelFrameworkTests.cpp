@@ -9,6 +9,8 @@
 #include "app/Plugins/Programmes/Scripts/ModuleData.h"
 #include "engine/UI/CanvasGroup.h"
 #include "app/Plugins/Programmes/Scripts/ThemeData.h"
+#include "engine/Tween/Tweens.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "tests/support/LevelSceneTest.h"
 
@@ -31,6 +33,29 @@ std::shared_ptr<Sprout::ModuleData> PointsModule(int number, int levels)
 class LevelFrameworkTest : public Testing::LevelSceneTest {
 protected:
     PointsLevel& LevelOf(Sprout::Module& module, std::size_t index) { return static_cast<PointsLevel&>(*module.Levels.at(index)); }
+};
+
+// What a level's screen runs during a visit, as its view and controllers would start it: a delayed
+// call, a fade of its background and a routine that counts frames.
+struct VisitWork {
+    bool called = false;
+    int frames = 0;
+    Engine::Image* background = nullptr;
+
+    explicit VisitWork(Sprout::State& screen, float delay = 1.0f)
+    {
+        Sprout::View& view = *screen.View();
+        background = view._backgroundImage;
+        view.Invoke([this] { called = true; }, delay);
+        Engine::Tweens::Fade(*background, 0, 2.0f);
+        view.StartRoutine([](int* count) -> Engine::Routine {
+            for (;;) {
+                co_await Engine::NextFrame{};
+                ++*count;
+            }
+        }(&frames));
+    }
+    float Alpha() const { return background->GetColor().a; }
 };
 
 TEST_F(LevelFrameworkTest, AModulePlayedToItsEndSavesProgressionAndPointsBeforeEachNextLevel)
@@ -102,6 +127,59 @@ TEST_F(LevelFrameworkTest, ClosingALevelReturnsHomeAndKeepsTheProgression)
 
     Start(*module);
     EXPECT_EQ(LevelOf(*module, 2).Loads, 2);
+}
+
+TEST_F(LevelFrameworkTest, AVisitsDelayedCallTweenAndRoutineEndWhenItsScreenLeaves)
+{
+    BuildStudent({Theme(1, {PointsModule(1, 3)})});
+    auto module = ModuleAt(0, 0);
+    Start(*module);
+    auto* level = OnShowAs<Levels::YNLevelSpace::YNLevelState>();
+    ASSERT_NE(level, nullptr);
+    VisitWork work(*level);
+    host->StepSeconds(0.5f);
+    ASSERT_TRUE(host->Tap(level->_navigationBar->_rightButton->Object()));
+    ASSERT_NE(OnShowAs<HomeState>(), nullptr);
+    const float alpha = work.Alpha();
+    const int frames = work.frames;
+    ASSERT_LT(alpha, 1.0f);
+
+    host->StepSeconds(3.0f);
+    EXPECT_FALSE(work.called);
+    EXPECT_EQ(work.Alpha(), alpha);
+    EXPECT_EQ(work.frames, frames);
+}
+
+TEST_F(LevelFrameworkTest, TheNextLevelOnTheSameScreenRunsNothingOfTheLastVisit)
+{
+    BuildStudent({Theme(1, {PointsModule(1, 3)})});
+    auto module = ModuleAt(0, 0);
+    Start(*module);
+    State* screen = OnShow();
+    VisitWork first(*screen);
+    Finish(1);
+    ASSERT_EQ(OnShow(), screen);
+    const float alpha = first.Alpha();
+    VisitWork second(*screen, 0.5f);
+
+    host->StepSeconds(1.5f);
+    EXPECT_FALSE(first.called);
+    EXPECT_TRUE(second.called);
+    EXPECT_GT(second.frames, 0);
+    EXPECT_LT(second.Alpha(), alpha) << "the new visit's fade runs";
+}
+
+TEST_F(LevelFrameworkTest, ALevelFinishedWhileItsScreenSlidesInLeavesTheSlideToTheStateMachine)
+{
+    BuildStudent({Theme(1, {PointsModule(1, 3)})});
+    auto module = ModuleAt(0, 0);
+    module->SetIsInProgress(true);
+    Level::LoadProgression(*module, Channel(), Animation::Classic);
+    host->Step();
+    ASSERT_NE(OnShow()->RectTransform().AnchoredPosition().x, 0);
+    Finish(1);
+    EXPECT_EQ(OnShow()->RectTransform().AnchoredPosition().x, 0);
+    EXPECT_EQ(module->Progression, 1);
 }
 
 TEST_F(LevelFrameworkTest, ALevelWithoutPointsWritesTheModulesPointsButNotTheStudents)
