@@ -1,6 +1,7 @@
 #include "cloud/Mail/Mail.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "cloud/Mail/MailComposer.h"
 #include "cloud/Mail/Outbox.h"
@@ -19,35 +20,9 @@ std::chrono::milliseconds RetryDelayAfter(const MailSettings& settings, int atte
     return Engine::Backoff{settings.RetryDelay, settings.MaximumRetryDelay}.After(attempts);
 }
 
-// One attempt at a message of the outbox, whose files then tell what came of it.
-SmtpResult Attempt(const MailSettings& settings, const Outbox& outbox, OutboxEntry entry, const std::string& text)
+std::string InSeconds(std::chrono::milliseconds delay)
 {
-    SmtpResult result = SmtpSender::Send(settings, entry.Recipient, text);
-    if (result.Verdict == SmtpVerdict::Delivered) {
-        outbox.Remove(entry);
-        Engine::Log::Info("Mail " + entry.Name + " handed to " + settings.SmtpHost);
-        return result;
-    }
-    ++entry.Attempts;
-    if (result.Verdict == SmtpVerdict::TryLater && entry.Attempts >= settings.MaximumAttempts) {
-        result = {SmtpVerdict::Refused,
-                  result.Error + "; given up after " + std::to_string(entry.Attempts) + " attempts"};
-    }
-    entry.LastError = result.Error;
-    if (result.Verdict == SmtpVerdict::Refused) {
-        const Outcome<void> kept = outbox.Refuse(entry);
-        Engine::Log::Error("Mail " + entry.Name + " not delivered: " + result.Error +
-                           (kept.Ok() ? "; kept with the refused mail of the outbox" : "; " + kept.Error()));
-        return result;
-    }
-    const std::chrono::milliseconds delay = RetryDelayAfter(settings, entry.Attempts);
-    entry.NextAttempt = Clock::now() + delay;
-    const Outcome<void> saved = outbox.Save(entry);
-    Engine::Log::Warning("Mail " + entry.Name + " not sent yet (attempt " + std::to_string(entry.Attempts) +
-                         "): " + result.Error + "; next attempt in " +
-                         std::to_string(std::chrono::duration_cast<std::chrono::seconds>(delay).count()) + " s" +
-                         (saved.Ok() ? "" : "; " + saved.Error()));
-    return result;
+    return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(delay).count()) + " s";
 }
 
 } // namespace
@@ -158,7 +133,8 @@ void Mail::Deliver(const Job& job)
         job.source.SetError(error);
     };
     if (_settings.OutboxFolder.empty()) {
-        const SmtpResult result = SmtpSender::Send(_settings, recipient, text);
+        std::istringstream message(text);
+        const SmtpResult result = SmtpSender::Send(_settings, recipient, message, text.size());
         if (result.Verdict != SmtpVerdict::Delivered)
             return fail(result.Error +
                         (result.Verdict == SmtpVerdict::TryLater ? " (no outbox folder is set to keep it for later)" : ""));
@@ -173,12 +149,82 @@ void Mail::Deliver(const Job& job)
         Engine::Log::Info("Mail written to the outbox: " + outbox.MessagePath(entry.Result()));
         return job.source.SetResult();
     }
-    const SmtpResult result = Attempt(_settings, outbox, entry.Result(), text);
+    // Another process sharing the outbox may have taken it already: it is kept, and theirs to send.
+    const Outcome<std::shared_ptr<void>> hold = outbox.Hold(entry.Result());
+    if (!hold.Ok() || !hold.Result()) {
+        _nextRetry = std::min(_nextRetry, Clock::now() + _settings.RetryDelay);
+        return job.source.SetResult();
+    }
+    const SmtpResult result = Attempt(outbox, entry.Result());
     if (result.Verdict == SmtpVerdict::Refused)
         return job.source.SetError(result.Error);
     if (result.Verdict == SmtpVerdict::TryLater)
-        _nextRetry = std::min(_nextRetry, Clock::now() + RetryDelayAfter(_settings, 1));
+        _nextRetry = std::min(_nextRetry, DueAfter(entry.Result()));
     job.source.SetResult();
+}
+
+SmtpResult Mail::Attempt(const Outbox& outbox, OutboxEntry entry)
+{
+    // The recipient was checked when the message was made; its state file may have changed since.
+    if (const std::string unsafe = MailComposer::CheckRecipient(entry.Recipient); !unsafe.empty())
+        return Refuse(outbox, entry, "the recipient kept in the outbox is refused: " + unsafe);
+    const Outcome<OutboxMessage> message = outbox.Message(entry);
+    if (!message.Ok())
+        return Refuse(outbox, entry, message.Error());
+    OutboxEntry attempted = entry;
+    ++attempted.Attempts;
+    const std::chrono::milliseconds delay = RetryDelayAfter(_settings, attempted.Attempts);
+    attempted.NextAttempt = Clock::now() + delay;
+    if (const Outcome<void> recorded = outbox.Save(attempted); !recorded.Ok())
+        return HoldBack(entry, recorded.Error());
+    _heldBack.erase(entry.Name);
+    SmtpResult result = SmtpSender::Send(_settings, entry.Recipient, *message.Result().Text, message.Result().Size);
+    if (result.Verdict == SmtpVerdict::Delivered) {
+        if (const Outcome<void> removed = outbox.Remove(entry); !removed.Ok()) {
+            _delivered.insert(entry.Name);
+            Engine::Log::Error(removed.Error() + ": this mail service does not send it again");
+        }
+        Engine::Log::Info("Mail " + entry.Name + " handed to " + _settings.SmtpHost);
+        return result;
+    }
+    if (result.Verdict == SmtpVerdict::TryLater && attempted.Attempts >= _settings.MaximumAttempts) {
+        result = {SmtpVerdict::Refused,
+                  result.Error + "; given up after " + std::to_string(attempted.Attempts) + " attempts"};
+    }
+    if (result.Verdict == SmtpVerdict::Refused)
+        return Refuse(outbox, attempted, result.Error);
+    attempted.LastError = result.Error;
+    const Outcome<void> saved = outbox.Save(attempted);
+    Engine::Log::Warning("Mail " + entry.Name + " not sent yet (attempt " + std::to_string(attempted.Attempts) +
+                         "): " + result.Error + "; next attempt in " + InSeconds(delay) +
+                         (saved.Ok() ? "" : "; " + saved.Error()));
+    return result;
+}
+
+SmtpResult Mail::Refuse(const Outbox& outbox, OutboxEntry entry, const std::string& error)
+{
+    entry.LastError = error;
+    const Outcome<void> kept = outbox.Refuse(entry);
+    Engine::Log::Error("Mail " + entry.Name + " not delivered: " + error +
+                       (kept.Ok() ? "; kept with the refused mail of the outbox" : "; " + kept.Error()));
+    return {SmtpVerdict::Refused, error};
+}
+
+SmtpResult Mail::HoldBack(const OutboxEntry& entry, const std::string& error)
+{
+    HeldBack& held = _heldBack[entry.Name];
+    ++held.Times;
+    const std::chrono::milliseconds delay = RetryDelayAfter(_settings, held.Times);
+    held.Until = Clock::now() + delay;
+    Engine::Log::Warning("Mail " + entry.Name + " waits: the outbox cannot record an attempt (" + error +
+                         "); next try in " + InSeconds(delay));
+    return {SmtpVerdict::TryLater, error};
+}
+
+Mail::Clock::time_point Mail::DueAfter(const OutboxEntry& entry) const
+{
+    const auto held = _heldBack.find(entry.Name);
+    return held != _heldBack.end() ? held->second.Until : Clock::now() + RetryDelayAfter(_settings, entry.Attempts + 1);
 }
 
 void Mail::TryWaitingNow()
@@ -199,27 +245,37 @@ void Mail::RetryWaiting()
 {
     const Outbox outbox(_settings.OutboxFolder);
     Clock::time_point next = Clock::now() + std::chrono::hours(24);
-    for (OutboxEntry& entry : outbox.Waiting()) {
+    for (const OutboxEntry& entry : outbox.Waiting()) {
         {
             // New messages go first, and stopping leaves the rest for the next start.
             std::lock_guard lock(_mutex);
             if (_stopping || !_jobs.empty())
                 return;
         }
-        if (entry.NextAttempt > Clock::now()) {
-            next = std::min(next, entry.NextAttempt);
+        if (_delivered.contains(entry.Name))
+            continue;
+        Clock::time_point due = entry.NextAttempt;
+        if (const auto held = _heldBack.find(entry.Name); held != _heldBack.end())
+            due = std::max(due, held->second.Until);
+        if (due > Clock::now()) {
+            next = std::min(next, due);
             continue;
         }
-        const Outcome<std::string> text = outbox.Text(entry);
-        if (!text.Ok()) {
-            entry.LastError = text.Error();
-            const Outcome<void> kept = outbox.Refuse(entry);
-            Engine::Log::Error("Mail " + entry.Name + " cannot be sent: " + text.Error() +
-                               (kept.Ok() ? "" : "; " + kept.Error()));
+        // Held while it is sent, and read again once held: another process may have sent it,
+        // or tried it, since the list was read.
+        const Outcome<std::shared_ptr<void>> hold = outbox.Hold(entry);
+        if (!hold.Ok()) {
+            HoldBack(entry, hold.Error());
+            next = std::min(next, DueAfter(entry));
             continue;
         }
-        if (Attempt(_settings, outbox, entry, text.Result()).Verdict == SmtpVerdict::TryLater)
-            next = std::min(next, Clock::now() + RetryDelayAfter(_settings, entry.Attempts + 1));
+        const std::optional<OutboxEntry> current = hold.Result() ? outbox.Reread(entry) : std::nullopt;
+        if (!current || current->NextAttempt > Clock::now()) {
+            next = std::min(next, current ? current->NextAttempt : Clock::now() + _settings.RetryDelay);
+            continue;
+        }
+        if (Attempt(outbox, *current).Verdict == SmtpVerdict::TryLater)
+            next = std::min(next, DueAfter(*current));
     }
     // Never sooner than the shortest delay, even when a message's state could not be kept.
     _nextRetry = std::max(next, Clock::now() + _settings.RetryDelay);

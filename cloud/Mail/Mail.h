@@ -3,7 +3,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -11,6 +13,10 @@
 #include "cloud/Database/Task.h"
 
 namespace Cloud {
+
+class Outbox;
+struct OutboxEntry;
+struct SmtpResult;
 
 enum class SmtpSecurity {
     StartTls, // plain connection upgraded with STARTTLS, which the server must offer (usually port 587)
@@ -78,12 +84,26 @@ public:
     Outcome<void> Keep(MailMessage message);
 
 private:
+    using Clock = std::chrono::system_clock;
     struct Job {
         MailMessage message;
         TaskSource<void> source;
     };
+    // A message whose attempt the outbox could not record, waiting in memory instead.
+    struct HeldBack {
+        int Times = 0;
+        Clock::time_point Until{};
+    };
     void Run();
     void Deliver(const Job& job);
+    // One attempt at a held message of the outbox, whose files then tell what came of it. The
+    // attempt is recorded before the message goes: one that cannot be recorded (a folder that
+    // cannot be written) is not sent, rather than sent again at every start, and waits in memory.
+    SmtpResult Attempt(const Outbox& outbox, OutboxEntry entry);
+    SmtpResult Refuse(const Outbox& outbox, OutboxEntry entry, const std::string& error);
+    SmtpResult HoldBack(const OutboxEntry& entry, const std::string& error);
+    // When a message tried just now is due again.
+    Clock::time_point DueAfter(const OutboxEntry& entry) const;
     void TryWaitingNow();
     void RetryWaiting();
 
@@ -93,8 +113,11 @@ private:
     std::deque<Job> _jobs;
     bool _stopping = false;
     bool _kept = false; // a message was kept in the outbox by Keep and waits for the worker
-    // When the outbox next has a message due; the worker's.
-    std::chrono::system_clock::time_point _nextRetry{};
+    // The worker's: when the outbox next has a message due, what waits in memory, and what was
+    // delivered but could not be taken out of the outbox.
+    Clock::time_point _nextRetry{};
+    std::map<std::string, HeldBack> _heldBack;
+    std::set<std::string> _delivered;
     std::thread _thread;
 };
 

@@ -1,7 +1,6 @@
 #include "cloud/Mail/SmtpSender.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 #include <curl/curl.h>
@@ -14,8 +13,7 @@ namespace {
 
 // What the exchange needs and learns while libcurl runs it.
 struct Exchange {
-    const std::string& text;
-    std::size_t sent = 0;
+    std::istream& text;
     // Whether the last command sent was about this message (MAIL, RCPT or DATA) rather than the
     // session. Only that is kept of the commands: the lines of a sign-in carry the password.
     bool aboutMessage = false;
@@ -26,10 +24,10 @@ struct Exchange {
 std::size_t ReadMessage(char* buffer, std::size_t size, std::size_t count, void* user)
 {
     auto* exchange = static_cast<Exchange*>(user);
-    const std::size_t length = std::min(size * count, exchange->text.size() - exchange->sent);
-    std::memcpy(buffer, exchange->text.data() + exchange->sent, length);
-    exchange->sent += length;
-    return length;
+    exchange->text.read(buffer, static_cast<std::streamsize>(size * count));
+    if (exchange->text.bad())
+        return CURL_READFUNC_ABORT;
+    return static_cast<std::size_t>(exchange->text.gcount());
 }
 
 int WatchExchange(CURL*, curl_infotype type, char* data, std::size_t size, void* user)
@@ -64,7 +62,8 @@ std::string ServerUrl(const MailSettings& settings)
 
 } // namespace
 
-SmtpResult SmtpSender::Send(const MailSettings& settings, const std::string& recipient, const std::string& text)
+SmtpResult SmtpSender::Send(const MailSettings& settings, const std::string& recipient, std::istream& text,
+                            std::uint64_t size)
 {
     const std::string failure = "The mail server " + settings.SmtpHost + " did not take the message: ";
     // Checked here too: mail kept from before may be retried under settings changed since.
@@ -90,7 +89,7 @@ SmtpResult SmtpSender::Send(const MailSettings& settings, const std::string& rec
     curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(handle, CURLOPT_READFUNCTION, ReadMessage);
     curl_easy_setopt(handle, CURLOPT_READDATA, &exchange);
-    curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(text.size()));
+    curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
     // STARTTLS is required, not tried: a server (or anyone between) that does not offer it gets
     // nothing.
     curl_easy_setopt(handle, CURLOPT_USE_SSL,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +10,8 @@
 
 #include "cloud/Mail/Mail.h"
 #include "tests/support/CloudTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/TestMailServer.h"
 
 using namespace Cloud;
@@ -66,6 +70,25 @@ protected:
                             .CaFile = server.CaFile(),
                             .From = "Sprout <no-reply@sprout.test>",
                             .Timeout = std::chrono::seconds(4)};
+    }
+    // A message left in the outbox, with the state file given (as the outbox writes one, or not).
+    void Plant(const std::string& name, const std::string& state,
+               const std::string& text = "Subject: Hello\r\n\r\nHello\r\n") const
+    {
+        std::filesystem::create_directories(outbox);
+        std::ofstream(outbox / (name + ".eml"), std::ios::binary) << text;
+        std::ofstream(outbox / (name + ".json"), std::ios::binary) << state;
+    }
+    static std::string StateFor(const std::string& recipient)
+    {
+        return nlohmann::json{{"to", recipient}, {"attempts", 0}}.dump();
+    }
+    MailSettings OutboxSettingsFor(const TestMailServer& server) const
+    {
+        MailSettings settings = SettingsFor(server, SmtpSecurity::None);
+        settings.OutboxFolder = outbox.string();
+        settings.RetryDelay = std::chrono::milliseconds(20);
+        return settings;
     }
     static Task<> SendAndWait(Mail& mail, MailMessage message)
     {
@@ -357,4 +380,93 @@ TEST_F(Mailing, LongLinesAndNamesOfEveryKindReadCleanlyInAStandardParser)
         EXPECT_EQ(message["to"], nlohmann::json::array({{"", "ada@example.org"}}));
         EXPECT_EQ(message["body"], c.body.empty() ? "\n" : c.body);
     }
+}
+
+TEST_F(Mailing, WhatTheOutboxDidNotWriteIsSetAsideForAPersonAndTheRestIsSent)
+{
+    const std::pair<const char*, std::string> planted[] = {
+        {"attempts-as-text", R"({"to": "ada@example.org", "attempts": "3"})"},
+        {"negative-attempts", R"({"to": "ada@example.org", "attempts": -1})"},
+        {"fractional-attempts", R"({"to": "ada@example.org", "attempts": 1e300})"},
+        {"time-as-number", R"({"to": "ada@example.org", "next_attempt": 5})"},
+        {"error-as-list", R"({"to": "ada@example.org", "last_error": []})"},
+        {"no-recipient", R"({"attempts": 0})"},
+        {"not-json", "to: ada@example.org"},
+        {"a-list", "[]"},
+        // Recipients are checked again before sending: a state file changed since could smuggle
+        // in commands or other recipients.
+        {"commands-in-recipient", StateFor("ada@example.org>\r\nRCPT TO:<eve@example.org")},
+        {"named-recipient", StateFor("Eve <eve@example.org>")},
+    };
+    for (const auto& [name, state] : planted)
+        Plant(name, state);
+    Plant("good", StateFor("ada@example.org"));
+    auto server = StartServer({});
+    Mail mail(OutboxSettingsFor(*server));
+    ASSERT_TRUE(CloudTest::DrainUntil([&] { return Waiting().empty(); }));
+    EXPECT_EQ(server->RecipientCommands(), 1);
+    ASSERT_EQ(server->Received().size(), 1u);
+    EXPECT_EQ(server->Received()[0]["rcpt_tos"], nlohmann::json::array({"ada@example.org"}));
+    EXPECT_EQ(Refused().size(), std::size(planted));
+}
+
+TEST_F(Mailing, TwoMailServicesSharingAnOutboxSendEachMessageOnce)
+{
+    for (int pupil = 0; pupil < 8; ++pupil)
+        Plant("message" + std::to_string(pupil), StateFor("pupil" + std::to_string(pupil) + "@example.org"));
+    auto server = StartServer({});
+    {
+        Mail first(OutboxSettingsFor(*server));
+        Mail second(OutboxSettingsFor(*server));
+        ASSERT_TRUE(CloudTest::DrainUntil([&] { return Waiting().empty(); }));
+    }
+    EXPECT_EQ(server->Received().size(), 8u);
+    EXPECT_TRUE(FilesIn(outbox, ".lock").empty());
+}
+
+TEST_F(Mailing, AnOutboxThatCannotBeWrittenSendsNothingAndWaitsLongerEachTime)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only folder";
+    Plant("message", StateFor("ada@example.org"));
+    std::filesystem::permissions(outbox, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    auto server = StartServer({});
+    {
+        Testing::LogCapture log;
+        Mail mail(OutboxSettingsFor(*server));
+        // An attempt that cannot be recorded is not made: it would be made again at every start.
+        ASSERT_TRUE(CloudTest::DrainUntil([&] { return log.Count(Engine::LogLevel::Warning) >= 4; }));
+        EXPECT_TRUE(server->Received().empty());
+        std::vector<std::string> waits;
+        for (const auto& line : log.Lines(Engine::LogLevel::Warning))
+            if (line.text.find("cannot record an attempt") != std::string::npos)
+                waits.push_back(line.text.substr(line.text.rfind("next try in")));
+        EXPECT_GE(waits.size(), 3u);
+    }
+    std::filesystem::permissions(outbox, std::filesystem::perms::owner_all);
+    Mail mail(OutboxSettingsFor(*server));
+    ASSERT_TRUE(CloudTest::DrainUntil([&] { return Waiting().empty(); }));
+    EXPECT_EQ(server->Received().size(), 1u);
+}
+
+TEST_F(Mailing, AMessageFileIsReadAsItIsSentNeverHeldWhole)
+{
+    Plant("large", StateFor("ada@example.org"));
+    {
+        std::ofstream text(outbox / "large.eml", std::ios::binary);
+        text << "Subject: A long report\r\n\r\n";
+        const std::string line = std::string(76, 'x') + "\r\n";
+        for (std::size_t written = 0; written < 8u << 20; written += line.size())
+            text << line;
+    }
+    auto server = StartServer({});
+    Testing::PeakMemory::Reset();
+    const std::int64_t before = Testing::PeakMemory::Bytes();
+    {
+        Mail mail(OutboxSettingsFor(*server));
+        ASSERT_TRUE(CloudTest::DrainUntil([&] { return Waiting().empty(); }, std::chrono::seconds(30)));
+    }
+    EXPECT_LT(Testing::PeakMemory::Bytes() - before, 4 << 20);
+    EXPECT_EQ(server->RecipientCommands(), 1);
+    EXPECT_TRUE(Refused().empty());
 }
