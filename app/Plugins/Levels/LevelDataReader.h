@@ -14,6 +14,8 @@ class LevelDataReader {
 public:
     // Null, with a refusal, for an unknown type.
     static std::shared_ptr<LevelData> Read(ContentFields& fields);
+    // The reader of a type whose play is still to come: a refusal, and no level.
+    static std::shared_ptr<LevelData> NotPlayableYet(ContentFields& fields);
     // "NavigationTitle" (the number of its source, Default when absent) and "NavigationTitleKey".
     static void ReadNavigationTitle(ContentFields& fields, LevelDataWithNavigationTitle& data);
 };

@@ -79,30 +79,30 @@ StateTemplates::StateTemplates(EventChannels* channels) : _channels(channels)
         Add<Sprout::ProfileState, Sprout::ProfileView>("_profileState", "ProfileState", true);
         Add<Sprout::Avatar::AvatarDesignerState, Sprout::Avatar::AvatarDesignerView>("_avatarDesignerState", "AvatarDesignerState", false);
         Add<Sprout::Levels::ActivityLevelSpace::ActivityLevelState, Sprout::Levels::ActivityLevelSpace::ActivityLevelView>("_activityLevelState", "ActivityLevelState", false);
-        Add<Sprout::Levels::ChallengeLevelSpace::ChallengeLevelState, Sprout::Levels::ChallengeLevelSpace::ChallengeLevelView>("_challengeLevelState", "ChallengeLevelState", false);
-        Add<Sprout::Levels::CrosswordLevelSpace::CrosswordLevelState, Sprout::Levels::CrosswordLevelSpace::CrosswordLevelView>("_crosswordLevelState", "CrosswordLevelState", false);
-        Add<Sprout::Levels::DragAndDropLevelSpace::DragAndDropLevelState, Sprout::Levels::DragAndDropLevelSpace::DragAndDropLevelView>("_dragAndDropLevelState", "DragAndDropLevelState", false);
+        Add<Sprout::Levels::ChallengeLevelSpace::ChallengeLevelState>("_challengeLevelState", "ChallengeLevelState", Sprout::Levels::ChallengeLevelSpace::ChallengeLevelView::Template(_channels));
+        Add<Sprout::Levels::CrosswordLevelSpace::CrosswordLevelState>("_crosswordLevelState", "CrosswordLevelState", Sprout::Levels::CrosswordLevelSpace::CrosswordLevelView::Template(_channels));
+        Add<Sprout::Levels::DragAndDropLevelSpace::DragAndDropLevelState>("_dragAndDropLevelState", "DragAndDropLevelState", Sprout::Levels::DragAndDropLevelSpace::DragAndDropLevelView::Template(_channels));
         Add<Sprout::Levels::EndLevelSpace::EndLevelState>("_endLevelState", "EndLevelState", Sprout::Levels::EndLevelSpace::EndLevelView::Template(_channels));
-        Add<Sprout::Levels::FindSetLevelSpace::FindSetLevelState, Sprout::Levels::FindSetLevelSpace::FindSetLevelView>("_findSetLevelState", "FindSetLevelState", false);
+        Add<Sprout::Levels::FindSetLevelSpace::FindSetLevelState>("_findSetLevelState", "FindSetLevelState", Sprout::Levels::FindSetLevelSpace::FindSetLevelView::Template(_channels));
         Add<Sprout::Levels::IdentificationLevelSpace::IdentificationLevelState>("_identificationLevelState", "IdentificationLevelState", Sprout::Levels::IdentificationLevelSpace::IdentificationLevelView::Template(_channels));
-        Add<Sprout::Levels::MazeLevelSpace::MazeLevelState, Sprout::Levels::MazeLevelSpace::MazeLevelView>("_mazeLevelState", "MazeLevelState", false);
-        Add<Sprout::Levels::MeditationLevelSpace::MeditationLevelState, Sprout::Levels::MeditationLevelSpace::MeditationLevelView>("_meditationLevelState", "MeditationLevelState", false);
+        Add<Sprout::Levels::MazeLevelSpace::MazeLevelState>("_mazeLevelState", "MazeLevelState", Sprout::Levels::MazeLevelSpace::MazeLevelView::Template(_channels));
+        Add<Sprout::Levels::MeditationLevelSpace::MeditationLevelState>("_meditationLevelState", "MeditationLevelState", Sprout::Levels::MeditationLevelSpace::MeditationLevelView::Template(_channels));
         Add<Sprout::Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelState>("_multipleChoicesLevelState", "MultipleChoicesLevelState", Sprout::Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelView::Template(_channels));
         Add<Sprout::Levels::PreviewLevelSpace::PreviewLevelState>("_previewLevelState", "PreviewLevelState", Sprout::Levels::PreviewLevelSpace::PreviewLevelView::Template(_channels));
         Add<Sprout::Levels::QuizLevelSpace::QuizLevelState>("_quizLevelState", "QuizLevelState", Sprout::Levels::QuizLevelSpace::QuizLevelView::Template(_channels));
-        Add<Sprout::Levels::SortLevelSpace::SortLevelState, Sprout::Levels::SortLevelSpace::SortLevelView>("_sortLevelState", "SortLevelState", false);
+        Add<Sprout::Levels::SortLevelSpace::SortLevelState>("_sortLevelState", "SortLevelState", Sprout::Levels::SortLevelSpace::SortLevelView::Template(_channels));
         Add<Sprout::Levels::SwipeLevelSpace::SwipeLevelState>("_swipeLevelState", "SwipeLevelState", Sprout::Levels::SwipeLevelSpace::SwipeLevelView::Template(_channels));
         Add<Sprout::Levels::TakePictureLevelSpace::TakePictureLevelState, Sprout::Levels::TakePictureLevelSpace::TakePictureLevelView>("_takePictureLevelState", "TakePictureLevelState", false);
-        Add<Sprout::Levels::TrainLevelSpace::TrainLevelState, Sprout::Levels::TrainLevelSpace::TrainLevelView>("_trainLevelState", "TrainLevelState", false);
+        Add<Sprout::Levels::TrainLevelSpace::TrainLevelState>("_trainLevelState", "TrainLevelState", Sprout::Levels::TrainLevelSpace::TrainLevelView::Template(_channels));
         Add<Sprout::Levels::VideoLevelSpace::VideoLevelState>("_videoLevelState", "VideoLevelState", Sprout::Levels::VideoLevelSpace::VideoLevelView::Template(_channels));
         Add<Sprout::Levels::VoteLevelSpace::VoteLevelState, Sprout::Levels::VoteLevelSpace::VoteLevelView>("_voteLevelState", "VoteLevelState", false);
         Add<Sprout::Levels::YNLevelSpace::YNLevelState>("_ynLevelState", "YNLevelState", Sprout::Levels::YNLevelSpace::YNLevelView::Template(_channels));
-        Add<Sprout::Levels::ReconstitutionLevelSpace::ReconstitutionLevelState, Sprout::Levels::ReconstitutionLevelSpace::ReconstitutionLevelView>("_reconstitutionLevelState", "ReconstitutionLevelState", false);
+        Add<Sprout::Levels::ReconstitutionLevelSpace::ReconstitutionLevelState>("_reconstitutionLevelState", "ReconstitutionLevelState", Sprout::Levels::ReconstitutionLevelSpace::ReconstitutionLevelView::Template(_channels));
         Add<Sprout::Levels::QuestionnaireLevelSpace::QuestionnaireLevelState>("_questionnaireLevelState", "QuestionnaireLevelState", Sprout::Levels::QuestionnaireLevelSpace::QuestionnaireLevelView::Template(_channels));
         Add<Sprout::Levels::CarouselLevelSpace::CarouselLevelState, Sprout::Levels::CarouselLevelSpace::CarouselLevelView>("_carouselLevelState", "CarouselLevelState", false);
-        Add<Sprout::Levels::ImageMatchingLevelSpace::ImageMatchingLevelState, Sprout::Levels::ImageMatchingLevelSpace::ImageMatchingLevelView>("_imageMatchingLevelState", "ImageMatchingLevelState", false);
-        Add<Sprout::Levels::MemoryLevelSpace::MemoryLevelState, Sprout::Levels::MemoryLevelSpace::MemoryLevelView>("_memoryLevelState", "MemoryLevelState", false);
-        Add<Sprout::Levels::ClickImageLevelSpace::ClickImageLevelState, Sprout::Levels::ClickImageLevelSpace::ClickImageLevelView>("_clickImageLevelState", "ClickImageLevelState", false);
+        Add<Sprout::Levels::ImageMatchingLevelSpace::ImageMatchingLevelState>("_imageMatchingLevelState", "ImageMatchingLevelState", Sprout::Levels::ImageMatchingLevelSpace::ImageMatchingLevelView::Template(_channels));
+        Add<Sprout::Levels::MemoryLevelSpace::MemoryLevelState>("_memoryLevelState", "MemoryLevelState", Sprout::Levels::MemoryLevelSpace::MemoryLevelView::Template(_channels));
+        Add<Sprout::Levels::ClickImageLevelSpace::ClickImageLevelState>("_clickImageLevelState", "ClickImageLevelState", Sprout::Levels::ClickImageLevelSpace::ClickImageLevelView::Template(_channels));
 }
 
 State* StateTemplates::GetState(std::type_index type, Engine::Scene& scene) const

@@ -136,13 +136,16 @@ protected:
     }
 };
 
-TEST_F(SampleCatalogueTest, HoldsOneProgrammeOfTwoThemesOfTwoModulesEachEndingWithAnEndLevel)
+TEST_F(SampleCatalogueTest, HoldsAProgrammeOfTwoThemesOfTwoModulesEachEndingWithAnEndLevelAndTheGamesProgramme)
 {
     EXPECT_EQ(appData->ApplType(), AppType::School);
     EXPECT_EQ(appData->BackgroundColor(), Engine::Color::FromHex("#F7F2E8"));
     EXPECT_NE(appData->BoyAvatar(), nullptr);
     EXPECT_NE(appData->GirlAvatar(), nullptr);
-    ASSERT_EQ(appData->Programmes().size(), 1u);
+    ASSERT_EQ(appData->Programmes().size(), 2u);
+    // The game levels' programme, whose themes the game levels bring.
+    EXPECT_EQ(appData->Programmes()[1]->Prefix(), "P02");
+    EXPECT_NE(appData->Programmes()[1]->Icon(), nullptr);
     const auto& programme = appData->Programmes()[0];
     EXPECT_EQ(programme->Prefix(), "P01");
     EXPECT_NE(programme->Icon(), nullptr);

@@ -1,10 +1,18 @@
 #pragma once
 
 #include "app/Scripts/View.h"
+#include "engine/Core/Template.h"
+
+namespace Sprout {
+class EventChannels;
+}
 
 namespace Sprout::Levels::ClickImageLevelSpace {
 
-// What the ClickImageLevel screen draws.
-class ClickImageLevelView : public Sprout::View {};
+// What the click-on-the-picture screen draws.
+class ClickImageLevelView : public Sprout::View {
+public:
+    static Engine::Template Template(Sprout::EventChannels* channels);
+};
 
 } // namespace Sprout::Levels::ClickImageLevelSpace
