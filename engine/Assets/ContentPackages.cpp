@@ -149,7 +149,7 @@ struct ContentPackages::State {
     // The server's catalogue, kept in the cache; the cached one when the server's cannot be had.
     static void FetchCatalogue(const std::shared_ptr<State>& self, const std::string& label, CatalogueDone done)
     {
-        HttpRequest::Get(FileUrl(self->server, label, PackageCatalogue::FileName), [label, done](const HttpRequest& request) {
+        auto fetched = [label, done](const HttpRequest& request) {
             std::optional<PackageCatalogue> catalogue;
             std::string error = "cannot fetch the catalogue of content package " + label + ": " + request.Error();
             if (request.Succeeded()) {
@@ -167,7 +167,8 @@ struct ContentPackages::State {
             if (catalogue)
                 Log::Warning(error + "; the cached catalogue serves");
             done(std::move(catalogue), error);
-        });
+        };
+        HttpRequest::Get(FileUrl(self->server, label, PackageCatalogue::FileName), fetched, {}, PackageCatalogue::MaxBytes);
     }
 
     // Fetches one file into the cache; it is kept only if its size and digest match the catalogue.

@@ -25,6 +25,9 @@ struct PackageFile {
 class PackageCatalogue {
 public:
     static constexpr const char* FileName = "catalogue.json";
+    // The longest catalogue fetched: a few thousand files' entries. A longer answer is no
+    // catalogue and is cut off at once rather than held in memory.
+    static constexpr std::uint64_t MaxBytes = 1024 * 1024;
 
     // Reads a catalogue; the package's label is for the log. An entry whose name would leave the
     // package's folder, or whose size or digest is malformed, is logged and skipped. Empty, with

@@ -10,6 +10,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSaveFile>
+#include <QTimer>
 #include <QUrl>
 
 #include "engine/Core/Log.h"
@@ -30,13 +31,21 @@ QNetworkAccessManager* Manager()
 }
 } // namespace
 
+namespace {
+// The most an answer keeps waiting in the network layer, and the piece it is read in.
+constexpr qint64 ReadBufferBytes = 1024 * 1024;
+constexpr qint64 PieceBytes = 64 * 1024;
+} // namespace
+
 struct HttpRequest::Impl {
     QPointer<QNetworkReply> reply;
     std::unique_ptr<QSaveFile> file;
     std::string fileError;
     bool tooLarge = false;
+    bool tooSlow = false;
     bool cancelled = false;
     bool finishing = false;
+    std::uint64_t paceStart = 0; // what had arrived when the current pace window began
 };
 
 HttpRequest::HttpRequest(std::string url, std::string filePath, Callback onCompleted, Callback onProgress,
@@ -91,10 +100,26 @@ std::shared_ptr<HttpRequest> HttpRequest::Start(std::shared_ptr<HttpRequest> req
     }
 
     QNetworkRequest question(url);
-    const int timeout = Settings::GetInt(TransferTimeoutKey, DefaultTransferTimeoutMs);
-    question.setTransferTimeout(timeout > 0 ? timeout : DefaultTransferTimeoutMs);
+    int timeout = Settings::GetInt(TransferTimeoutKey, DefaultTransferTimeoutMs);
+    timeout = timeout > 0 ? timeout : DefaultTransferTimeoutMs;
+    question.setTransferTimeout(timeout);
     QNetworkReply* reply = manager->get(question);
+    reply->setReadBufferSize(ReadBufferBytes);
     self._impl->reply = reply;
+    // Once bytes arrive, each transfer time-out must bring the minimum rate's worth.
+    const int rate = Settings::GetInt(MinimumRateKey, DefaultMinimumRate);
+    const std::uint64_t paceBytes = static_cast<std::uint64_t>(std::max(rate, 0)) * static_cast<std::uint64_t>(timeout) / 1000;
+    auto* pace = new QTimer(reply);
+    pace->setInterval(timeout);
+    QObject::connect(pace, &QTimer::timeout, reply, [request, reply, paceBytes] {
+        HttpRequest& r = *request;
+        if (r._bytesReceived - r._impl->paceStart < paceBytes) {
+            r._impl->tooSlow = true;
+            reply->abort();
+            return;
+        }
+        r._impl->paceStart = r._bytesReceived;
+    });
     auto cutOff = [request, reply] {
         request->_impl->tooLarge = true;
         reply->abort();
@@ -110,26 +135,35 @@ std::shared_ptr<HttpRequest> HttpRequest::Start(std::shared_ptr<HttpRequest> req
                 request->_onProgress(*request);
         });
     };
-    auto receive = [request, reply, cutOff] {
+    auto receive = [request, reply, cutOff, pace] {
         // An aborted reply is closed and has nothing more to give.
         if (!reply->isOpen())
             return;
         HttpRequest& r = *request;
-        // Nothing past the limit is read: the answer is refused as soon as it passes it.
-        const qint64 room = static_cast<qint64>(std::min<std::uint64_t>(r._maxBytes - r._bytesReceived + 1, 1u << 30));
-        const QByteArray data = reply->read(room);
-        if (data.isEmpty())
-            return;
-        if (r._bytesReceived + static_cast<std::uint64_t>(data.size()) > r._maxBytes)
-            return cutOff();
-        r._bytesReceived += static_cast<std::uint64_t>(data.size());
-        if (r._impl->file) {
-            if (r._impl->fileError.empty() && r._impl->file->write(data) != data.size()) {
-                r._impl->fileError = "cannot write " + r._filePath + ": " + r._impl->file->errorString().toStdString();
-                reply->abort();
+        if (!pace->isActive() && reply->bytesAvailable() > 0) {
+            r._impl->paceStart = r._bytesReceived;
+            pace->start();
+        }
+        // Read in pieces; nothing past the limit is read: the answer is refused as soon as it
+        // passes it.
+        char piece[PieceBytes];
+        for (;;) {
+            const qint64 room = static_cast<qint64>(std::min<std::uint64_t>(r._maxBytes - r._bytesReceived + 1, PieceBytes));
+            const qint64 size = reply->read(piece, room);
+            if (size <= 0)
+                return;
+            if (r._bytesReceived + static_cast<std::uint64_t>(size) > r._maxBytes)
+                return cutOff();
+            r._bytesReceived += static_cast<std::uint64_t>(size);
+            if (r._impl->file) {
+                if (r._impl->file->write(piece, size) != size) {
+                    r._impl->fileError = "cannot write " + r._filePath + ": " + r._impl->file->errorString().toStdString();
+                    reply->abort();
+                    return;
+                }
+            } else {
+                r._bytes.insert(r._bytes.end(), piece, piece + size);
             }
-        } else {
-            r._bytes.insert(r._bytes.end(), data.begin(), data.end());
         }
     };
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [receive, postProgress] {
@@ -142,8 +176,9 @@ std::shared_ptr<HttpRequest> HttpRequest::Start(std::shared_ptr<HttpRequest> req
             return cutOff();
         postProgress();
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [request, reply, receive] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [request, reply, receive, pace] {
         receive();
+        pace->stop();
         HttpRequest& r = *request;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QNetworkReply::NetworkError error = reply->error();
@@ -154,6 +189,8 @@ std::shared_ptr<HttpRequest> HttpRequest::Start(std::shared_ptr<HttpRequest> req
         } else if (r._impl->tooLarge) {
             Finish(request, HttpResult::TooLarge, status,
                    "the answer is longer than the " + std::to_string(r._maxBytes) + " bytes allowed");
+        } else if (r._impl->tooSlow) {
+            Finish(request, HttpResult::ConnectionError, status, "the answer arrives slower than the minimum rate");
         } else if (error == QNetworkReply::OperationCanceledError && r._impl->cancelled) {
             Finish(request, HttpResult::Cancelled, status, "cancelled");
         } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {

@@ -27,12 +27,16 @@ enum class HttpResult {
 // completion are delivered through the main-thread queue, never inside the call that started it.
 //
 // No request waits for ever or grows without end: one that receives nothing for the transfer
-// time-out fails with a connection error, and an answer longer than its limit is cut off at once
-// and fails as too large. Both are stored settings, read when a request starts.
+// time-out, or, once bytes arrive, less than the minimum rate's worth in any transfer time-out (a
+// trickle), fails with a connection error, and an answer longer than its limit is cut off at once
+// and fails as too large. The answer is read in bounded pieces as it arrives, so a download's
+// memory stays small however long the answer. All are stored settings, read when a request starts.
 class HttpRequest {
 public:
     static constexpr const char* TransferTimeoutKey = "http_transfer_timeout_ms";
     static constexpr int DefaultTransferTimeoutMs = 30000;
+    static constexpr const char* MinimumRateKey = "http_minimum_rate_bytes_per_s";
+    static constexpr int DefaultMinimumRate = 1024;
     // The limit of an answer whose size the caller does not know.
     static constexpr const char* SizeLimitKey = "download_size_limit_bytes";
     static constexpr int DefaultSizeLimitBytes = 1024 * 1024 * 1024;

@@ -193,6 +193,10 @@ void TestHttpServer::Respond(int connection)
                 // thread would spend itself discarding what comes after it gave up.
                 while (!_stopping && send(connection, body.data(), body.size(), MSG_NOSIGNAL) > 0)
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            } else if (how == Misbehaviour::Trickle) {
+                SendAll(connection, "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n");
+                while (!_stopping && send(connection, "x", 1, MSG_NOSIGNAL) > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
             } else {
                 HoldOpen(connection);
             }

@@ -30,6 +30,7 @@ public:
         Silent,  // takes the request and never answers
         Stall,   // sends the headers and the body given, announces more, then nothing, never closing
         Endless, // sends the body given over and over (a piece a millisecond), announcing no length
+        Trickle, // sends one byte every 20 milliseconds, announcing no length, never closing
     };
     void Misbehave(const std::string& path, Misbehaviour how, std::string body = {});
     int Requests(const std::string& path) const;

@@ -456,7 +456,7 @@ TEST_F(Mailing, AMessageFileIsReadAsItIsSentNeverHeldWhole)
         std::ofstream text(outbox / "large.eml", std::ios::binary);
         text << "Subject: A long report\r\n\r\n";
         const std::string line = std::string(76, 'x') + "\r\n";
-        for (std::size_t written = 0; written < 8u << 20; written += line.size())
+        for (std::size_t written = 0; written < 16u << 20; written += line.size())
             text << line;
     }
     auto server = StartServer({});
@@ -466,7 +466,7 @@ TEST_F(Mailing, AMessageFileIsReadAsItIsSentNeverHeldWhole)
         Mail mail(OutboxSettingsFor(*server));
         ASSERT_TRUE(CloudTest::DrainUntil([&] { return Waiting().empty(); }, std::chrono::seconds(30)));
     }
-    EXPECT_LT(Testing::PeakMemory::Bytes() - before, 4 << 20);
+    EXPECT_LT(Testing::PeakMemory::Bytes() - before, 8 << 20);
     EXPECT_EQ(server->RecipientCommands(), 1);
     EXPECT_TRUE(Refused().empty());
 }

@@ -322,6 +322,18 @@ INSTANTIATE_TEST_SUITE_P(Packages, PackageFailureTest,
                                            FailureCase{"NoServerAndNothingCached", "programme05", true, false, false}),
                          [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
+TEST_F(ContentPackagesTest, AnEndlessCatalogueIsCutOffAtWhatACatalogueCanBe)
+{
+    server.Misbehave("/packages/programme06/catalogue.json", Testing::TestHttpServer::Misbehaviour::Endless,
+                     std::string(64 * 1024, ' '));
+    Engine::ContentPackages packages(ServerAddress());
+    auto location = Located(packages, "programme06");
+    EXPECT_FALSE(location->Succeeded());
+    EXPECT_NE(location->Error().find("longer than the " + std::to_string(Engine::PackageCatalogue::MaxBytes)),
+              std::string::npos)
+        << location->Error();
+}
+
 TEST_F(ContentPackagesTest, NamesThatWouldLeaveTheirFolderAreRefusedAndSkipped)
 {
     Engine::ContentPackages packages(ServerAddress());

@@ -10,6 +10,7 @@
 #include "engine/Net/HttpRequest.h"
 #include "engine/Platform/DataFolder.h"
 #include "engine/Platform/Settings.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/TemporaryDataFolder.h"
 #include "tests/support/RealTimeWait.h"
 #include "tests/support/SceneTest.h"
@@ -110,6 +111,7 @@ protected:
         server.Misbehave("/silent.bin", Misbehaviour::Silent);
         server.Misbehave("/stalled.bin", Misbehaviour::Stall, Body(1000));
         server.Misbehave("/endless.bin", Misbehaviour::Endless, Body(16 * 1024));
+        server.Misbehave("/trickle.bin", Misbehaviour::Trickle);
     }
 };
 
@@ -149,6 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HttpResult::ConnectionError, 200},
         FailureCase{"EndlessAnswer", [](const Testing::TestHttpServer& s) { return s.Url() + "/endless.bin"; },
                     HttpResult::TooLarge, 200},
+        FailureCase{"TricklingAnswer", [](const Testing::TestHttpServer& s) { return s.Url() + "/trickle.bin"; },
+                    HttpResult::ConnectionError, 200},
         FailureCase{"AnnouncedTooLarge", [](const Testing::TestHttpServer& s) { return s.Url() + "/large.bin"; },
                     HttpResult::TooLarge, 200},
         FailureCase{"NobodyListens", [](const Testing::TestHttpServer&) { return Testing::TestHttpServer::UnreachableUrl() + "/a"; },
@@ -174,6 +178,23 @@ TEST_F(HttpRequestTest, AnAnswerLongerThanItsRequestAllowsIsCutOff)
     EXPECT_EQ(file->Result(), HttpResult::TooLarge);
     EXPECT_FALSE(std::filesystem::exists(target));
     EXPECT_EQ(exact->Result(), HttpResult::Success);
+}
+
+TEST_F(HttpRequestTest, AnEndlessDownloadGoesToItsFileInPiecesUntilItsLimit)
+{
+    server.Misbehave("/endless.bin", Testing::TestHttpServer::Misbehaviour::Endless, Body(1024 * 1024));
+    const std::filesystem::path target = std::filesystem::path(folder.Path()) / "video.mp4";
+    Testing::PeakMemory::Reset();
+    const std::int64_t before = Testing::PeakMemory::Bytes();
+    auto download = HttpRequest::Download(server.Url() + "/endless.bin", target.string(), {}, {}, 192 * 1024 * 1024);
+    auto catalogue = HttpRequest::Get(server.Url() + "/endless.bin", {}, {}, 1024 * 1024);
+    ASSERT_TRUE(Finish(download));
+    ASSERT_TRUE(Finish(catalogue));
+    EXPECT_EQ(download->Result(), HttpResult::TooLarge);
+    EXPECT_EQ(catalogue->Result(), HttpResult::TooLarge);
+    EXPECT_GT(download->BytesReceived(), 128u * 1024 * 1024);
+    EXPECT_LT(Testing::PeakMemory::Bytes() - before, 24 * 1024 * 1024);
+    EXPECT_FALSE(std::filesystem::exists(target));
 }
 
 TEST_F(HttpRequestTest, CancelEndsTheRequestAsCancelledAndWritesNoFile)
