@@ -14,7 +14,7 @@ class PostgresResetMailer;
 
 // The document database and the accounts of one store, opened from its connection text, so that
 // a program chooses its store by a setting alone:
-//     "sqlite:PATH" or a plain PATH          the embedded file (its folder is made when missing)
+//     "sqlite:PATH" or a plain PATH          the embedded file, in a folder that exists
 //     "postgresql://USER@HOST[:PORT]/DB"     a school's server (also "postgres://", with libpq's
 //                                            parameters such as "?sslmode=verify-full")
 struct CloudStore {

@@ -17,6 +17,6 @@ CollectionReference Database::Collection(const std::string& id) const
     return _client->Collection(id, PathSegment::Check(id, {}));
 }
 
-Task<DependencyStatus> Database::CheckDependencies() const { return _client->CheckDependencies(); }
+Task<DependencyReport> Database::CheckDependencies() const { return _client->CheckDependencies(); }
 
 } // namespace Cloud

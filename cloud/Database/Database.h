@@ -38,8 +38,9 @@ public:
     Database& operator=(const Database&) = delete;
 
     CollectionReference Collection(const std::string& id) const;
-    // Whether the backend can serve; never faults (an unavailable store is a status, logged).
-    Task<DependencyStatus> CheckDependencies() const;
+    // Whether the backend can serve, and why not; never faults (an unavailable store is a status,
+    // logged).
+    Task<DependencyReport> CheckDependencies() const;
 
 private:
     std::shared_ptr<DatabaseClient> _client;

@@ -169,19 +169,19 @@ ListenerRegistration DatabaseClient::Listen(std::shared_ptr<ListenerState> liste
     return ListenerRegistration(listener);
 }
 
-Task<DependencyStatus> DatabaseClient::CheckDependencies()
+Task<DependencyReport> DatabaseClient::CheckDependencies()
 {
-    TaskSource<DependencyStatus> source;
+    TaskSource<DependencyReport> source;
     auto check = [this, source] {
         const DependencyReport report = _backend->CheckDependencies();
         if (report.Status != DependencyStatus::Available)
             Engine::Log::Error("The database is not available (" + std::string(ToString(report.Status)) +
                                "): " + report.Detail);
-        source.SetResult(report.Status);
+        source.SetResult(report);
     };
     if (_closed || !_operations.Post({ReadAccess, [check](DatabaseSession&) { check(); },
                                       [check](const std::string&) { check(); }}))
-        source.SetResult(DependencyStatus::UnavailableOther);
+        source.SetResult({DependencyStatus::UnavailableOther, "The database client is closed"});
     return source.GetTask();
 }
 

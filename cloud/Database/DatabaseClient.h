@@ -41,7 +41,7 @@ public:
     Task<void> Update(const std::string& path, const std::string& field, Value value);
     Task<void> Delete(const std::string& path);
     ListenerRegistration Listen(std::shared_ptr<ListenerState> listener);
-    Task<DependencyStatus> CheckDependencies();
+    Task<DependencyReport> CheckDependencies();
 
 private:
     // Runs the job on a worker with its session, or fails with why there is none.

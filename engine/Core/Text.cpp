@@ -277,6 +277,11 @@ std::size_t Text::Utf16Length(std::string_view text)
     return static_cast<std::size_t>(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).size());
 }
 
+std::string Text::OneLine(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).simplified().toStdString();
+}
+
 std::string Text::FirstCharacter(std::string_view text)
 {
     const QString unicode = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -53,6 +53,8 @@ public:
     static std::size_t Utf16Length(std::string_view text);
     // The first character (Unicode code point) of a UTF-8 text; empty for an empty text.
     static std::string FirstCharacter(std::string_view text);
+    // The text on one line: every run of spaces, tabs and line breaks one space, none at the ends.
+    static std::string OneLine(std::string_view text);
 };
 
 } // namespace Engine

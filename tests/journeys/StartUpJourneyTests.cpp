@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <typeinfo>
+#include <vector>
 
 #include "app/Events/Scripts/EventChannels.h"
 #include "app/Plugins/Analytics/Scripts/LogEvent.h"
@@ -126,6 +129,19 @@ protected:
                 return button;
         }
         return nullptr;
+    }
+
+    // The texts of the popup on show, top to bottom.
+    std::vector<std::string> PopupTexts() const
+    {
+        std::vector<std::string> texts;
+        const Engine::SceneObject* popup = app->Canvas().Object().FindChild("PopupCanvas");
+        if (!popup->ActiveInHierarchy())
+            return texts;
+        for (Engine::Label* label : popup->GetComponentsInChildren<Engine::Label>())
+            if (label->Object().ActiveInHierarchy() && !label->Text().empty())
+                texts.push_back(label->Text());
+        return texts;
     }
 
     static const char* Weekday()
@@ -325,6 +341,63 @@ TEST_F(StartUpJourney, MissingOrUnreadableBuildNumbersSkipTheCheckAndRouteAnyway
     ASSERT_TRUE(WaitFor([&] { return Shows<AuthenticationState>(); }));
     EXPECT_EQ(PopupButton("Download"), nullptr);
     EXPECT_GE(log.Count(Engine::LogLevel::Warning), 1);
+}
+
+TEST_F(StartUpJourney, AStoreThatCannotBeOpenedOrReachedSaysWhyOnScreenAndIsTriedAgain)
+{
+    Engine::Settings::SetInt(LoadingController::SkippedInitialDownloadKey, 1);
+    const std::string missing = data.Path() + "/no-such-folder";
+    struct Case {
+        std::string name;
+        std::string store;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"missing-folder", "sqlite:" + missing + "/cloud.db", "The folder " + missing + " of the database does not exist"},
+        {"unreachable-server", "postgresql://sprout_client:secret@127.0.0.1:1/sprout", "Cannot reach the database server"},
+    };
+    for (const Case& c : cases) {
+        host.reset();
+        app.reset();
+        cloud.reset();
+        std::string error;
+        cloud = CloudConnection::Open(c.store, error);
+        ASSERT_NE(cloud, nullptr) << error;
+        Launch();
+        ASSERT_TRUE(WaitFor([&] { return PopupButton("TRY AGAIN") != nullptr && !loading->IsShown(); })) << c.name;
+        host->Step();
+        const std::vector<std::string> texts = PopupTexts();
+        ASSERT_GE(texts.size(), 3u) << c.name;
+        EXPECT_EQ(texts[0], "Sprout cannot reach its data") << c.name;
+        EXPECT_NE(texts[2].find(c.reason), std::string::npos) << c.name << ": " << texts[2];
+        EXPECT_EQ(texts[2].find("secret"), std::string::npos) << "no password on screen";
+        EXPECT_EQ(OnShow(), nullptr) << c.name << ": nothing behind it that needs the store";
+        for (const auto& [size, width, height] : {std::tuple{"phone", 540, 960}, std::tuple{"wide", 1920, 1080}}) {
+            app->Canvas().SetScreenSize(width, height);
+            host->Step();
+            EXPECT_TRUE(host->Screenshot((std::filesystem::temp_directory_path() / ("sprout-store-" + c.name + "-" + size + ".png")).string()));
+        }
+        app->Canvas().SetScreenSize(1080, 1920);
+        host->Step();
+        EXPECT_FALSE(std::filesystem::exists(missing)) << "nothing is made on a guess";
+    }
+
+    // Tried again once the folder is there: the start goes on to the role choice.
+    host.reset();
+    app.reset();
+    cloud.reset();
+    std::string error;
+    cloud = CloudConnection::Open(cases[0].store, error);
+    Launch();
+    ASSERT_TRUE(WaitFor([&] { return PopupButton("TRY AGAIN") != nullptr && !loading->IsShown(); }));
+    host->Step();
+    std::filesystem::create_directory(missing);
+    ASSERT_TRUE(host->Tap(PopupButton("TRY AGAIN")->Object()));
+    ASSERT_TRUE(WaitFor([&] { return Shows<AuthenticationState>(); }));
+    host->Step(3);
+    EXPECT_EQ(PopupButton("TRY AGAIN"), nullptr);
+    EXPECT_TRUE(PopupTexts().empty()) << ::testing::PrintToString(PopupTexts());
+    EXPECT_TRUE(std::filesystem::exists(missing + "/cloud.db"));
 }
 
 } // namespace

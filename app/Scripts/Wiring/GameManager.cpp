@@ -1,6 +1,7 @@
 #include "app/Scripts/Wiring/GameManager.h"
 
 #include <charconv>
+#include <utility>
 
 #include "app/Events/Scripts/EventChannels.h"
 #include "app/Plugins/Analytics/Scripts/LogEvent.h"
@@ -22,6 +23,7 @@
 #include "engine/Assets/TextResources.h"
 #include "engine/Core/Guard.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Text.h"
 #include "engine/Core/Time.h"
 #include "engine/Platform/Browser.h"
 #include "engine/Platform/OnScreenKeyboard.h"
@@ -69,6 +71,7 @@ void GameManager::Awake() { AppInitialization(); }
 void GameManager::OnDestroy()
 {
     _databaseLoaded.Reset();
+    _cloudUnavailable.Reset();
     _cloudLoader.reset();
 }
 
@@ -102,7 +105,30 @@ void GameManager::InitializeDatabase()
     _cloudLoader = std::make_unique<CloudLoader>(IsDebugEnabled);
     _databaseLoaded = _cloudLoader->OnDatabaseLoaded.Subscribe(
         [this](const std::shared_ptr<CloudData>& bundle) { OnDatabaseLoaded(bundle); });
+    _cloudUnavailable = _cloudLoader->OnCloudUnavailable.Subscribe([this](const std::string& reason) { ShowCloudUnavailable(reason); });
     _cloudLoader->InitializeCloud();
+}
+
+void GameManager::ShowCloudUnavailable(const std::string& reason)
+{
+    // Nothing can be shown without the store: the reason is said, for whoever runs it, and the
+    // start is tried again when asked.
+    Engine::Handle<GameManager> self(this);
+    A::Popup()
+        ->WithTitle(Localization::GetString("database_unavailable_title"))
+        .WithSeparator(15)
+        .WithDescription(Localization::GetString("database_unavailable_description"))
+        .WithSeparator(15)
+        .WithDescription(Engine::Text::OneLine(reason)) // a server's reason may run over indented lines
+        .WithSeparator(15)
+        .WithButton(Localization::GetStringToUpper("retry"), [self] {
+            A::Popup()->WithLoading().Request();
+            if (GameManager* manager = self.Get()) {
+                manager->_retryingCloud = true;
+                manager->_cloudLoader->InitializeCloud();
+            }
+        })
+        .Request();
 }
 
 std::string GameManager::GetProgramList() const
@@ -119,6 +145,9 @@ void GameManager::OnDatabaseLoaded(const std::shared_ptr<CloudData>& bundle)
     if (IsDebugEnabled)
         Engine::Log::Info("Database loaded");
     _cloudData = bundle;
+    // The store answered after a retry: its wait goes before the routing shows anything.
+    if (std::exchange(_retryingCloud, false))
+        A::Popup()->Dismiss();
     if (bundle->CloudAppData) {
         const int warning = CheckAppVersion(*bundle).value_or(0);
         if (warning >= 1) {

@@ -69,12 +69,17 @@ private:
     void AppInitialization();
     void ShowNewVersionPopup(const std::shared_ptr<CloudData>& bundle, int warning);
     void LoadAppData(const std::shared_ptr<CloudData>& bundle);
+    // The store cannot be opened or reached: says why, with a way to try again.
+    void ShowCloudUnavailable(const std::string& reason);
     void InitializeAsTeacher(const CloudData& bundle);
     void InitializeAsStudent(const CloudData& bundle);
     void InitializeAsNotConnected(const CloudData& bundle);
 
     std::unique_ptr<CloudLoader> _cloudLoader;
     Engine::Subscription _databaseLoaded;
+    Engine::Subscription _cloudUnavailable;
+    // A retry of the store is waited for under a spinner.
+    bool _retryingCloud = false;
     // Answers of the stored student's two reads so far: after both, a record still missing means
     // the documents are gone.
     int _storedStudentAnswers = 0;

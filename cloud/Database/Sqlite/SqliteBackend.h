@@ -8,7 +8,7 @@
 namespace Cloud {
 
 struct SqliteSettings {
-    std::string Path{}; // the database file; its folder is created when missing
+    std::string Path{}; // the database file, in a folder that exists
     // How often a client with live listeners looks for changes of other processes when the system
     // cannot tell it of them (no file notifications).
     std::chrono::milliseconds PollInterval{2};

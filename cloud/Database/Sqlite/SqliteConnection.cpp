@@ -8,7 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -272,8 +271,11 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::string& path
     }
     const QString file = QString::fromStdString(path);
     const QFileInfo info(file);
-    if (!QDir().mkpath(info.absolutePath())) {
-        failure = {DependencyStatus::UnavailableOther, "Cannot create the folder of the database " + path};
+    // A folder that is not there is most likely a mistyped path: making it would hand the users an
+    // empty database, where every account and class code looks wrong.
+    if (!QFileInfo(info.absolutePath()).isDir()) {
+        failure = {DependencyStatus::UnavailableOther,
+                   "The folder " + info.absolutePath().toStdString() + " of the database does not exist"};
         return nullptr;
     }
 

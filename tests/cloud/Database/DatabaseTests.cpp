@@ -450,7 +450,7 @@ TEST(SqliteStore, ClientsOpeningANewFileAtTheSameMomentAllWork)
 
 TEST_P(StoreBehaviour, TheDependencyCheckAnswersAvailableForAFreshStore)
 {
-    EXPECT_EQ(Await(database->CheckDependencies()), DependencyStatus::Available);
+    EXPECT_EQ(Await(database->CheckDependencies()).Status, DependencyStatus::Available);
 }
 
 class DamagedStores : public DatabaseFixture {};
@@ -545,13 +545,25 @@ TEST_F(DatabaseFixture, AFileOfTheFirstVersionOpensWithItsDocumentsAndGoesOn)
     EXPECT_EQ(Number(path, "PRAGMA user_version"), 2);
 }
 
+TEST_F(DamagedStores, AFileInAFolderThatDoesNotExistIsRefusedAndNothingIsMade)
+{
+    const std::filesystem::path missing = folder.Path() / "no-such-folder";
+    Database elsewhere(std::make_shared<SqliteBackend>(SqliteSettings{(missing / "cloud.db").string()}));
+    const DependencyReport report = Await(elsewhere.CheckDependencies());
+    EXPECT_EQ(report.Status, DependencyStatus::UnavailableOther);
+    EXPECT_NE(report.Detail.find("The folder " + missing.string() + " of the database does not exist"), std::string::npos)
+        << report.Detail;
+    EXPECT_NE(AwaitFault(elsewhere.Collection("c").Document("d").Set({{"a", 1}})).find("does not exist"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
 TEST_F(DamagedStores, AFileThatIsNotADatabaseIsReportedAndLeftAlone)
 {
     const std::string path = folder.File("garbage.db");
     const std::string garbage(8192, 'x');
     std::ofstream(path, std::ios::binary) << garbage;
     Database damaged(std::make_shared<SqliteBackend>(SqliteSettings{path}));
-    EXPECT_EQ(Await(damaged.CheckDependencies()), DependencyStatus::UnavailableInvalid);
+    EXPECT_EQ(Await(damaged.CheckDependencies()).Status, DependencyStatus::UnavailableInvalid);
     EXPECT_NE(AwaitFault(damaged.Collection("c").Document("d").Get()).find("not a usable database"), std::string::npos);
     EXPECT_FALSE(AwaitFault(damaged.Collection("c").Document("d").Set({{"a", 1}})).empty());
     std::ifstream in(path, std::ios::binary);
@@ -563,7 +575,7 @@ TEST_F(DamagedStores, AnotherProgramsDatabaseIsRefusedUntouched)
     const std::string path = folder.File("foreign.db");
     RunSql(path, {"CREATE TABLE recipes(name TEXT)", "INSERT INTO recipes VALUES('soup')"});
     Database foreign(std::make_shared<SqliteBackend>(SqliteSettings{path}));
-    EXPECT_EQ(Await(foreign.CheckDependencies()), DependencyStatus::UnavailableInvalid);
+    EXPECT_EQ(Await(foreign.CheckDependencies()).Status, DependencyStatus::UnavailableInvalid);
     EXPECT_NE(AwaitFault(foreign.Collection("c").Get()).find("not a Sprout database"), std::string::npos);
     EXPECT_NE(AwaitFault(foreign.Collection("c").Document("d").Set({{"a", 1}})).find("not a Sprout database"),
               std::string::npos);
@@ -647,7 +659,7 @@ TEST_F(DatabaseFixture, AFolderThatCannotBeWrittenIsAPermissionsProblem)
     database.reset();
     std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     Database readOnly(Backend());
-    EXPECT_EQ(Await(readOnly.CheckDependencies()), DependencyStatus::UnavailableOther);
+    EXPECT_EQ(Await(readOnly.CheckDependencies()).Status, DependencyStatus::UnavailableOther);
     const std::string error = AwaitFault(readOnly.Collection("c").Document("d").Get());
     EXPECT_NE(error.find("permission"), std::string::npos) << error;
     std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);

@@ -56,7 +56,7 @@ TEST_F(FaultInjection, AHangingOperationStaysPendingWhileLaterOnesComplete)
 
 TEST_F(FaultInjection, TheDependencyCheckCanBeToldWhatToAnswer)
 {
-    EXPECT_EQ(Await(client.CheckDependencies()), DependencyStatus::Available);
+    EXPECT_EQ(Await(client.CheckDependencies()).Status, DependencyStatus::Available);
     faults->ReportDependencies({DependencyStatus::UnavailableOther, "Injected outage"});
-    EXPECT_EQ(Await(client.CheckDependencies()), DependencyStatus::UnavailableOther);
+    EXPECT_EQ(Await(client.CheckDependencies()).Status, DependencyStatus::UnavailableOther);
 }

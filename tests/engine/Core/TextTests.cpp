@@ -100,6 +100,13 @@ TEST(TextTest, LengthsAndFirstCharactersCountCharactersNotBytes)
     }
 }
 
+TEST(TextTest, OneLineJoinsLinesAndRunsOfBlanks)
+{
+    EXPECT_EQ(Text::OneLine("connection refused\n\tIs the server running?\n"), "connection refused Is the server running?");
+    EXPECT_EQ(Text::OneLine("  Zoé  et\r\nÉmile "), "Zoé et Émile");
+    EXPECT_EQ(Text::OneLine(" \n "), "");
+}
+
 } // namespace
 
 TEST(TextTest, CultureOrderPutsAccentedAndLowerCaseNamesAmongTheirLetters)

@@ -33,19 +33,19 @@ void CloudLoader::InitializeCloud()
     Cloud::Database* database = CloudClients::Database();
     if (!database) {
         Engine::Log::Error("Cloud dependencies are not resolved: no cloud database is open");
-        return;
+        return OnCloudUnavailable.Raise("No database is open");
     }
     database->CheckDependencies().ContinueWith([alive = std::weak_ptr<CloudLoader*>(_alive)](
-                                                   const Cloud::Task<Cloud::DependencyStatus>& check) {
+                                                   const Cloud::Task<Cloud::DependencyReport>& check) {
         auto loader = alive.lock();
         if (!loader)
             return;
         CloudLoader& self = **loader;
-        const Cloud::DependencyStatus status =
-            check.IsCompleted() ? check.Result() : Cloud::DependencyStatus::UnavailableOther;
-        if (status != Cloud::DependencyStatus::Available) {
-            Engine::Log::Error("Could not resolve all cloud dependencies: " + std::string(Cloud::ToString(status)));
-            return;
+        const Cloud::DependencyReport report =
+            check.IsCompleted() ? check.Result() : Cloud::DependencyReport{Cloud::DependencyStatus::UnavailableOther, check.Error()};
+        if (report.Status != Cloud::DependencyStatus::Available) {
+            Engine::Log::Error("Could not resolve all cloud dependencies: " + std::string(Cloud::ToString(report.Status)));
+            return self.OnCloudUnavailable.Raise(report.Detail.empty() ? std::string(Cloud::ToString(report.Status)) : report.Detail);
         }
         if (self._showDebug)
             Engine::Log::Info("Cloud dependencies are available");

@@ -25,9 +25,12 @@ public:
     CloudLoader& operator=(const CloudLoader&) = delete;
 
     Engine::Event<const std::shared_ptr<CloudData>&> OnDatabaseLoaded;
+    // The store cannot be opened or reached, and why: nothing is loaded until InitializeCloud is
+    // called again and the store answers.
+    Engine::Event<const std::string&> OnCloudUnavailable;
 
     // Checks the cloud client, reads the running platform's application data, then follows the
-    // signed-in account for the rest of the run. Called once.
+    // signed-in account for the rest of the run. Called once, and again after OnCloudUnavailable.
     void InitializeCloud();
     // Every teacher record, then every classroom record, then one bundle.
     void FetchAllTeachersAndClassrooms();
