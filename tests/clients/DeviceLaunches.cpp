@@ -41,6 +41,14 @@ protected:
         ASSERT_FALSE(device.empty() || store.empty()) << "SPROUT_DEVICE_FOLDER and SPROUT_SCHOOL_STORE name the launch's device";
         Launch(device, store);
     }
+    // A launch that failed tells the journey what the application logged on the way.
+    void TearDown() override
+    {
+        if (!HasFailure())
+            return;
+        for (const Testing::LogCapture::Line& line : log.Lines())
+            std::printf("log: %s\n", line.text.c_str());
+    }
     // The entries of the theme's modules, by title, once its tile is tapped.
     StudentArea::ModuleWrapper* Entry(const std::string& title) const
     {

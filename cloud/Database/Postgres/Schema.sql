@@ -311,6 +311,11 @@ LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, sprout 
 DECLARE
     caller_device text := current_setting('sprout.device', true);
 BEGIN
+    -- Joined already, by another of the device's connections: the join took back every note of
+    -- the code, also one that this connection made to join at the same time.
+    IF EXISTS (SELECT FROM sprout.joined_classrooms WHERE device = caller_device AND scope = 'classrooms/' || code) THEN
+        RETURN true;
+    END IF;
     IF NOT sprout.noted('join', code) THEN
         RAISE EXCEPTION 'A classroom code is tried only once the attempt is noted (sprout.note_attempt)';
     END IF;

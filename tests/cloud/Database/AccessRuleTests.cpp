@@ -304,6 +304,23 @@ TEST_F(AccessRules, AStudentDeviceJoinsAClassroomWhenItFirstReadsIt)
     EXPECT_FALSE(Read(*session, "teachers/t1"));
 }
 
+TEST_F(AccessRules, TwoConnectionsOfADeviceJoiningAtOnceBothReachTheClassroom)
+{
+    // A relaunched child's device reads the classroom and the child on two connections at once:
+    // both note the code, and the first join must not leave the second without its note.
+    const std::string key = RandomId::Secret(16);
+    ASSERT_EQ(Note(_device, key, "join", "AAAAA"), "");
+    ASSERT_EQ(Note(_device, key, "join", "AAAAA"), "");
+    EXPECT_EQ(Ask(_device, key, "SELECT sprout.join_classroom('AAAAA')").Rows, std::vector<std::string>{"t"});
+    const Answer second = Ask(_device, key, "SELECT sprout.join_classroom('AAAAA')");
+    EXPECT_EQ(second.Error, "");
+    EXPECT_EQ(second.Rows, std::vector<std::string>{"t"});
+    // Joined, the device needs no note to reach it again; another device still does.
+    EXPECT_EQ(Ask(_device, key, "SELECT sprout.join_classroom('AAAAA')").Rows, std::vector<std::string>{"t"});
+    EXPECT_NE(Ask(_device, RandomId::Secret(16), "SELECT sprout.join_classroom('AAAAA')").Error.find("only once the attempt is noted"),
+              std::string::npos);
+}
+
 TEST_F(AccessRules, EveryDeviceReadsTheApplicationDataAndNoneWritesIt)
 {
     for (const char* path : {"appData/Linux", "appData/Linux/drafts/next", "reports/r1"})
