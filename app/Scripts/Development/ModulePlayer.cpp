@@ -15,6 +15,7 @@
 #include "app/Plugins/Programmes/Scripts/TeacherFactory.h"
 #include "app/Plugins/Programmes/Scripts/Theme.h"
 #include "app/Plugins/Programmes/Scripts/ThemeData.h"
+#include "app/Plugins/StudentArea/Home/Scripts/HomeState.h"
 #include "app/Scripts/AppData.h"
 #include "app/Scripts/GameGenericData.h"
 #include "app/Scripts/Wiring/AppDataReader.h"
@@ -82,6 +83,12 @@ void ModulePlayer::Start()
     _teacher = TeacherFactory::Create(teacherRecord);
     std::shared_ptr<Sprout::Student> student = _teacher->Classrooms.at(0)->Students.at(0);
     _eventChannel->StudentEventChannel.StudentChanged(student);
+    // The module ends on the home, as a child's does: it shows this student's themes.
+    if (const auto& homeType = _eventChannel->StateEventChannel.HomeType)
+        _eventChannel->StateEventChannel.GetState(*homeType, [student](State* state) {
+            if (auto* home = dynamic_cast<HomeState*>(state))
+                home->Student = student;
+        });
 
     for (const auto& programme : student->Programmes) {
         for (const auto& theme : programme->Themes) {

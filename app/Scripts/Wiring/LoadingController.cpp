@@ -138,10 +138,10 @@ LoadingController* LoadingController::Build(Engine::Scene& scene, Engine::SceneO
     controller->_programDownloadPopupValidateBtn = question.first;
     controller->_programDownloadPopupCancelBtn = question.second;
     controller->_downloadFailedPopupObj = failure.object;
+    controller->_downloadFailedPopupTitle = failure.title;
     controller->_downloadFailedPopupDescr = failure.description;
     controller->_downloadFailedPopupRetryBtn = failure.first;
     controller->_downloadFailedPopupLaterBtn = failure.second;
-    failure.title->Object().SetActive(false);
     return controller;
 }
 
@@ -274,7 +274,12 @@ void LoadingController::ShowDownloadFailure()
 {
     Engine::Log::Warning("The content download ended with " + std::to_string(RemoteAssetsController::FailedItems) +
                          " items missing; it is offered again");
+    // A failed item counts as done for the bar, which is full by now: the bar and its megabytes
+    // would say that everything came.
+    _loadingFilling->SetFillAmount(0);
+    _loadingText->SetText("");
     if (_downloadFailedPopupObj) {
+        _downloadFailedPopupTitle->SetText(Localization::GetString("program_download_failed_title"));
         _downloadFailedPopupDescr->SetText(Localization::GetString("program_download_failed"));
         _downloadFailedPopupRetryBtn->SetText(Localization::GetString("retry"));
         _downloadFailedPopupLaterBtn->SetText(Localization::GetString("later"));

@@ -44,6 +44,7 @@ public:
     SproutButton* _programDownloadPopupCancelBtn = nullptr;
     // The panel that says a download failed, with its retry and later buttons.
     Engine::SceneObject* _downloadFailedPopupObj = nullptr;
+    Engine::Label* _downloadFailedPopupTitle = nullptr;
     Engine::Label* _downloadFailedPopupDescr = nullptr;
     SproutButton* _downloadFailedPopupRetryBtn = nullptr;
     SproutButton* _downloadFailedPopupLaterBtn = nullptr;

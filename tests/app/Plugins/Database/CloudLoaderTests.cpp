@@ -245,9 +245,21 @@ TEST_F(CloudLoaderTest, TheStartStopsWhenTheCloudIsUnavailableAndGoesOnWithoutAp
 {
     faults->ReportDependencies({Cloud::DependencyStatus::UnavailableOther, "no disk"});
     Start();
+    std::vector<std::string> reasons;
+    auto told = loader->OnCloudUnavailable.Subscribe([&](const std::string& reason) { reasons.push_back(reason); });
     const std::string unavailable = "Could not resolve all cloud dependencies: UnavailableOther";
     EXPECT_TRUE(DrainUntil([&] { return log.Count(Engine::LogLevel::Error, unavailable) == 1; }));
     AwaitBundles(0);
+    EXPECT_EQ(reasons, std::vector<std::string>{"no disk"});
+
+    // Tried again once the store serves: the start goes on.
+    faults->ReportDependencies({});
+    loader->InitializeCloud();
+    AwaitBundles(1);
+    EXPECT_EQ(reasons.size(), 1u);
+    bundles.clear();
+    loader.reset();
+    log.Clear();
 
     faults->Clear();
     faults->ReportDependencies({});

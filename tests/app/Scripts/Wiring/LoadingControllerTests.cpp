@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "app/Events/Scripts/EventChannels.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
@@ -25,6 +27,7 @@ class LoadingControllerTest : public Testing::AppSceneTest {
 protected:
     LoadingControllerTest()
     {
+        UseTexts("program_download_failed_title=Not everything came\n", "program_download_failed_title=Tout n'est pas arrivé\n");
         Engine::Settings::SetString(RemoteAssetsController::ContentServerKey, server.Url() + "/packages");
         Engine::Settings::SetString(RemoteAssetsController::VideoServerKey, server.Url() + "/");
         Relaunch();
@@ -111,6 +114,17 @@ TEST_F(LoadingControllerTest, AFailedDownloadSaysSoWithARetryAndTheQuestionComes
     EXPECT_TRUE(loading->IsShown());
     EXPECT_EQ(Engine::Settings::GetInt(LoadingController::AlreadyDownloadAppDataKey), 0);
     EXPECT_TRUE(loading->_downloadFailedPopupRetryBtn->Object().ActiveInHierarchy());
+    // The panel says what happened at its top, and the bar does not say that everything came.
+    EXPECT_TRUE(loading->_downloadFailedPopupTitle->Object().ActiveInHierarchy());
+    EXPECT_EQ(loading->_downloadFailedPopupTitle->Text(), "Not everything came");
+    EXPECT_EQ(Fill(), 0);
+    EXPECT_EQ(Text(), "");
+    for (const auto& [size, width, height] : {std::tuple{"phone", 540, 960}, std::tuple{"wide", 1920, 1080}}) {
+        app->Canvas().SetScreenSize(width, height);
+        host->Step();
+        EXPECT_TRUE(host->Screenshot((std::filesystem::temp_directory_path() / ("sprout-download-failed-" + std::string(size) + ".png")).string()));
+    }
+    app->Canvas().SetScreenSize(1080, 1920);
 
     // A retry that brings everything ends it.
     NothingToFetch();
