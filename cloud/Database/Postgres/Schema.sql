@@ -311,12 +311,12 @@ LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, sprout 
 DECLARE
     caller_device text := current_setting('sprout.device', true);
 BEGIN
-    -- Joined already, by another of the device's connections: the join took back every note of
-    -- the code, also one that this connection made to join at the same time.
-    IF EXISTS (SELECT FROM sprout.joined_classrooms WHERE device = caller_device AND scope = 'classrooms/' || code) THEN
-        RETURN true;
-    END IF;
     IF NOT sprout.noted('join', code) THEN
+        -- Another of the device's connections joined meanwhile and took back every note of the
+        -- code, this one's too, in the transaction that joined: the join is there to be seen.
+        IF EXISTS (SELECT FROM sprout.joined_classrooms WHERE device = caller_device AND scope = 'classrooms/' || code) THEN
+            RETURN true;
+        END IF;
         RAISE EXCEPTION 'A classroom code is tried only once the attempt is noted (sprout.note_attempt)';
     END IF;
     IF code <> '' AND strpos(code, '/') = 0 AND EXISTS (SELECT FROM sprout.documents WHERE path = 'classrooms/' || code) THEN
