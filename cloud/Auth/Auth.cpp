@@ -222,11 +222,11 @@ void Auth::WaitAfterFailedSignIn(const std::string& emailKey)
 Outcome<User> Auth::SignIn(const std::string& email, const std::string& password)
 {
     if (Outcome<void> open = OpenStore(); !open.Ok())
-        return Failure<User>(open.Error());
+        return open.Forward();
     const std::string key = EmailKey(email);
     auto started = _accounts->SignIn(key, password);
     if (!started.Ok())
-        return Failure<User>(started.Error());
+        return started.Forward();
     if (!started.Result()) {
         WaitAfterFailedSignIn(key);
         return Failure<User>(BadCredentials);
@@ -238,10 +238,10 @@ Outcome<User> Auth::SignIn(const std::string& email, const std::string& password
 Outcome<User> Auth::CreateUser(const std::string& email, const std::string& password)
 {
     if (Outcome<void> open = OpenStore(); !open.Ok())
-        return Failure<User>(open.Error());
+        return open.Forward();
     auto started = _accounts->SignUp(email, EmailKey(email), password);
     if (!started.Ok())
-        return Failure<User>(started.Error());
+        return started.Forward();
     if (!started.Result())
         return Failure<User>("The e-mail address is already in use by another account");
     return KeepSession(*started.Result());

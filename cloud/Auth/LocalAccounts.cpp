@@ -72,12 +72,12 @@ Outcome<std::optional<StartedSession>> LocalAccounts::SignIn(const std::string& 
     using Result = Outcome<std::optional<StartedSession>>;
     auto found = _store->FindByEmail(emailKey);
     if (!found.Ok())
-        return Result::Failure(found.Error());
+        return found.Forward();
     if (!CheckPassword(found.Result(), password))
         return Result::Success(std::nullopt);
     const std::string token = RandomId::Secret();
     if (Outcome<void> added = _store->AddSession(SecretHash(token), found.Result()->UserId); !added.Ok())
-        return Result::Failure(added.Error());
+        return added.Forward();
     return Result::Success(StartedSession{UserOf(*found.Result()), token});
 }
 
@@ -87,17 +87,17 @@ Outcome<std::optional<StartedSession>> LocalAccounts::SignUp(const std::string& 
     using Result = Outcome<std::optional<StartedSession>>;
     auto existing = _store->FindByEmail(emailKey);
     if (!existing.Ok())
-        return Result::Failure(existing.Error());
+        return existing.Forward();
     if (existing.Result())
         return Result::Success(std::nullopt);
     Outcome<std::string> hash = HashPassword(password);
     if (!hash.Ok())
-        return Result::Failure(hash.Error());
+        return hash.Forward();
     const AccountRecord account{RandomId::Make(28), email, emailKey, hash.Result()};
     const std::string token = RandomId::Secret();
     auto inserted = _store->Insert(account, SecretHash(token));
     if (!inserted.Ok())
-        return Result::Failure(inserted.Error());
+        return inserted.Forward();
     if (!inserted.Result())
         return Result::Success(std::nullopt); // taken meanwhile by another device
     return Result::Success(StartedSession{UserOf(account), token});
@@ -107,7 +107,7 @@ Outcome<std::optional<User>> LocalAccounts::Resume(const std::string& token)
 {
     auto session = _store->FindSession(SecretHash(token));
     if (!session.Ok())
-        return Failure<std::optional<User>>(session.Error());
+        return session.Forward();
     if (!session.Result())
         return Outcome<std::optional<User>>::Success(std::nullopt);
     return Reload(*session.Result(), token);
@@ -117,7 +117,7 @@ Outcome<std::optional<User>> LocalAccounts::Reload(const std::string& userId, co
 {
     auto found = _store->FindById(userId);
     if (!found.Ok())
-        return Failure<std::optional<User>>(found.Error());
+        return found.Forward();
     if (!found.Result())
         return Outcome<std::optional<User>>::Success(std::nullopt);
     return Outcome<std::optional<User>>::Success(UserOf(*found.Result()));
@@ -129,7 +129,7 @@ Outcome<void> LocalAccounts::DeleteAccount(const std::string& token)
 {
     auto session = _store->FindSession(SecretHash(token));
     if (!session.Ok())
-        return Failure<void>(session.Error());
+        return session.Forward();
     if (!session.Result())
         return Failure<void>("The session has ended: sign in again first");
     return _store->Delete(*session.Result());
@@ -140,7 +140,7 @@ Outcome<std::optional<MailMessage>> LocalAccounts::RequestReset(const std::strin
     using Result = Outcome<std::optional<MailMessage>>;
     auto found = _store->FindByEmail(emailKey);
     if (!found.Ok())
-        return Result::Failure(found.Error());
+        return found.Forward();
     if (!found.Result())
         return Result::Success(std::nullopt);
     const std::string code = RandomId::Secret();
@@ -148,7 +148,7 @@ Outcome<std::optional<MailMessage>> LocalAccounts::RequestReset(const std::strin
     Outcome<void> kept = _store->AddResetToken(SecretHash(code), found.Result()->UserId,
                                                Timestamp::FromMicroseconds(Timestamp::Now().Microseconds() + lifetime.count()));
     if (!kept.Ok())
-        return Result::Failure(kept.Error());
+        return kept.Forward();
     return Result::Success(ResetMail::Compose(
         found.Result()->Email, code, std::chrono::duration_cast<std::chrono::minutes>(_settings.ResetTokenLifetime)));
 }
@@ -158,12 +158,12 @@ Outcome<bool> LocalAccounts::ResetPassword(const std::string& code, const std::s
 {
     auto owner = _store->ConsumeResetToken(SecretHash(code), Timestamp::Now());
     if (!owner.Ok())
-        return Failure<bool>(owner.Error());
+        return owner.Forward();
     if (!owner.Result())
         return Outcome<bool>::Success(false);
     Outcome<std::string> hash = HashPassword(newPassword);
     if (!hash.Ok())
-        return Failure<bool>(hash.Error());
+        return hash.Forward();
     std::string kept;
     if (!keptSession.empty()) {
         auto session = _store->FindSession(SecretHash(keptSession));
@@ -171,7 +171,7 @@ Outcome<bool> LocalAccounts::ResetPassword(const std::string& code, const std::s
             kept = SecretHash(keptSession);
     }
     if (Outcome<void> changed = _store->UpdatePasswordHash(*owner.Result(), hash.Result(), kept); !changed.Ok())
-        return Failure<bool>(changed.Error());
+        return changed.Forward();
     return Outcome<bool>::Success(true);
 }
 

@@ -31,7 +31,7 @@ Outcome<CloudStore> CloudStore::Open(const std::string& connection, std::shared_
 {
     auto backend = BackendFor(connection);
     if (!backend.Ok())
-        return Outcome<CloudStore>::Failure(backend.Error());
+        return backend.Forward();
     CloudStore store;
     store.Backend = std::move(backend.Result());
     store.Documents = std::make_unique<Database>(store.Backend);

@@ -62,7 +62,7 @@ Outcome<void> Mail::Keep(MailMessage message)
     const Outcome<OutboxEntry> entry =
         outbox.Add(MailComposer::BareAddress(message.To), MailComposer::Compose(_settings.From, message));
     if (!entry.Ok())
-        return Outcome<void>::Failure(entry.Error());
+        return entry.Forward();
     {
         std::lock_guard lock(_mutex);
         _kept = true;

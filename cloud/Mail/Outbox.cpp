@@ -77,10 +77,10 @@ Outcome<OutboxEntry> Outbox::Add(const std::string& recipient, const std::string
     entry.NextAttempt = std::chrono::system_clock::now();
     // The text first: a state file always has its message beside it.
     if (Outcome<void> written = WriteFile(QString::fromStdString(MessagePath(entry)), text); !written.Ok())
-        return Outcome<OutboxEntry>::Failure(written.Error());
+        return written.Forward();
     if (Outcome<void> saved = Save(entry); !saved.Ok()) {
         QFile::remove(QString::fromStdString(MessagePath(entry)));
-        return Outcome<OutboxEntry>::Failure(saved.Error());
+        return saved.Forward();
     }
     return Outcome<OutboxEntry>::Success(entry);
 }

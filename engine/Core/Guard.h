@@ -22,15 +22,15 @@ class SceneObject;
 class Guard {
 public:
     // When refused, logs the message as it stands. Returns refused.
-    static bool Refuses(bool refused, std::string_view message);
+    [[nodiscard]] static bool Refuses(bool refused, std::string_view message);
     // When refused, logs "<who>: <reason>" as an error. Returns refused.
-    static bool Refuses(bool refused, std::string_view who, std::string_view reason);
+    [[nodiscard]] static bool Refuses(bool refused, std::string_view who, std::string_view reason);
     // The same, naming the object by its path from its root ("Canvas/Panel/Title").
-    static bool Refuses(bool refused, const SceneObject& object, std::string_view reason);
+    [[nodiscard]] static bool Refuses(bool refused, const SceneObject& object, std::string_view reason);
     // The same, naming the scene ("Scene 'Persistent'").
-    static bool Refuses(bool refused, const Scene& scene, std::string_view reason);
+    [[nodiscard]] static bool Refuses(bool refused, const Scene& scene, std::string_view reason);
     // The same, naming the component's type and its object's path ("Button on 'Canvas/Ok'").
-    static bool Refuses(bool refused, const Component& component, std::string_view reason);
+    [[nodiscard]] static bool Refuses(bool refused, const Component& component, std::string_view reason);
 
     static std::string NameOf(const SceneObject& object);
     static std::string NameOf(const Component& component);

@@ -68,7 +68,7 @@ Outcome<std::optional<StartedSession>> PostgresAccounts::SignUp(const std::strin
     using Result = Outcome<std::optional<StartedSession>>;
     auto verifier = _connection->Verifier(password);
     if (!verifier.Ok())
-        return Result::Failure(verifier.Error());
+        return verifier.Forward();
     if (auto noted = _connection->Run(NoteAttempt, {"sign_up", emailKey}); !noted.Ok())
         return Failure<std::optional<StartedSession>>("create the account", noted.Error());
     // The server makes the user id.
@@ -133,7 +133,7 @@ Outcome<bool> PostgresAccounts::ResetPassword(const std::string& code, const std
 {
     auto verifier = _connection->Verifier(newPassword);
     if (!verifier.Ok())
-        return Outcome<bool>::Failure(verifier.Error());
+        return verifier.Forward();
     auto reset = _connection->Run(ResetPasswordWith, {code, verifier.Result(), keptSession});
     if (!reset.Ok())
         return Failure<bool>("reset the password", reset.Error());

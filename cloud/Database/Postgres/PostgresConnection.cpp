@@ -66,7 +66,7 @@ bool Upgrade(PostgresConnection& connection, PostgresConnection::Failure& failur
     if (done.Ok())
         done = connection.Do("COMMIT");
     if (!done.Ok()) {
-        connection.Do("ROLLBACK");
+        connection.RollBack("the schema's update");
         return fail(DependencyStatus::UnavailableOther, "Cannot bring the database up to date: " + done.Error());
     }
     return true;
@@ -107,7 +107,7 @@ bool PrepareSchema(PostgresConnection& connection, PostgresConnection::Failure& 
         if (installedNow.Ok())
             installedNow = connection.Do("COMMIT");
         if (!installedNow.Ok()) {
-            connection.Do("ROLLBACK");
+            connection.RollBack("the schema's install");
             return fail(DependencyStatus::UnavailableOther, "Cannot prepare the database: " + installedNow.Error());
         }
     }
@@ -266,7 +266,7 @@ Outcome<void> PostgresConnection::SetSetting(const std::string& name, const std:
 {
     auto set = Run("SELECT set_config($1, $2, false)", {name, value});
     if (!set.Ok())
-        return Outcome<void>::Failure(set.Error());
+        return set.Forward();
     std::erase_if(_settings, [&](const auto& setting) { return setting.first == name; });
     _settings.emplace_back(name, value);
     return Outcome<void>::Success();
@@ -324,11 +324,17 @@ Outcome<PostgresRows> PostgresConnection::Run(const char* sql, const std::vector
     });
 }
 
+void PostgresConnection::RollBack(const std::string& what)
+{
+    if (Outcome<void> rolledBack = Do("ROLLBACK"); !rolledBack.Ok())
+        Engine::Log::Warning("Cannot roll back " + what + ": " + rolledBack.Error());
+}
+
 Outcome<void> PostgresConnection::Do(const char* sql)
 {
     auto done = Retrying([&] { return Checked(PQexec(_connection, sql)); });
     if (!done.Ok())
-        return Outcome<void>::Failure(done.Error());
+        return done.Forward();
     return Outcome<void>::Success();
 }
 
@@ -379,8 +385,10 @@ bool PostgresConnection::WaitForNotification(int timeoutMilliseconds)
     }
     if (!PQconsumeInput(_connection)) {
         // The server went away: listen again once it is back.
-        if (Reconnect())
-            Do(_listening.c_str());
+        if (Reconnect()) {
+            if (Outcome<void> listening = Do(_listening.c_str()); !listening.Ok())
+                Engine::Log::Warning("Cannot listen again after reconnecting: " + listening.Error());
+        }
         return true;
     }
     return take();

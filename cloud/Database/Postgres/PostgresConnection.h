@@ -90,6 +90,9 @@ public:
                               bool prepare = true);
     // Runs statements without parameters, such as BEGIN and COMMIT.
     Outcome<void> Do(const char* sql);
+    // Rolls back the open transaction (what names it); a rollback that fails is logged, as the
+    // caller is already reporting why it rolls back.
+    void RollBack(const std::string& what);
 
     // Sets a setting of the server session for the rest of the connection, also after it is
     // opened again.

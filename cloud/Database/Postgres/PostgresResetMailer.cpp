@@ -73,7 +73,7 @@ Outcome<int> PostgresResetMailer::SendWaiting(PostgresConnection& connection)
     int sent = 0;
     for (;;) {
         if (Outcome<void> begun = connection.Do("BEGIN"); !begun.Ok())
-            return Outcome<int>::Failure(begun.Error());
+            return begun.Forward();
         auto taken = connection.Run(TakeWaiting);
         std::string failure = taken.Ok() ? std::string() : taken.Error();
         std::string unkept; // why the outbox did not take a mail: those before it still leave the queue

@@ -180,7 +180,7 @@ struct PostgresSession::Impl {
         if (!reacher) {
             auto who = connection->Run(WhoConnected);
             if (!who.Ok())
-                return Outcome<void>::Failure(who.Error());
+                return who.Forward();
             reacher = !who.Result().Bool(0, 0) ? Reacher::BackOffice
                       : who.Result().Bool(0, 1) ? Reacher::Teacher
                                                 : Reacher::Device;
@@ -191,10 +191,10 @@ struct PostgresSession::Impl {
         if (*reacher == Reacher::Teacher)
             return ClaimCode(path, code, access);
         if (auto noted = connection->Run(NoteAttempt, {"join", code}); !noted.Ok())
-            return Outcome<void>::Failure(noted.Error());
+            return noted.Forward();
         auto joinedNow = connection->Run(JoinClassroom, {code});
         if (!joinedNow.Ok())
-            return Outcome<void>::Failure(joinedNow.Error());
+            return joinedNow.Forward();
         if (joinedNow.Result().Bool(0, 0))
             joined.insert(code);
         return Outcome<void>::Success();
@@ -207,11 +207,11 @@ struct PostgresSession::Impl {
         auto status = connection->Run(ClassroomCodeStatus, {code});
         if (status.Ok() && status.Result().Bytes(0, 0) == "unnoted") {
             if (auto noted = connection->Run(NoteAttempt, {"claim", code}); !noted.Ok())
-                return Outcome<void>::Failure(noted.Error());
+                return noted.Forward();
             status = connection->Run(ClassroomCodeStatus, {code});
         }
         if (!status.Ok())
-            return Outcome<void>::Failure(status.Error());
+            return status.Forward();
         const std::string_view answer = status.Result().Bytes(0, 0);
         if (answer == "own")
             joined.insert(code);
@@ -232,9 +232,9 @@ struct PostgresSession::Impl {
         Outcome<bool> changed = body();
         Outcome<void> ended = changed.Ok() && changed.Result() ? connection->Do("COMMIT") : Outcome<void>::Success();
         if (!changed.Ok() || !changed.Result() || !ended.Ok())
-            connection->Do("ROLLBACK");
+            connection->RollBack("the write of " + path);
         if (!changed.Ok())
-            return Outcome<void>::Failure(changed.Error());
+            return changed.Forward();
         if (!ended.Ok())
             return Outcome<void>::Failure("Cannot write " + path + ": " + ended.Error());
         return Outcome<void>::Success();
@@ -245,7 +245,7 @@ struct PostgresSession::Impl {
     {
         auto rows = connection->Run(lock ? LockDocument : SelectDocument, {path});
         if (!rows.Ok())
-            return Outcome<std::optional<std::string>>::Failure(rows.Error());
+            return rows.Forward();
         if (rows.Result().Count() == 0)
             return Outcome<std::optional<std::string>>::Success(std::nullopt);
         return Outcome<std::optional<std::string>>::Success(std::string(rows.Result().Bytes(0, 0)));
@@ -262,7 +262,7 @@ struct PostgresSession::Impl {
         auto inserted = connection->Run(InsertField, {path, name, std::to_string(key.rank), column(Kind::Number),
                                                       column(Kind::String), column(Kind::Bytes)});
         if (!inserted.Ok())
-            return Outcome<void>::Failure(inserted.Error());
+            return inserted.Forward();
         return Outcome<void>::Success();
     }
 

@@ -109,7 +109,7 @@ Outcome<bool> SqliteAccountStore::Insert(const AccountRecord& account, const std
         QSqlQuery query;
         if (Outcome<void> read = _impl->Run(query, "SELECT 1 FROM accounts WHERE email_key = ?", {Q(account.EmailKey)});
             !read.Ok())
-            return Outcome<bool>::Failure(read.Error());
+            return read.Forward();
         if (query.next())
             return Outcome<bool>::Success(false);
         const QVariant now = Micros(Timestamp::Now());
@@ -122,7 +122,7 @@ Outcome<bool> SqliteAccountStore::Insert(const AccountRecord& account, const std
             written = _impl->Run(query, "INSERT INTO sessions(token_hash, user_id, created_at) VALUES(?, ?, ?)",
                                  {Q(sessionTokenHash), Q(account.UserId), now});
         if (!written.Ok())
-            return Outcome<bool>::Failure(written.Error());
+            return written.Forward();
         return Outcome<bool>::Success(true);
     });
 }
@@ -140,11 +140,11 @@ Outcome<void> SqliteAccountStore::UpdatePasswordHash(const std::string& userId, 
         if (step.Ok())
             step = _impl->Run(query, "DELETE FROM password_resets WHERE user_id = ?", {Q(userId)});
         if (!step.Ok())
-            return Outcome<bool>::Failure(step.Error());
+            return step.Forward();
         return Outcome<bool>::Success(true);
     });
     if (!changed.Ok())
-        return Outcome<void>::Failure(changed.Error());
+        return changed.Forward();
     return Outcome<void>::Success();
 }
 

@@ -178,7 +178,7 @@ Outcome<void> UseWriteAheadLog(QSqlDatabase& database, std::chrono::milliseconds
         if (switched.Ok())
             return Outcome<void>::Success();
         if (std::chrono::steady_clock::now() > deadline)
-            return Outcome<void>::Failure(switched.Error());
+            return switched.Forward();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }

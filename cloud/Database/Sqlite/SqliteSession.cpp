@@ -103,7 +103,7 @@ struct SqliteSession::Impl {
     {
         Outcome<QSqlQuery*> query = Run(sql, parameters);
         if (!query.Ok())
-            return Outcome<void>::Failure(query.Error());
+            return query.Forward();
         query.Result()->finish();
         return Outcome<void>::Success();
     }
@@ -114,7 +114,7 @@ struct SqliteSession::Impl {
     {
         Outcome<QSqlQuery*> run = Run(sql, parameters);
         if (!run.Ok())
-            return Outcome<void>::Failure(run.Error());
+            return run.Forward();
         QSqlQuery& query = *run.Result();
         while (query.next()) {
             if (Outcome<void> row = onRow(query); !row.Ok()) {
@@ -134,7 +134,7 @@ struct SqliteSession::Impl {
             return Outcome<void>::Success();
         });
         if (!read.Ok())
-            return Outcome<std::optional<QByteArray>>::Failure(read.Error());
+            return read.Forward();
         return Outcome<std::optional<QByteArray>>::Success(std::move(bytes));
     }
 
@@ -200,7 +200,7 @@ struct SqliteSession::Impl {
             SqliteChangeSignal::Announce(connection->Path());
         }
         if (!changed.Ok())
-            return Outcome<void>::Failure(changed.Error());
+            return changed.Forward();
         if (!logged.Ok())
             return Outcome<void>::Failure("Cannot write " + path + ": " + logged.Error());
         return Outcome<void>::Success();

@@ -112,7 +112,8 @@ ModulesContainer* ProgrammeContainer::AddRow()
     if (Engine::Guard::Refuses(!_modulesContent || !_modulesContainerTemplate, *this, "no row column or row template"))
         return nullptr;
     auto* row = GetScene().Instantiate(_modulesContainerTemplate, _modulesContent)->GetComponent<ModulesContainer>();
-    Engine::Guard::Refuses(!row, *this, "the row template makes no row");
+    if (Engine::Guard::Refuses(!row, *this, "the row template makes no row"))
+        return nullptr;
     return row;
 }
 
