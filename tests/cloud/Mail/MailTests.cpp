@@ -463,8 +463,12 @@ TEST_F(Mailing, AMessageFileIsReadAsItIsSentNeverHeldWhole)
     Testing::PeakMemory::Reset();
     const std::int64_t before = Testing::PeakMemory::Bytes();
     {
-        Mail mail(OutboxSettingsFor(*server));
-        ASSERT_TRUE(CloudTest::DrainUntil([&] { return Waiting().empty(); }, std::chrono::seconds(30)));
+        // Sixteen megabytes take the test server a while on a busy machine: the attempt is given
+        // the time it needs, as this is about memory, not time.
+        MailSettings settings = OutboxSettingsFor(*server);
+        settings.Timeout = std::chrono::seconds(60);
+        Mail mail(settings);
+        ASSERT_TRUE(CloudTest::DrainUntil([&] { return Waiting().empty(); }, std::chrono::seconds(90)));
     }
     EXPECT_LT(Testing::PeakMemory::Bytes() - before, 8 << 20);
     EXPECT_EQ(server->RecipientCommands(), 1);
