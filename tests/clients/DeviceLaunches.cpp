@@ -69,7 +69,7 @@ TEST_F(DeviceLaunch, TheTeacherSignsUpWithAClassAndAddsLina)
     ASSERT_NO_FATAL_FAILURE(AddStudent("Lina", "Roux"));
     ASSERT_NE(Grid(), nullptr) << "the programme is offered";
     EXPECT_EQ(Testing::GridReading::Names(*Grid()), Strings{"Lina"});
-    EXPECT_EQ(Progress(), Strings{"NNNN"});
+    EXPECT_EQ(Progress(), Strings{Row("")});
     std::printf("class code: %s\n", Shown<DashboardState>()->Classroom->ID.c_str());
 }
 
@@ -116,7 +116,7 @@ TEST_F(DeviceLaunch, LinaComesBackFindsHerNextModuleOpenAndWritesKindWords)
 
 TEST_F(DeviceLaunch, TheTeacherComesBackToLinasProgressOnTheGrid)
 {
-    ASSERT_TRUE(WaitFor([&] { return Progress() == Strings{"DNDN"}; })) << ::testing::PrintToString(Progress());
+    ASSERT_TRUE(WaitFor([&] { return Progress() == Strings{Row("DND")}; })) << ::testing::PrintToString(Progress());
     Picture("relaunch-teacher-grid");
 }
 

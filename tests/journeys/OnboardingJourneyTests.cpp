@@ -361,7 +361,7 @@ TEST_F(MainRoadJourney, TheChildsProgressReachesTheTeachersGridWithoutAReload)
     AddStudent("Adam", "Petit");
     ASSERT_NE(Grid(), nullptr);
     EXPECT_EQ(Testing::GridReading::Names(*Grid()), (Strings{"Adam", "Lina"}));
-    EXPECT_EQ(Progress(), (Strings{"NNNN", "NNNN"})) << "two themes of two modules, nothing done";
+    EXPECT_EQ(Progress(), (Strings{Row(""), Row("")})) << "nothing done";
     const std::shared_ptr<Classroom> classroom = Shown<DashboardState>()->Classroom;
     const std::string code = classroom->ID;
     std::string lina;
@@ -376,7 +376,7 @@ TEST_F(MainRoadJourney, TheChildsProgressReachesTheTeachersGridWithoutAReload)
 
     // The teacher opens the dashboard again: Lina's first module is done, nobody else's.
     Launch(teacherDevice);
-    ASSERT_TRUE(WaitFor([&] { return Progress() == Strings{"NNNN", "DNNN"}; })) << ::testing::PrintToString(Progress());
+    ASSERT_TRUE(WaitFor([&] { return Progress() == Strings{Row(""), Row("D")}; })) << ::testing::PrintToString(Progress());
     ASSERT_TRUE(WaitFor([&] {
         const LoadingController* loading = app->Scene().FindObjectOfType<LoadingController>(true);
         return loading && !loading->IsShown();
@@ -390,10 +390,10 @@ TEST_F(MainRoadJourney, TheChildsProgressReachesTheTeachersGridWithoutAReload)
     const DashboardState* watching = Shown<DashboardState>();
     const std::shared_ptr<Teacher> loaded = watching->Teacher;
     EXPECT_EQ(device.Write(second, "is_in_progress", "true"), "ok");
-    ASSERT_TRUE(WaitFor([&] { return Progress() == Strings{"NNNN", "DPNN"}; })) << ::testing::PrintToString(Progress());
+    ASSERT_TRUE(WaitFor([&] { return Progress() == Strings{Row(""), Row("DP")}; })) << ::testing::PrintToString(Progress());
     Picture("main-road-live-grid");
     EXPECT_EQ(device.Write(second, "completion_count", "1"), "ok");
-    ASSERT_TRUE(WaitFor([&] { return Progress() == Strings{"NNNN", "DDNN"}; })) << ::testing::PrintToString(Progress());
+    ASSERT_TRUE(WaitFor([&] { return Progress() == Strings{Row(""), Row("DD")}; })) << ::testing::PrintToString(Progress());
     EXPECT_EQ(Shown<DashboardState>(), watching);
     EXPECT_EQ(Shown<DashboardState>()->Teacher, loaded) << "nothing was loaded again";
 }
@@ -412,24 +412,12 @@ using Sprout::Levels::YNLevelSpace::YNLevelState;
 // her code login to its End, and the module document holds every answer for her teacher.
 class QuestionModuleJourney : public FirstModuleJourney {
 protected:
-    void Write(Cloud::DocumentReference document, const Cloud::Map& fields)
-    {
-        auto written = document.Set(fields);
-        ASSERT_TRUE(Testing::DrainMainThreadUntil([&] { return written.IsDone(); }));
-    }
     // On the teacher's device: a class with one child, Lina, the first programme offered, and the
     // module about helping a friend open (the one before it was finished on another day).
     void PrepareTheClass(const std::string& code)
     {
         Launch(teacherDevice);
-        Write(Doc(Constants::Database::CLASSROOMS_REF, code),
-              {{"id", Cloud::Value(code)}, {"name", Cloud::Value("CE1 Blue")}, {"level", Cloud::Value("CE1")},
-               {"teacher_id", Cloud::Value("teacher-1")}});
-        Write(Doc(Constants::Database::CLASSROOMS_REF, code).Collection(Constants::Database::STUDENTS_REF).Document("s1"),
-              {{"name", Cloud::Value("Lina")}, {"surname", Cloud::Value("Roux")},
-               {"grammatical_gender", Cloud::Value("feminine")}, {"id", Cloud::Value("s1")}});
-        Write(CloudClients::Database()->Collection(Constants::Database::APP_DATA_REF).Document(Engine::Device::PlatformName()),
-              {{"programs", Cloud::Value("P01")}});
+        ClassWithLina(code);
         const Cloud::DocumentReference module = ModuleDocument(code, "s1", "theme02", "module02");
         const Cloud::DocumentReference theme = *module.Parent().Parent();
         Write(*theme.Parent().Parent(), {{"id", Cloud::Value("programme01")}});

@@ -26,7 +26,9 @@
 #include "app/Plugins/Onboarding/Authentication/Scripts/AuthenticationState.h"
 #include "app/Plugins/Onboarding/Sign/Scripts/SignState.h"
 #include "app/Plugins/Programmes/Scripts/Classroom.h"
+#include "app/Plugins/Programmes/Scripts/ProgrammeData.h"
 #include "app/Plugins/Programmes/Scripts/Teacher.h"
+#include "app/Plugins/Programmes/Scripts/ThemeData.h"
 #include "app/Plugins/StudentArea/Home/Scripts/HomeState.h"
 #include "app/Plugins/StudentArea/Home/Scripts/ModuleWrapper.h"
 #include "app/Plugins/StudentArea/Home/Scripts/ThemeWrapperBis.h"
@@ -36,6 +38,7 @@
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/SproutInputField.h"
 #include "app/Scripts/Constants.h"
+#include "app/Scripts/GameGenericData.h"
 #include "app/Scripts/StateController.h"
 #include "app/Scripts/Wiring/LoadingController.h"
 #include "app/Scripts/Wiring/PersistentScene.h"
@@ -228,6 +231,25 @@ protected:
             .Collection(Db::MODULES_REF).Document(module);
     }
 
+    void Write(Cloud::DocumentReference document, const Cloud::Map& fields)
+    {
+        auto written = document.Set(fields);
+        ASSERT_TRUE(DrainMainThreadUntil([&] { return written.IsDone(); }));
+    }
+    // What a teacher's side has made, written straight into the store: a class with that code,
+    // Lina Roux (feminine) in it, and the first programme offered.
+    void ClassWithLina(const std::string& code)
+    {
+        using Db = Sprout::Constants::Database;
+        Write(Doc(Db::CLASSROOMS_REF, code), {{"id", Cloud::Value(code)}, {"name", Cloud::Value("CE1 Blue")},
+                                              {"level", Cloud::Value("CE1")}, {"teacher_id", Cloud::Value("teacher-1")}});
+        Write(Doc(Db::CLASSROOMS_REF, code).Collection(Db::STUDENTS_REF).Document("s1"),
+              {{"name", Cloud::Value("Lina")}, {"surname", Cloud::Value("Roux")}, {"grammatical_gender", Cloud::Value("feminine")},
+               {"id", Cloud::Value("s1")}});
+        Write(Sprout::CloudClients::Database()->Collection(Db::APP_DATA_REF).Document(Engine::Device::PlatformName()),
+              {{"programs", Cloud::Value("P01")}});
+    }
+
     // As the settings' sign-out does: the hidden screens go with the teacher.
     void SignOut()
     {
@@ -290,6 +312,16 @@ protected:
         return dashboard ? dashboard->_view->_classOverviewSubview->ProgrammeOverview() : nullptr;
     }
     Strings Progress() const { return Grid() ? GridReading::Progress(*Grid()) : Strings{}; }
+    // A child's row of the grid for the shipped programme: these letters for its first modules,
+    // then its other modules not done, however many themes it ships.
+    static std::string Row(const std::string& firstModules)
+    {
+        std::size_t modules = 0;
+        if (auto programme = Sprout::GameGenericData::GetProgramData("P01"))
+            for (const auto& theme : programme->ThemesData)
+                modules += theme->ModulesData.size();
+        return firstModules + std::string(modules > firstModules.size() ? modules - firstModules.size() : 0, 'N');
+    }
     // The dashboard's add-student popup, filled and sent.
     void AddStudent(const std::string& name, const std::string& surname)
     {

@@ -113,12 +113,14 @@ PopupRequestor& PopupRequestor::WithContinueButton(Action action)
     return WithButton(Localization::GetStringToUpper("continue"), std::move(action));
 }
 
-PopupRequestor& PopupRequestor::WithInputField(const std::string& placeholder, TextAction onEndEdit, const std::string& initialText)
+PopupRequestor& PopupRequestor::WithInputField(const std::string& placeholder, TextAction onEndEdit, const std::string& initialText,
+                                               int characterLimit)
 {
     auto& block = Append<PopupInputFieldBlock>();
     block.Placeholder = placeholder;
     block.OnEndEdit = std::move(onEndEdit);
     block.DefaultValue = initialText;
+    block.CharacterLimit = characterLimit;
     return *this;
 }
 

@@ -67,7 +67,9 @@ public:
     PopupRequestor& WithBackButton(Action action);
     PopupRequestor& WithContinueButton();
     PopupRequestor& WithContinueButton(Action action);
-    PopupRequestor& WithInputField(const std::string& placeholder, TextAction onEndEdit, const std::string& initialText);
+    // A characterLimit above 0 stops the typing at that many characters.
+    PopupRequestor& WithInputField(const std::string& placeholder, TextAction onEndEdit, const std::string& initialText,
+                                   int characterLimit = 0);
     // The callback gets the chosen option's text.
     PopupRequestor& WithDropdownMenu(const std::string& placeholder, TextAction onValueChanged, std::vector<std::string> options);
     PopupRequestor& WithSegmentControl(const std::string& choice1, const std::string& choice2, Action choice1Action,

@@ -22,11 +22,13 @@
 #include "app/Plugins/Programmes/Scripts/ThemeData.h"
 #include "app/Plugins/UI/Scripts/CanvasController.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
+#include "app/Plugins/UI/Scripts/SproutInputField.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "app/Scripts/ContentFields.h"
+#include "app/Scripts/UIStyle.h"
 #include "tests/support/LevelSceneTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -46,6 +48,7 @@ constexpr const char* SwipeTexts = "continue=Continue\ndefinition=What it means\
                                    "P01_T01_M01_L01_review_title=What makes you happy\n"
                                    "P01_T01_M01_L01_true_title=It helps\nP01_T01_M01_L01_false_title=It does not help\n"
                                    "P01_T01_M01_L01_yes=Well done! You earned {0} drops.\n"
+                                   "P01_T01_M01_L01_review_new=What else makes you happy?\n"
                                    "P01_T01_M01_L01_card1=Playing outside\nP01_T01_M01_L01_card1_info=Running in the sun\n"
                                    "P01_T01_M01_L01_card2=Drawing\nP01_T01_M01_L01_card2_info=Colours on paper\n"
                                    "P01_T01_M01_L01_card3=A hug\nP01_T01_M01_L01_card3_info=Arms around you\n"
@@ -102,6 +105,14 @@ protected:
         host->Step();
         EXPECT_TRUE(host->Screenshot((std::filesystem::temp_directory_path() / ("sprout-swipe-" + name + ".png")).string()));
     }
+    // The same step on a tablet, whose screen is shorter for its width.
+    void TabletPicture(const std::string& name)
+    {
+        app->Canvas().SetScreenSize(1536, 2048);
+        Picture(name + "-tablet");
+        app->Canvas().SetScreenSize(1080, 1920);
+        host->Step();
+    }
     static Strings Texts(const std::vector<ReviewCard*>& cells)
     {
         Strings texts;
@@ -126,6 +137,39 @@ protected:
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 
+    // Opens the add cell's popup, types the text (when there is one) and leaves by that caption.
+    void AddCard(const std::string& text, const std::string& caption = "CONTINUE", const std::string& picture = {})
+    {
+        host->Step(2); // the review is laid out before a cell is tapped
+        ReviewCard* add = State()._view->_reviewSubview->Cells().at(0);
+        ASSERT_TRUE(host->Tap(add->_addButton->Object()));
+        host->StepSeconds(0.5f);
+        ASSERT_TRUE(Shows("What else makes you happy?"));
+        Engine::SceneObject* popup = app->Scene().FindObjectOfType<PopupController>(true)->_popupCanvas;
+        auto fields = popup->GetComponentsInChildren<SproutInputField>();
+        ASSERT_EQ(fields.size(), 1u);
+        EXPECT_EQ(fields[0]->GetInputFieldText(), "") << "every opening starts empty";
+        if (!text.empty()) {
+            ASSERT_TRUE(host->Tap(fields[0]->Object()));
+            host->Type(text);
+        }
+        if (!picture.empty())
+            Picture(picture);
+        ASSERT_TRUE(TapCaption(caption));
+        host->StepSeconds(0.5f);
+    }
+    static Strings Entries(const Cloud::Value& stored)
+    {
+        Strings entries;
+        for (const Cloud::Value& entry : *stored.AsArray()) {
+            std::string text;
+            for (const auto& [key, value] : *entry.AsMap())
+                text += (text.empty() ? "" : " ") + key + "=" + *value.AsString();
+            entries.push_back(text);
+        }
+        return entries;
+    }
+
     std::shared_ptr<SwipeLevelData> data = std::make_shared<SwipeLevelData>();
 };
 
@@ -139,6 +183,7 @@ TEST_F(SwipeLevelTest, CardsAreSwipedByDragAndByButtonAndTheKeptOnesAreReviewedS
     EXPECT_FALSE(TheCard()._previousButton->Object().ActiveSelf()) << "nothing to go back to";
     EXPECT_FALSE(TheCard()._infoButton->Object().ActiveSelf());
     Picture("1-game");
+    TabletPicture("1-game");
 
     // Right by drag, left by drag, then yes and no by the buttons.
     std::vector<int> kept;
@@ -160,8 +205,9 @@ TEST_F(SwipeLevelTest, CardsAreSwipedByDragAndByButtonAndTheKeptOnesAreReviewedS
     // The review of the kept cards, in the order they were kept.
     EXPECT_EQ(Title(), "What makes you happy");
     EXPECT_FALSE(Game().Object().ActiveSelf());
-    EXPECT_EQ(PlainReview(), (Strings{first, third}));
+    EXPECT_EQ(PlainReview(), (Strings{"Add a card", first, third}));
     Picture("2-review");
+    TabletPicture("2-review");
     Settle();
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(Stored().at("level01_cards"), Numbers(kept)) << "by authored position, as text";
@@ -183,7 +229,7 @@ TEST_F(SwipeLevelTest, CardsAreSwipedByDragAndByButtonAndTheKeptOnesAreReviewedS
     ASSERT_EQ(Level()->CardsSelected.size(), 2u);
     Show();
     EXPECT_EQ(Title(), "What makes you happy");
-    Strings expected{first, third};
+    Strings expected{"Add a card", first, third};
     Strings shown = PlainReview();
     std::sort(expected.begin(), expected.end());
     std::sort(shown.begin(), shown.end());
@@ -239,7 +285,7 @@ TEST_F(SwipeLevelTest, ACardAnswersOnlyWhenLetGoBeyondAQuarterOfTheCanvasAndFoll
             // The answer kind shows at the end: the first card was kept or not.
             Tap(false);
             Tap(false);
-            EXPECT_EQ(PlainReview().size(), test.answered == 1 ? 1u : 0u);
+            EXPECT_EQ(PlainReview().size(), test.answered == 1 ? 2u : 1u);
         }
         A::Popup()->Dismiss();
     }
@@ -381,7 +427,7 @@ TEST_F(SwipeLevelTest, NoToEveryCardStoresAnEmptyListAndTheNextVisitPlaysAgain)
     Tap(false);
     Tap(false);
     EXPECT_TRUE(State()._view->_reviewSubview->Object().ActiveSelf());
-    EXPECT_TRUE(PlainReview().empty());
+    EXPECT_EQ(PlainReview(), Strings{"Add a card"}) << "only the add cell";
     Settle();
     EXPECT_EQ(Stored().at("level01_cards"), Cloud::Value(Cloud::Array{}));
     ASSERT_TRUE(State().OnClosed);
@@ -427,7 +473,7 @@ TEST_F(SwipeLevelTest, AStoredSelectionIsFoundAgainByAuthoredPositionWhateverThe
     ReloadStudent();
     for (int visit = 0; visit < 2; ++visit) {
         Show();
-        EXPECT_EQ(PlainReview(), (Strings{"Music", "Playing outside"})) << "in the stored order, with today's texts";
+        EXPECT_EQ(PlainReview(), (Strings{"Add a card", "Music", "Playing outside"})) << "in the stored order, with today's texts";
         for (const auto& card : Level()->CardsSelected)
             EXPECT_NE(card->Sprite, nullptr);
         State().OnClosed();
@@ -529,6 +575,107 @@ TEST(SwipeLevelReaderTest, ReadsTheModesAndCardsAndRefusesALevelThatCouldNotBePl
         ContentFields refused(spoilt, "P.json");
         LevelDataReader::Read(refused);
         EXPECT_EQ(refused.Refusals(), std::vector<std::string>{test.refusal});
+    }
+}
+
+TEST_F(SwipeLevelTest, TheChildAddsCardsOfTheirOwnInTheReviewWhichKeepsThemAndRefusesEmptyOnes)
+{
+    data->_hasReviewInfo = true;
+    Build(4);
+    Show();
+    std::vector<int> kept;
+    Strings names;
+    for (int i = 0; i < 4; ++i) {
+        const bool yes = Current().Number == 0 || Current().Number == 2;
+        if (yes) {
+            kept.push_back(Current().Number);
+            names.push_back(OnCard());
+        }
+        Tap(yes);
+    }
+    Strings expected{"Add a card"};
+    expected.insert(expected.end(), names.begin(), names.end());
+    EXPECT_EQ(PlainReview(), expected);
+    ReviewCard* addCell = State()._view->_reviewSubview->Cells().at(0);
+    EXPECT_EQ(addCell->_image->GetSprite(), State()._view->_reviewSubview->_addCardSprite);
+    EXPECT_EQ(addCell->_image->GetColor(), UIStyle::Primary());
+    EXPECT_FALSE(addCell->_infoButton->Object().ActiveSelf());
+
+    // Two cards of her own, numbered after the two kept ones.
+    AddCard("My cat", "CONTINUE", "9-add-popup-typed");
+    AddCard("Dancing in the kitchen with my big brother on Sundays");
+    Strings withOwn = expected;
+    withOwn.push_back("My cat");
+    withOwn.push_back("Dancing in the kitchen with my big broth");
+    EXPECT_EQ(PlainReview(), withOwn) << "a name is cut at " << ReviewCard::NameLimit << " characters";
+    Picture("10-review-with-own-cards");
+    Settle();
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(Entries(Stored().at("level01_cards")),
+              (Strings{"number=" + std::to_string(kept[0]), "number=" + std::to_string(kept[1]), "name=My cat number=102",
+                       "name=Dancing in the kitchen with my big broth number=103"}));
+
+    // Back adds nothing; an empty or blank name adds nothing, and never the text typed before.
+    AddCard("Riding", "BACK");
+    AddCard("");
+    AddCard("   ");
+    EXPECT_EQ(PlainReview(), withOwn);
+    EXPECT_EQ(Level()->CardsSelected.size(), 4u);
+
+    // Her cards show the add picture and no info; an authored one opens its review info.
+    const std::vector<ReviewCard*> cells = State()._view->_reviewSubview->Cells();
+    EXPECT_FALSE(cells[3]->_infoButton->Object().ActiveSelf());
+    EXPECT_EQ(cells[3]->_image->GetColor(), UIStyle::Primary());
+    ASSERT_TRUE(cells[1]->_infoButton->Object().ActiveSelf());
+    ASSERT_TRUE(host->Tap(cells[1]->_infoButton->Object()));
+    host->StepSeconds(0.5f);
+    EXPECT_TRUE(Shows(names[0] == "A hug" ? "A hug says I care" : "Running in the sun")) << "its info when it has no review info";
+    A::Popup()->Dismiss();
+    host->StepSeconds(0.5f);
+
+    // Read back after a restart: her cards come back as hers, and a new one goes after them.
+    ReloadStudent();
+    Show();
+    EXPECT_EQ(PlainReview().size(), 5u);
+    const std::vector<ReviewCard*> again = State()._view->_reviewSubview->Cells();
+    EXPECT_EQ(again[3]->_text->Text(), "My cat");
+    EXPECT_EQ(again[3]->_image->GetSprite(), State()._view->_reviewSubview->_addCardSprite);
+    EXPECT_FALSE(again[3]->_infoButton->Object().ActiveSelf());
+    AddCard("Swimming");
+    Settle();
+    EXPECT_EQ(Entries(Stored().at("level01_cards")).back(), "name=Swimming number=104");
+}
+
+TEST_F(SwipeLevelTest, CardsOfTheChildsOwnAreNumberedAboveEveryAuthoredCardHoweverManyThereAre)
+{
+    struct Case {
+        const char* name;
+        std::size_t authored;
+        Cloud::Array stored;
+        std::string added;
+    };
+    for (const Case& test : std::vector<Case>{
+             {"a kept card and one of her own", 6,
+              {Cloud::Value(Cloud::Map{{"number", Cloud::Value("3")}}),
+               Cloud::Value(Cloud::Map{{"number", Cloud::Value("101")}, {"name", Cloud::Value("Mine")}})},
+              "name=New number=102"},
+             {"only one of her own, numbered higher", 6, {Cloud::Value(Cloud::Map{{"number", Cloud::Value("107")}, {"name", Cloud::Value("Mine")}})},
+              "name=New number=108"},
+             {"more authored cards than the custom numbers leave", 130, {Cloud::Value(Cloud::Map{{"number", Cloud::Value("120")}})},
+              "name=New number=131"}}) {
+        SCOPED_TRACE(test.name);
+        data = std::make_shared<SwipeLevelData>();
+        data->_cards.resize(test.authored);
+        BuildModuleWith(data, 1, SwipeTexts);
+        (void)Document(ModulePath(1, 1)).Update("level01_cards", Cloud::Value(test.stored));
+        Settle();
+        ReloadStudent();
+        Show();
+        AddCard("New");
+        Settle();
+        EXPECT_EQ(Entries(Stored().at("level01_cards")).back(), test.added);
+        State().OnClosed();
+        Slide();
     }
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "app/Plugins/Avatar/Scripts/AvatarChoicesFactory.h"
 #include "app/Plugins/Database/Scripts/CloudClassroomData.h"
 #include "app/Plugins/Database/Scripts/CloudStudentData.h"
@@ -8,11 +12,14 @@
 #include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevelData.h"
 #include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelData.h"
 #include "app/Plugins/Levels/QuizLevel/Scripts/QuizLevelData.h"
+#include "app/Plugins/Levels/SwipeLevel/Scripts/SwipeLevelData.h"
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevelData.h"
 #include "app/Plugins/Programmes/Scripts/Student.h"
 #include "app/Plugins/Programmes/Scripts/StudentFactory.h"
 #include "app/Plugins/Localization/Scripts/Localization.h"
 #include "app/Scripts/Wiring/AppDataReader.h"
+#include "engine/Assets/ContentPackages.h"
+#include "engine/Assets/PackageCatalogue.h"
 #include "engine/Platform/Device.h"
 #include "tests/support/CatalogueFixture.h"
 #include "tests/support/ScopedRestore.h"
@@ -107,6 +114,41 @@ protected:
             keys.emplace_back(key);
     }
 
+    // The texts a swipe level shows: its title, cards and the info its buttons open, its reviews.
+    static void SwipeKeys(const Levels::SwipeLevelSpace::SwipeLevelData& level, std::vector<std::string>& keys)
+    {
+        for (std::size_t card = 1; card <= level._cards.size(); ++card) {
+            const std::string key = level.Prefix() + "_card" + std::to_string(card);
+            keys.push_back(key);
+            if (level._hasInfo)
+                keys.push_back(key + "_info");
+            if (level._hasReviewInfo)
+                keys.push_back(key + "_review_info");
+        }
+        for (const char* suffix : {"_title", "_review_title", "_yes"})
+            keys.push_back(level.Prefix() + suffix);
+        if (level._isTrueOrFalse || level._showTrueOrFalse) {
+            keys.push_back(level.Prefix() + "_true_title");
+            keys.push_back(level.Prefix() + "_false_title");
+        } else {
+            keys.push_back(level.Prefix() + "_review_new");
+            keys.emplace_back("add_card");
+        }
+        if (level._hasInfo || level._hasReviewInfo)
+            keys.emplace_back("definition");
+    }
+
+    // Every level of the catalogue.
+    std::vector<std::shared_ptr<LevelData>> AllLevels() const
+    {
+        std::vector<std::shared_ptr<LevelData>> levels;
+        for (const auto& programme : appData->Programmes())
+            for (const auto& theme : programme->ThemesData)
+                for (const auto& module : theme->ModulesData)
+                    levels.insert(levels.end(), module->LevelsData.begin(), module->LevelsData.end());
+        return levels;
+    }
+
     // Every text key the catalogue's items use.
     std::vector<std::string> Keys() const
     {
@@ -129,6 +171,8 @@ protected:
                             QuizKeys(*quiz, keys);
                         else if (auto choices = std::dynamic_pointer_cast<Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelData>(level))
                             MultipleChoicesKeys(*choices, keys);
+                        else if (auto swipe = std::dynamic_pointer_cast<Levels::SwipeLevelSpace::SwipeLevelData>(level))
+                            SwipeKeys(*swipe, keys);
                 }
             }
         }
@@ -136,7 +180,7 @@ protected:
     }
 };
 
-TEST_F(SampleCatalogueTest, HoldsAProgrammeOfTwoThemesOfTwoModulesEachEndingWithAnEndLevelAndTheGamesProgramme)
+TEST_F(SampleCatalogueTest, HoldsTheFeelingsProgrammeWhoseThemesAndModulesAreNumberedInOrderAndTheGamesProgramme)
 {
     EXPECT_EQ(appData->ApplType(), AppType::School);
     EXPECT_EQ(appData->BackgroundColor(), Engine::Color::FromHex("#F7F2E8"));
@@ -149,13 +193,13 @@ TEST_F(SampleCatalogueTest, HoldsAProgrammeOfTwoThemesOfTwoModulesEachEndingWith
     const auto& programme = appData->Programmes()[0];
     EXPECT_EQ(programme->Prefix(), "P01");
     EXPECT_NE(programme->Icon(), nullptr);
-    ASSERT_EQ(programme->ThemesData.size(), 2u);
-    for (std::size_t t = 0; t < 2; ++t) {
+    ASSERT_GE(programme->ThemesData.size(), 3u);
+    for (std::size_t t = 0; t < programme->ThemesData.size(); ++t) {
         const auto& theme = programme->ThemesData[t];
         EXPECT_EQ(theme->Prefix(), "P01_T0" + std::to_string(t + 1));
         EXPECT_NE(theme->Icon(), nullptr);
-        ASSERT_EQ(theme->ModulesData.size(), 2u);
-        for (std::size_t m = 0; m < 2; ++m) {
+        ASSERT_FALSE(theme->ModulesData.empty());
+        for (std::size_t m = 0; m < theme->ModulesData.size(); ++m) {
             const auto& module = theme->ModulesData[m];
             EXPECT_EQ(module->Prefix(), theme->Prefix() + "_M0" + std::to_string(m + 1));
             EXPECT_NE(module->Icon(), nullptr);
@@ -190,12 +234,40 @@ TEST_F(SampleCatalogueTest, EveryTextExistsInEnglishAndFrenchWithFeminineFormsFo
     for (const Case& test : std::vector<Case>{{"P01_T01_M01_popup_description", "prêt ", "prête "},
                                               {"P01_T01_M02_L01_question1", "fâché ", "fâchée "},
                                               {"P01_T02_M02_L02_question", "venu ", "venue "},
-                                              {"P01_T02_M02_L04_positive_title", "un vrai ami", "une vraie amie"}}) {
+                                              {"P01_T02_M02_L04_positive_title", "un vrai ami", "une vraie amie"},
+                                              {"P01_T03_M01_popup_description", "prêt ", "prête "},
+                                              {"P01_T03_M01_L01_review_new", "heureux ", "heureuse "}}) {
         Localization::UpdateGenderSuffix("_masc");
         EXPECT_NE(Localization::GetString(test.key).find(test.masculine), std::string::npos) << test.key;
         Localization::UpdateGenderSuffix("_fem");
         EXPECT_NE(Localization::GetString(test.key).find(test.feminine), std::string::npos) << test.key;
     }
+}
+
+TEST_F(SampleCatalogueTest, EverySwipeCardsPictureIsAFileOfItsDeliveredPackage)
+{
+    int pictures = 0;
+    for (const auto& level : AllLevels()) {
+        auto swipe = std::dynamic_pointer_cast<Levels::SwipeLevelSpace::SwipeLevelData>(level);
+        if (!swipe)
+            continue;
+        std::vector<Engine::AssetReference> references = swipe->_spritesReferences;
+        for (const auto& card : swipe->_cards)
+            references.push_back(card._spriteReference);
+        for (const Engine::AssetReference& reference : references) {
+            ASSERT_TRUE(reference.IsValid()) << swipe->Prefix() << ": " << reference.Key();
+            const std::string folder = Engine::ContentPackages::BundledFolder() + "/" + reference.Label();
+            std::ifstream file(folder + "/" + Engine::PackageCatalogue::FileName);
+            const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            const auto catalogue = Engine::PackageCatalogue::Parse(text, reference.Label());
+            ASSERT_TRUE(catalogue.has_value()) << reference.Label();
+            const Engine::PackageFile* listed = catalogue->Find(reference.FileName());
+            ASSERT_NE(listed, nullptr) << reference.Key();
+            EXPECT_EQ(std::filesystem::file_size(folder + "/" + reference.FileName()), listed->Size) << reference.Key();
+            ++pictures;
+        }
+    }
+    EXPECT_GT(pictures, 0);
 }
 
 TEST_F(SampleCatalogueTest, AStudentsAvatarIsReadWithTheDefinitionOfTheirGender)

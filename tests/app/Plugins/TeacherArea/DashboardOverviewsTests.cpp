@@ -257,7 +257,7 @@ TEST_F(DashboardOverviewsTest, AStudentRowOpensTheirOverviewAndBackReturnsToTheC
     auto blocks = StudentOverview()._programmesContent->GetComponentsInChildren<TeacherArea::ProgrammeContainer>();
     ASSERT_EQ(blocks.size(), 1u);
     EXPECT_EQ(blocks[0]->_programmeName->Text(), "FEELINGS");
-    ASSERT_EQ(blocks[0]->ModuleRows().size(), 2u) << "one chip row per theme";
+    ASSERT_EQ(blocks[0]->ModuleRows().size(), appData->Programmes().at(0)->ThemesData.size()) << "one chip row per theme";
     Picture("student-overview");
     host->Tap(StudentOverview()._segmentedControl->_button2->Object());
     host->StepSeconds(SproutSegmentedControl::ANIMATION_TIME);

@@ -14,6 +14,8 @@ class CardData {
 public:
     // The Info of a card the child added in the review.
     static constexpr const char* CustomInfo = "Custom";
+    // The least number of a card the child added.
+    static constexpr int CustomNumbersFrom = 100;
 
     std::string Name;
     // An authored card's position from 0; a custom card's is above every authored one, 100 and up.

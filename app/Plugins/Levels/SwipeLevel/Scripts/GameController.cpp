@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/Plugins/Levels/SwipeLevel/Scripts/Card.h"
+#include "app/Plugins/Levels/SwipeLevel/Scripts/DefinitionPopup.h"
 #include "app/Plugins/Levels/SwipeLevel/Scripts/GameSubview.h"
 #include "app/Plugins/Levels/SwipeLevel/Scripts/SwipeLevelData.h"
-#include "app/Plugins/Localization/Scripts/Localization.h"
 #include "app/Plugins/Popup/Scripts/A.h"
 #include "engine/Core/Log.h"
 
@@ -112,11 +112,7 @@ void GameController::OnInfo() const
 {
     if (_currentCardIndex >= static_cast<int>(_cards.size()))
         return;
-    A::Popup()
-        ->WithTitle(Sprout::Localization::GetString("definition"))
-        .WithDescription(_cards[static_cast<std::size_t>(_currentCardIndex)]->Info)
-        .WithBackButton()
-        .Request();
+    DefinitionPopup::Show(_cards[static_cast<std::size_t>(_currentCardIndex)]->Info);
 }
 
 void GameController::ShowTrueOrFalsePopup(bool answer)

@@ -20,16 +20,17 @@ namespace {
 
 constexpr float Top = UIStyle::NavigationBarHeight + UIStyle::BlockSpacing;
 constexpr float CardWidth = 800;
-constexpr float CardHeight = 900;
 constexpr float CardButtonSize = 120;
 constexpr float CardButtonInset = 30;
-constexpr float PictureSize = 500;
-constexpr float PictureTop = 90;
 constexpr float AnswerButtonSize = 240;
-constexpr float AnswerButtonsBottom = 150;
-// Between the card and the answer buttons.
-constexpr float DecorationTop = Top + CardHeight + UIStyle::BlockSpacing;
-constexpr float DecorationSize = 360;
+constexpr float AnswerButtonsBottom = 90;
+constexpr float AnswerButtonsX = 300;
+// The hand or the planet stands between the answer buttons.
+constexpr float DecorationSize = 320;
+// The card fills the height left above the answer buttons, whatever the screen's shape.
+constexpr float CardBottom = AnswerButtonsBottom + AnswerButtonSize + UIStyle::PanelPadding;
+// Of the card's height, the part under its picture that holds its text.
+constexpr float TextPart = 0.3f;
 constexpr int PlanetStages = 5;
 
 // A round white button in a top corner of the card.
@@ -46,21 +47,29 @@ Engine::Button* CornerButton(Engine::Scene& scene, Engine::SceneObject* card, co
 
 Card* BuildCard(Engine::Scene& scene, Engine::SceneObject* page)
 {
-    Engine::SceneObject* object = ScreenTemplate::PlaceAtTop(scene, page, "Card", {CardWidth, CardHeight}, Top);
+    Engine::SceneObject* object = scene.CreateObject("Card", page);
+    Engine::RectTransform& rect = object->Rect();
     // A dragged card turns and shrinks about its middle.
-    object->Rect().SetPivot({0.5f, 0.5f});
-    object->Rect().SetAnchoredPosition({0, -(Top + CardHeight / 2)});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchors({0.5f, 0}, {0.5f, 1});
+    rect.SetOffsetMin({-CardWidth / 2, CardBottom});
+    rect.SetOffsetMax({CardWidth / 2, -Top});
     auto* background = object->AddComponent<Engine::Image>();
     background->SetColor(UIStyle::Surface());
     background->SetCornerRadius(UIStyle::ButtonRadius);
     auto* card = object->AddComponent<Card>();
-    card->_rectTransform = &object->Rect();
+    card->_rectTransform = &rect;
     card->_canvasGroup = object->AddComponent<Engine::CanvasGroup>();
-    card->_image = ScreenTemplate::Picture(*ScreenTemplate::PlaceAtTop(scene, object, "Image", {PictureSize, PictureSize}, PictureTop));
-    const float textTop = PictureTop + PictureSize + UIStyle::BlockSpacing;
-    Engine::SceneObject* text =
-        ScreenTemplate::PlaceAtTop(scene, object, "Text", {CardWidth - 2 * UIStyle::PanelPadding, CardHeight - textTop - UIStyle::PanelPadding},
-                                   textTop);
+    // The picture lies under the corner buttons, the text under the picture.
+    Engine::SceneObject* picture = scene.CreateObject("Image", object);
+    picture->Rect().SetAnchors({0, TextPart}, {1, 1});
+    picture->Rect().SetOffsetMin({UIStyle::PanelPadding, 0});
+    picture->Rect().SetOffsetMax({-UIStyle::PanelPadding, -(CardButtonInset + CardButtonSize + UIStyle::BlockSpacing / 2)});
+    card->_image = ScreenTemplate::Picture(*picture);
+    Engine::SceneObject* text = scene.CreateObject("Text", object);
+    text->Rect().SetAnchors({0, 0}, {1, TextPart});
+    text->Rect().SetOffsetMin({UIStyle::PanelPadding, UIStyle::PanelPadding});
+    text->Rect().SetOffsetMax({-UIStyle::PanelPadding, 0});
     card->_text = WidgetTemplates::AddText(*text, {.size = UIStyle::ScreenTitleSize, .fitDownTo = UIStyle::BodySize, .bold = true,
                                                    .alignment = Engine::Alignment::MiddleCenter});
     card->_previousButton = CornerButton(scene, object, "PreviousButton", "Pictures/Icons/back.svg", true);
@@ -96,10 +105,18 @@ GameSubview* GameSubview::Build(Engine::Scene& scene, Engine::SceneObject& root)
     page->Rect().Stretch();
     auto* subview = page->AddComponent<GameSubview>();
 
-    subview->_yesNoHand = ScreenTemplate::PlaceAtTop(scene, page, "YesNoHand", {DecorationSize, DecorationSize}, DecorationTop);
+    // Between the answer buttons, its arrows beside the button each swipe stands for.
+    auto decoration = [&](const char* name) {
+        Engine::SceneObject* object = scene.CreateObject(name, page);
+        object->Rect().SetAnchors({0.5f, 0}, {0.5f, 0});
+        object->Rect().SetPivot({0.5f, 0.5f});
+        object->Rect().SetSizeDelta({DecorationSize, DecorationSize});
+        object->Rect().SetAnchoredPosition({0, AnswerButtonsBottom + AnswerButtonSize / 2});
+        return object;
+    };
+    subview->_yesNoHand = decoration("YesNoHand");
     ScreenTemplate::Picture(*subview->_yesNoHand)->SetSprite(Engine::Sprite::Load("Pictures/SwipeLevel/Hand.svg"));
-
-    subview->_waterPlanet = ScreenTemplate::PlaceAtTop(scene, page, "WaterPlanet", {DecorationSize, DecorationSize}, DecorationTop);
+    subview->_waterPlanet = decoration("WaterPlanet");
     subview->_planetCG = FadedPicture(scene, subview->_waterPlanet, "Planet", subview->_planetImage);
     Engine::Image* can = nullptr;
     subview->_wateringCanCG = FadedPicture(scene, subview->_waterPlanet, "WateringCan", can);
@@ -107,8 +124,8 @@ GameSubview* GameSubview::Build(Engine::Scene& scene, Engine::SceneObject& root)
     for (int stage = 0; stage < PlanetStages; ++stage)
         subview->_planetSprites.push_back(Engine::Sprite::Load("Pictures/SwipeLevel/Planet" + std::to_string(stage) + ".svg"));
 
-    subview->_noButton = AnswerButton(scene, page, "NoButton", UIStyle::Incorrect(), "Pictures/YNLevel/No.svg", -200);
-    subview->_yesButton = AnswerButton(scene, page, "YesButton", UIStyle::Correct(), "Pictures/YNLevel/Yes.svg", 200);
+    subview->_noButton = AnswerButton(scene, page, "NoButton", UIStyle::Incorrect(), "Pictures/YNLevel/No.svg", -AnswerButtonsX);
+    subview->_yesButton = AnswerButton(scene, page, "YesButton", UIStyle::Correct(), "Pictures/YNLevel/Yes.svg", AnswerButtonsX);
     // Built last: a dragged card passes over everything else.
     subview->_card = BuildCard(scene, page);
     return subview;

@@ -1,5 +1,7 @@
 #include "app/Plugins/Levels/SwipeLevel/Scripts/ReviewCard.h"
 
+#include "app/Plugins/Localization/Scripts/Localization.h"
+#include "app/Plugins/Popup/Scripts/A.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
 #include "app/Scripts/ScreenTemplate.h"
 #include "app/Scripts/UIStyle.h"
@@ -50,6 +52,8 @@ Engine::Template ReviewCard::Template()
                 auto* target = add->AddComponent<Engine::Image>();
                 target->SetColor(Engine::Color::Clear());
                 cell->_addButton = add->AddComponent<Engine::Button>();
+                // Only the add cell and the cells that explain take those taps.
+                add->SetActive(false);
 
                 cell->_infoButton = WidgetTemplates::RoundButton(scene, object, "InfoButton", InfoButtonSize, UIStyle::Background(),
                                                                  "Pictures/Icons/info.svg", UIStyle::IconSize * 0.6f);
@@ -57,6 +61,7 @@ Engine::Template ReviewCard::Template()
                 rect.SetAnchors({1, 1}, {1, 1});
                 rect.SetPivot({1, 1});
                 rect.SetAnchoredPosition({-InfoButtonInset, -InfoButtonInset});
+                cell->_infoButton->Object().SetActive(false);
                 return object;
             }};
 }
@@ -66,8 +71,42 @@ void ReviewCard::Awake()
     if (_infoButton)
         Listen(_infoButton->OnClick, [this] { OnInfoButtonSelected.Raise(); });
     if (_addButton)
-        _addButton->Object().SetActive(false);
-    ToggleInfoButton(false);
+        Listen(_addButton->OnClick, [this] { OpenAddPopup(); });
+}
+
+void ReviewCard::SetAddButton(std::function<void(const std::string&)> onAdded, const std::string& gamePrefixTitle)
+{
+    _onAdded = std::move(onAdded);
+    _gamePrefixTitle = gamePrefixTitle;
+    if (_addButton)
+        _addButton->Object().SetActive(true);
+}
+
+void ReviewCard::OpenAddPopup()
+{
+    // Each opening starts afresh: what was typed before and taken back is not added unseen.
+    _inputString.clear();
+    const Engine::Handle<ReviewCard> self(this);
+    A::Popup()
+        ->WithTitle(Sprout::Localization::GetString(_gamePrefixTitle + "_review_new"))
+        .WithInputField(
+            "",
+            [self](const std::string& text) {
+                if (self)
+                    self->_inputString = text;
+            },
+            "", NameLimit)
+        .WithContinueButton([self] {
+            // The addition rebuilds the review, this cell with it: the name is taken first.
+            if (self && self->_onAdded) {
+                const std::string name = self->_inputString;
+                const auto onAdded = self->_onAdded;
+                onAdded(name);
+            }
+            A::Popup()->Dismiss();
+        })
+        .WithBackButton()
+        .Request();
 }
 
 void ReviewCard::SetText(const std::string& text)

@@ -1,20 +1,14 @@
 #pragma once
 
-#include "app/Scripts/SubviewController.h"
+#include "app/Plugins/Levels/SwipeLevel/Scripts/HiddenReviewController.h"
+#include "app/Plugins/Levels/SwipeLevel/Scripts/ReviewSubview.h"
 
 namespace Sprout::Levels::SwipeLevelSpace {
 
-class ReviewSubview;
-
-// Keeps the plain review hidden until the level fills it, and empties it at every showing.
-class ReviewController : public Sprout::SubviewController {
+// Drives the plain review of the cards kept.
+class ReviewController : public HiddenReviewController<ReviewSubview> {
 public:
-    explicit ReviewController(ReviewSubview* view) : View(view) {}
-
-    ReviewSubview* View;
-
-    void Initialize() override;
-    void Reset() override;
+    using HiddenReviewController::HiddenReviewController;
 };
 
 } // namespace Sprout::Levels::SwipeLevelSpace

@@ -1,5 +1,8 @@
 #include "app/Plugins/Levels/SwipeLevel/Scripts/ReviewSubview.h"
 
+#include <algorithm>
+
+#include "app/Plugins/Levels/SwipeLevel/Scripts/DefinitionPopup.h"
 #include "app/Plugins/Levels/SwipeLevel/Scripts/ReviewCard.h"
 #include "app/Plugins/Levels/SwipeLevel/Scripts/ReviewPage.h"
 #include "app/Plugins/Localization/Scripts/Localization.h"
@@ -42,17 +45,48 @@ void ReviewSubview::AddListeners()
         _continueButton->AddListener([this] { OnContinueSelected.Raise(); });
 }
 
-void ReviewSubview::SetCards(const Cards& cards, const std::string&, bool)
+void ReviewSubview::SetCards(const Cards& cards, const std::string& gamePrefixTitle, bool hasInfo, int authoredCards)
 {
     Clear();
     _cards = cards;
+    _authoredCards = authoredCards;
+    ReviewCard* add = CreateCell();
+    if (!add)
+        return;
+    add->SetImage(_addCardSprite, _addCardColor);
+    add->SetText(Sprout::Localization::GetString("add_card"));
+    add->SetAddButton([this](const std::string& text) { AddCard(text); }, gamePrefixTitle);
     for (const std::shared_ptr<CardData>& card : _cards) {
         ReviewCard* cell = CreateCell();
         if (!cell)
             return;
-        cell->SetImage(card->Sprite, Engine::Color::White());
         cell->SetText(card->Name);
+        if (card->IsCustom()) {
+            cell->SetImage(_addCardSprite, _addCardColor);
+            continue;
+        }
+        cell->SetImage(card->Sprite, Engine::Color::White());
+        cell->ToggleInfoButton(hasInfo);
+        cell->Listen(cell->OnInfoButtonSelected, [info = card->ReviewInfo] { DefinitionPopup::Show(info); });
     }
+}
+
+void ReviewSubview::AddCard(const std::string& text)
+{
+    // A name of spaces only would be a card that says nothing.
+    if (text.find_first_not_of(" \t\n") == std::string::npos)
+        return;
+    // Above every authored position and every card listed, however many there are.
+    int number = std::max(CardData::CustomNumbersFrom, _authoredCards) + static_cast<int>(_cards.size());
+    for (const std::shared_ptr<CardData>& card : _cards)
+        number = std::max(number, card->Number + 1);
+    auto card = std::make_shared<CardData>();
+    card->Name = text;
+    card->Number = number;
+    card->Info = CardData::CustomInfo;
+    card->Sprite = _addCardSprite;
+    _cards.push_back(card);
+    OnCardsAdded.Raise(_cards);
 }
 
 void ReviewSubview::Clear()

@@ -24,7 +24,8 @@ namespace Sprout::Levels::SwipeLevelSpace {
 
 class ReviewCard;
 
-// The review of the cards the child kept, two to a row, and the continue button.
+// The review of the cards the child kept, two to a row, after the cell through which they add
+// cards of their own, and the continue button.
 class ReviewSubview : public Sprout::Subview {
 public:
     // Set by the template:
@@ -36,6 +37,8 @@ public:
     Sprout::SproutButton* _continueButton = nullptr;
 
     Engine::Event<> OnContinueSelected;
+    // Raised with the reviewed cards and the one the child just added after them.
+    Engine::Event<const Cards&> OnCardsAdded;
 
     // Builds the subview, wired, under the screen's root.
     static ReviewSubview* Build(Engine::Scene& scene, Engine::SceneObject& root);
@@ -43,8 +46,9 @@ public:
     void SetDefaultTexts() override;
     void AddListeners() override;
 
-    // Shows these cards, in their order.
-    void SetCards(const Cards& cards, const std::string& gamePrefixTitle, bool hasInfo);
+    // Shows the add cell, then these cards in their order. The cards the child adds are numbered
+    // above the level's authoredCards, and above every card listed.
+    void SetCards(const Cards& cards, const std::string& gamePrefixTitle, bool hasInfo, int authoredCards);
     // Destroys every cell, the last first.
     void Clear();
     // The cells on show, in order.
@@ -52,8 +56,10 @@ public:
 
 private:
     ReviewCard* CreateCell();
+    void AddCard(const std::string& text);
 
     Cards _cards;
+    int _authoredCards = 0;
 };
 
 } // namespace Sprout::Levels::SwipeLevelSpace

@@ -56,11 +56,15 @@ void SwipeLevel::SetData()
         auto card = std::make_shared<CardData>();
         card->Name = Text(key);
         card->Number = static_cast<int>(i);
-        // Only the texts a button can open are read.
-        if (Data->_hasInfo || Data->_hasReviewInfo)
+        // Only the texts a button can open are read; a card without a review text of its own
+        // explains itself in the review with its info.
+        if (Data->_hasInfo)
             card->Info = Text(key + "_info");
-        if (Data->_hasReviewInfo)
-            card->ReviewInfo = Sprout::Localization::GetString(key + "_review_info", card->Info);
+        if (Data->_hasReviewInfo) {
+            card->ReviewInfo = Sprout::Localization::GetString(key + "_review_info", {});
+            if (card->ReviewInfo.empty())
+                card->ReviewInfo = Data->_hasInfo ? card->Info : Text(key + "_info");
+        }
         card->IsTrue = info._isTrue;
         Data->CardsDefault.push_back(card);
         // A pool smaller than the deck lends its pictures again.
@@ -142,7 +146,7 @@ void SwipeLevel::ShowReview()
     state->SetNavigationTitleKey(prefix + "_review_title");
     const bool twoColumns = Data->_isTrueOrFalse || Data->_showTrueOrFalse;
     if (!twoColumns) {
-        state->SetReview(CardsSelected, prefix, Data->_hasReviewInfo);
+        state->SetReview(CardsSelected, prefix, Data->_hasReviewInfo, static_cast<int>(Data->_cards.size()));
         return;
     }
     Cards trueCards;

@@ -24,10 +24,12 @@ void SwipeLevelState::Initiliaze()
     _gameController = std::make_unique<GameController>(_view->_gameSubview);
     _reviewController = std::make_unique<ReviewController>(_view->_reviewSubview);
     _trueOrFalseReviewController = std::make_unique<TrueOrFalseReviewController>(_view->_trueOrFalseReviewSubview);
-    _gameController->OnCompleted = [this](const Cards& cards) {
+    auto selected = [this](const Cards& cards) {
         if (OnCardsSelected)
             OnCardsSelected(cards);
     };
+    _gameController->OnCompleted = selected;
+    _subscriptions.push_back(_view->_reviewSubview->OnCardsAdded.Subscribe(selected));
     auto complete = [this] {
         if (OnCompleted)
             OnCompleted(Points);
@@ -48,11 +50,12 @@ void SwipeLevelState::ResetState()
     _trueOrFalseReviewController->Reset();
 }
 
-void SwipeLevelState::SetReview(const Cards& selectedCards, const std::string& gamePrefixTitle, bool hasReviewInfo)
+void SwipeLevelState::SetReview(const Cards& selectedCards, const std::string& gamePrefixTitle, bool hasReviewInfo,
+                                int authoredCards)
 {
     if (!_view || !_view->_reviewSubview)
         return;
-    _view->_reviewSubview->SetCards(selectedCards, gamePrefixTitle, hasReviewInfo);
+    _view->_reviewSubview->SetCards(selectedCards, gamePrefixTitle, hasReviewInfo, authoredCards);
     ShowOnly(_view->_reviewSubview);
 }
 

@@ -36,7 +36,8 @@ public:
     // The game from its first card, both reviews empty and hidden.
     void ResetState() override;
 
-    void SetReview(const Cards& selectedCards, const std::string& gamePrefixTitle, bool hasReviewInfo);
+    // The cards the child adds there are numbered above the level's authoredCards.
+    void SetReview(const Cards& selectedCards, const std::string& gamePrefixTitle, bool hasReviewInfo, int authoredCards);
     void SetTrueOrFalseReview(const Cards& trueCards, const Cards& falseCards, const std::string& trueTitle,
                               const std::string& falseTitle, bool hasReviewInfo);
     // Made at initialisation.

@@ -1,20 +1,14 @@
 #pragma once
 
-#include "app/Scripts/SubviewController.h"
+#include "app/Plugins/Levels/SwipeLevel/Scripts/HiddenReviewController.h"
+#include "app/Plugins/Levels/SwipeLevel/Scripts/TrueOrFalseReviewSubview.h"
 
 namespace Sprout::Levels::SwipeLevelSpace {
 
-class TrueOrFalseReviewSubview;
-
-// Keeps the two-column review hidden until the level fills it, and empties it at every showing.
-class TrueOrFalseReviewController : public Sprout::SubviewController {
+// Drives the two-column review.
+class TrueOrFalseReviewController : public HiddenReviewController<TrueOrFalseReviewSubview> {
 public:
-    explicit TrueOrFalseReviewController(TrueOrFalseReviewSubview* view) : View(view) {}
-
-    TrueOrFalseReviewSubview* View;
-
-    void Initialize() override;
-    void Reset() override;
+    using HiddenReviewController::HiddenReviewController;
 };
 
 } // namespace Sprout::Levels::SwipeLevelSpace

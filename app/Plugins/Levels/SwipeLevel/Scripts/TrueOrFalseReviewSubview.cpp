@@ -1,5 +1,6 @@
 #include "app/Plugins/Levels/SwipeLevel/Scripts/TrueOrFalseReviewSubview.h"
 
+#include "app/Plugins/Levels/SwipeLevel/Scripts/DefinitionPopup.h"
 #include "app/Plugins/Levels/SwipeLevel/Scripts/ReviewCard.h"
 #include "app/Plugins/Levels/SwipeLevel/Scripts/ReviewPage.h"
 #include "app/Plugins/Localization/Scripts/Localization.h"
@@ -75,7 +76,7 @@ void TrueOrFalseReviewSubview::SetTrueOrFalseCards(const Cards& trueCards, const
     Fill(_falseContent, falseCards, hasInfo);
 }
 
-void TrueOrFalseReviewSubview::Fill(Engine::SceneObject* column, const Cards& cards, bool)
+void TrueOrFalseReviewSubview::Fill(Engine::SceneObject* column, const Cards& cards, bool hasInfo)
 {
     if (Engine::Guard::Refuses(!column || !_reviewCardTemplate, *this, "no column or cell template"))
         return;
@@ -86,6 +87,8 @@ void TrueOrFalseReviewSubview::Fill(Engine::SceneObject* column, const Cards& ca
             return;
         cell->SetImage(card->Sprite, Engine::Color::White());
         cell->SetText(card->Name);
+        cell->ToggleInfoButton(hasInfo);
+        cell->Listen(cell->OnInfoButtonSelected, [info = card->ReviewInfo] { DefinitionPopup::Show(info); });
     }
 }
 

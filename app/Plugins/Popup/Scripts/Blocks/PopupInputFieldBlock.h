@@ -14,6 +14,8 @@ public:
 
     std::string Placeholder;
     std::string DefaultValue;
+    // 0 for no limit.
+    int CharacterLimit = 0;
     std::function<void(const std::string&)> OnEndEdit;
 
     void CreateBlock(Engine::SceneObject& parent) override;
