@@ -38,8 +38,22 @@ void SetHints(QPainter& painter)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-// Canvas units (y up) to device pixels (y down) at the canvas's scale, for a picture that tall.
-Matrix2D DeviceFromCanvas(float scale, int height) { return Matrix2D{scale, 0, 0, -scale, 0, static_cast<float>(height)}; }
+// Canvas units (y up) to device pixels (y down) at the canvas's scale, for a picture that tall,
+// the canvas's left edge that far in.
+Matrix2D DeviceFromCanvas(float scale, int height, float left = 0)
+{
+    return Matrix2D{scale, 0, 0, -scale, left, static_cast<float>(height)};
+}
+
+// The device pixels the canvas covers in its picture (y down); beside them only the clear colour.
+QRect CanvasPixels(const Canvas& canvas)
+{
+    const Rect area = canvas.PixelArea();
+    const int left = static_cast<int>(std::lround(area.x));
+    const int width = static_cast<int>(std::lround(area.x + area.width)) - left;
+    return QRect(left, canvas.PixelHeight() - static_cast<int>(std::lround(area.y + area.height)), width,
+                 static_cast<int>(std::lround(area.height)));
+}
 
 } // namespace
 
@@ -59,12 +73,14 @@ bool Renderer::Render(Canvas& canvas)
     if (!impl.invalid && impl.drawnRevision == Redraw::Revision())
         return false;
     const QRect picture(QPoint(0, 0), size);
+    const QRect drawn = CanvasPixels(canvas) & picture;
     SceneObject& root = canvas.Object();
     DrawList list;
     if (root.ActiveInHierarchy()) {
         // The canvas object itself sits at the origin; its parents do not move it.
         const Matrix2D parentWorld = root.Parent() ? root.Parent()->Rect().WorldFromLocal() : Matrix2D{};
-        list = DrawList::Collect(root, parentWorld, 1.0f, DeviceFromCanvas(canvas.ScaleFactor(), size.height()), picture);
+        list = DrawList::Collect(root, parentWorld, 1.0f,
+                                 DeviceFromCanvas(canvas.ScaleFactor(), size.height(), canvas.PixelArea().x), drawn);
     }
     const QRgb clear = ClearPixel(canvas);
     std::optional<std::vector<QRect>> changes;
@@ -92,7 +108,10 @@ bool Renderer::Render(Canvas& canvas)
     if (!changes) {
         if (!list.Covers(picture))
             impl.image.fill(clear);
-        list.Paint(painter, picture);
+        // Nothing reaches beside the canvas: a screen sliding in stays out of the margins.
+        if (drawn != picture)
+            painter.setClipRect(drawn);
+        list.Paint(painter, drawn);
         impl.changed = picture;
     } else {
         for (const QRect& part : *changes) {

@@ -1,6 +1,7 @@
 #include "engine/UI/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Core/Redraw.h"
 #include "engine/Core/SceneObject.h"
@@ -20,8 +21,17 @@ void Canvas::SetScreenSize(int pixelWidth, int pixelHeight)
 
 void Canvas::ApplySize()
 {
-    // Scaled to the screen's width, so a layout authored for 1080 units always fills it.
-    _scaleFactor = static_cast<float>(_pixelWidth) / ReferenceResolution.x;
+    // Scaled to the screen's width, so a layout authored for 1080 units always fills it, unless
+    // the screen is wider than the widest layout: then to its height, centred on whole pixels.
+    const float width = static_cast<float>(_pixelWidth);
+    const float height = static_cast<float>(_pixelHeight);
+    if (width > height * WidestAspect) {
+        _scaleFactor = height * WidestAspect / ReferenceResolution.x;
+        _pixelLeft = std::floor((width - height * WidestAspect) / 2);
+    } else {
+        _scaleFactor = width / ReferenceResolution.x;
+        _pixelLeft = 0;
+    }
     RectTransform& rect = Rect();
     rect.SetAnchors({0, 0}, {0, 0});
     rect.SetPivot({0, 0});
@@ -36,6 +46,11 @@ Vector2 Canvas::Size() const
     return {ReferenceResolution.x, static_cast<float>(_pixelHeight) / _scaleFactor};
 }
 
+Engine::Rect Canvas::PixelArea() const
+{
+    return {_pixelLeft, 0, ReferenceResolution.x * _scaleFactor, static_cast<float>(_pixelHeight)};
+}
+
 void Canvas::SetClearColor(const Color& color)
 {
     _clearColor = color;
@@ -44,12 +59,12 @@ void Canvas::SetClearColor(const Color& color)
 
 Vector2 Canvas::ScreenToCanvas(Vector2 pixel) const
 {
-    return {pixel.x / _scaleFactor, (static_cast<float>(_pixelHeight) - pixel.y) / _scaleFactor};
+    return {(pixel.x - _pixelLeft) / _scaleFactor, (static_cast<float>(_pixelHeight) - pixel.y) / _scaleFactor};
 }
 
 Vector2 Canvas::CanvasToScreen(Vector2 point) const
 {
-    return {point.x * _scaleFactor, static_cast<float>(_pixelHeight) - point.y * _scaleFactor};
+    return {_pixelLeft + point.x * _scaleFactor, static_cast<float>(_pixelHeight) - point.y * _scaleFactor};
 }
 
 } // namespace Engine

@@ -35,6 +35,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Label.h"
 #include "tests/support/CatalogueFixture.h"
+#include "tests/support/ScreenPictures.h"
 
 namespace Testing {
 
@@ -187,19 +188,11 @@ protected:
         Slide();
     }
 
-    // This step at phone size and in a wide window, to be looked at: sprout-level-<name>.png and
-    // sprout-level-<name>-wide.png in the temporary folder.
+    // This step in every screen shape, to be looked at (ScreenPictures, sprout-level-<name>-...),
+    // with nothing cut or covered.
     void Picture(const std::string& name)
     {
-        const auto folder = std::filesystem::temp_directory_path();
-        app->Canvas().SetScreenSize(540, 960);
-        host->Step();
-        EXPECT_TRUE(host->Screenshot((folder / ("sprout-level-" + name + ".png")).string()));
-        app->Canvas().SetScreenSize(1280, 960);
-        host->Step();
-        EXPECT_TRUE(host->Screenshot((folder / ("sprout-level-" + name + "-wide.png")).string()));
-        app->Canvas().SetScreenSize(1080, 1920);
-        host->Step();
+        EXPECT_EQ(ScreenPictures(*host, app->Canvas(), "level-" + name), std::vector<std::string>{}) << name;
     }
 
     // Taps the popup's control with that caption.

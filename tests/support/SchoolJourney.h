@@ -56,6 +56,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/MainThreadWait.h"
 #include "tests/support/RealTimeWait.h"
+#include "tests/support/ScreenPictures.h"
 
 namespace Testing {
 
@@ -192,14 +193,10 @@ protected:
         host->Type(text);
     }
     void Slide() { host->StepSeconds(Sprout::StateController::TRANSITION_TIME + 0.1f); }
-    // This step at phone size, to be looked at.
+    // This step in every screen shape, to be looked at (ScreenPictures), with nothing cut or covered.
     void Picture(const std::string& name)
     {
-        app->Canvas().SetScreenSize(540, 960);
-        host->Step();
-        EXPECT_TRUE(host->Screenshot((std::filesystem::temp_directory_path() / ("sprout-journey-" + name + ".png")).string()));
-        app->Canvas().SetScreenSize(1080, 1920);
-        host->Step();
+        EXPECT_EQ(ScreenPictures(*host, app->Canvas(), "journey-" + name), std::vector<std::string>{}) << name;
     }
     static std::string Text(const char* key) { return Sprout::Localization::GetString(key); }
     static std::string Upper(const char* key) { return Sprout::Localization::GetStringToUpper(key); }

@@ -20,6 +20,7 @@
 #include "engine/Core/MainThread.h"
 #include "engine/UI/Canvas.h"
 #include "tests/support/PopupSceneTest.h"
+#include "tests/support/ScreenPictures.h"
 
 namespace Testing {
 
@@ -84,14 +85,10 @@ protected:
         ASSERT_TRUE(host->Tap(field)) << field;
         host->Type(text);
     }
-    // This step at phone size, to be looked at: sprout-<name>.png in the temporary folder.
+    // This step in every screen shape, to be looked at (ScreenPictures), with nothing cut or covered.
     void Picture(const std::string& name)
     {
-        app->Canvas().SetScreenSize(540, 960);
-        host->Step();
-        EXPECT_TRUE(host->Screenshot((std::filesystem::temp_directory_path() / ("sprout-" + name + ".png")).string()));
-        app->Canvas().SetScreenSize(1080, 1920);
-        host->Step();
+        EXPECT_EQ(ScreenPictures(*host, app->Canvas(), name), std::vector<std::string>{}) << name;
     }
 
     std::shared_ptr<Cloud::SqliteBackend> backend;

@@ -1,5 +1,7 @@
 #include "app/Plugins/UI/Scripts/CanvasController.h"
 
+#include <algorithm>
+
 #include "app/Events/Scripts/StateEventChannel.h"
 #include "app/Scripts/State.h"
 #include "engine/Core/Log.h"
@@ -32,11 +34,13 @@ void CanvasController::ApplySafeArea()
 {
     if (!_safeArea || !_canvas)
         return;
-    const Engine::Rect area = Engine::Screen::SafeArea();
-    const float width = static_cast<float>(_canvas->PixelWidth());
-    const float height = static_cast<float>(_canvas->PixelHeight());
-    _safeArea->SetAnchors({area.x / width, area.y / height},
-                          {(area.x + area.width) / width, (area.y + area.height) / height});
+    // The safe area as a part of the canvas, which may cover only the middle of a wide screen.
+    const Engine::Rect safe = Engine::Screen::SafeArea();
+    const Engine::Rect canvas = _canvas->PixelArea();
+    auto fraction = [](float at, float from, float size) { return std::clamp((at - from) / size, 0.0f, 1.0f); };
+    _safeArea->SetAnchors({fraction(safe.x, canvas.x, canvas.width), fraction(safe.y, canvas.y, canvas.height)},
+                          {fraction(safe.x + safe.width, canvas.x, canvas.width),
+                           fraction(safe.y + safe.height, canvas.y, canvas.height)});
 }
 
 void CanvasController::SetStateParent(State* state)

@@ -95,11 +95,14 @@ protected:
         }
         return {};
     }
-    // The student button, then the code as typed over the one offered, then validate.
+    // The student button (unless its popup shows already), then the code as typed over the one
+    // offered, then validate.
     void TypeCode(const std::string& typed)
     {
-        ASSERT_TRUE(host->Tap("StudentButton"));
-        host->Step();
+        if (!Shown()) {
+            ASSERT_TRUE(host->Tap("StudentButton"));
+            host->Step();
+        }
         host->Tap(*Rows().at(2));
         host->PressKey(Engine::Key::End);
         for (std::size_t i = CodeFieldText().size(); i > 0; --i)

@@ -1,23 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/Plugins/Localization/Scripts/Localization.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "engine/Core/Scene.h"
 #include "engine/UI/Canvas.h"
 #include "tests/support/AppSceneTest.h"
+#include "tests/support/ScreenPictures.h"
 
 namespace {
 
 class PopupGalleryTest : public Testing::AppSceneTest {};
 
-// Opens every popup of the gallery at phone size and writes its picture, to be looked at.
-TEST_F(PopupGalleryTest, EveryPopupAtPhoneSize)
+// Opens every popup of the gallery and writes its pictures in every screen shape, to be looked at,
+// with nothing cut or covered.
+TEST_F(PopupGalleryTest, EveryPopupInEveryShape)
 {
     UseTexts("back=Back\ncontinue=Continue\ninvalid_email=This e-mail address does not look right.", "");
-    app->Canvas().SetScreenSize(540, 960);
     ASSERT_TRUE(app->ShowScreen("PopupGallery"));
     host->Step(2);
     for (const char* name : {"Message", "Question", "Points", "Right answer", "Wrong answer", "Loading", "Picture",
@@ -26,8 +27,7 @@ TEST_F(PopupGalleryTest, EveryPopupAtPhoneSize)
         ASSERT_NE(button, nullptr) << name;
         button->GetComponent<Sprout::SproutButton>()->Press();
         host->Step(3);
-        const std::string path = (std::filesystem::temp_directory_path() / ("sprout-popup-" + std::string(name) + ".png")).string();
-        ASSERT_TRUE(host->Screenshot(path)) << name;
+        EXPECT_EQ(Testing::ScreenPictures(*host, app->Canvas(), std::string("popup-") + name), std::vector<std::string>{}) << name;
         host->StepSeconds(2.5f); // the loading sample and the self-closing marks go by themselves
     }
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);

@@ -381,7 +381,7 @@ TEST_F(ClassGridTest, AChildsProgressRebuildsTheGridWithTheProgrammeAndScrollPos
     EXPECT_FLOAT_EQ(Alpha(), 1);
 }
 
-TEST_F(ClassGridTest, OnAPhoneAndOnATabletEveryRowSitsByItsNameAndTheButtonStaysInView)
+TEST_F(ClassGridTest, OnAPhoneATabletAndADesktopEveryRowSitsByItsNameAndTheButtonStaysInView)
 {
     ASSERT_NE(grid, nullptr);
     for (const char* name : {"Inès", "Jules", "Kenza", "Léo", "Maya", "Nino", "Olga", "Paul"})
@@ -393,7 +393,7 @@ TEST_F(ClassGridTest, OnAPhoneAndOnATabletEveryRowSitsByItsNameAndTheButtonStays
         const char* name;
         int width;
         int height;
-    } screens[] = {{"phone", 540, 960}, {"tablet", 1536, 2048}};
+    } screens[] = {{"phone", 540, 960}, {"tablet", 1536, 2048}, {"desktop", 1600, 1000}, {"small-window", 900, 650}};
     for (const auto& screen : screens) {
         app->Canvas().SetScreenSize(screen.width, screen.height);
         host->StepSeconds(1);

@@ -33,6 +33,7 @@
 #include "tests/support/AnalyticsQueue.h"
 #include "tests/support/LevelSceneTest.h"
 #include "tests/support/RealTimeWait.h"
+#include "tests/support/ScreenPictures.h"
 
 namespace {
 
@@ -230,17 +231,11 @@ protected:
         const auto found = fields.find(field);
         return found != fields.end() && found->second.AsString() ? *found->second.AsString() : std::string();
     }
-    // This step to be looked at: sprout-dashboard-<name>.png at phone size and at a tablet's.
+    // This step in every screen shape, to be looked at (ScreenPictures, sprout-dashboard-<name>-...),
+    // with nothing cut or covered.
     void Picture(const std::string& name)
     {
-        for (const auto& [width, height, size] : {std::tuple{540, 960, "phone"}, std::tuple{1536, 2048, "tablet"}}) {
-            app->Canvas().SetScreenSize(width, height);
-            host->Step();
-            EXPECT_TRUE(host->Screenshot(
-                (std::filesystem::temp_directory_path() / ("sprout-dashboard-" + name + "-" + size + ".png")).string()));
-        }
-        app->Canvas().SetScreenSize(1080, 1920);
-        host->Step();
+        EXPECT_EQ(Testing::ScreenPictures(*host, app->Canvas(), "dashboard-" + name), std::vector<std::string>{}) << name;
     }
 
     std::shared_ptr<Teacher> teacher;

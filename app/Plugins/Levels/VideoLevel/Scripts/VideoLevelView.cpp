@@ -10,6 +10,8 @@
 #include "engine/Core/Scene.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/LayoutElement.h"
+#include "engine/UI/VerticalLayoutGroup.h"
 
 namespace Sprout::Levels::VideoLevelSpace {
 
@@ -18,7 +20,10 @@ namespace {
 constexpr float Top = UIStyle::NavigationBarHeight + 2 * UIStyle::BlockSpacing;
 constexpr float FrameWidth = 1080 - 2 * UIStyle::SideMargin;
 constexpr float FrameHeight = 720;
+// On a short canvas (a tablet held upright, a desktop window) the picture's frame gives way first.
+constexpr float FrameMinHeight = 300;
 constexpr float PlaySize = 260;
+constexpr float PlaySpacing = 90;
 constexpr float ButtonBottom = 150;
 
 } // namespace
@@ -27,7 +32,25 @@ Engine::Template VideoLevelView::Template(Sprout::EventChannels* channels)
 {
     return ScreenTemplate::MakeWith<VideoLevelState, VideoLevelView>(
         "VideoLevelState", false, channels, [](Engine::Scene& scene, Engine::SceneObject& root, VideoLevelView& view) {
-            Engine::SceneObject* frame = ScreenTemplate::PlaceAtTop(scene, &root, "Frame", {FrameWidth, FrameHeight}, Top);
+            // The picture and, under it, the play button, in the room above the continue button.
+            Engine::SceneObject* column = scene.CreateObject("Column", &root);
+            column->Rect().Stretch();
+            column->Rect().SetOffsetMin({0, ButtonBottom + UIStyle::ButtonHeight + UIStyle::BlockSpacing});
+            column->Rect().SetOffsetMax({0, -Top});
+            auto* layout = column->AddComponent<Engine::VerticalLayoutGroup>();
+            layout->SetChildControl(true, true);
+            layout->SetChildForceExpand(false, false);
+            layout->SetChildAlignment(Engine::Alignment::UpperCenter);
+            layout->SetSpacing(PlaySpacing);
+            auto sized = [](Engine::SceneObject& object, Engine::Vector2 preferred, float minHeight) {
+                auto* element = object.AddComponent<Engine::LayoutElement>();
+                element->SetPreferredWidth(preferred.x);
+                element->SetPreferredHeight(preferred.y);
+                element->SetMinHeight(minHeight);
+            };
+
+            Engine::SceneObject* frame = scene.CreateObject("Frame", column);
+            sized(*frame, {FrameWidth, FrameHeight}, FrameMinHeight);
             auto* card = frame->AddComponent<Engine::Image>();
             card->SetColor(UIStyle::Surface());
             card->SetCornerRadius(UIStyle::PanelRadius);
@@ -39,7 +62,8 @@ Engine::Template VideoLevelView::Template(Sprout::EventChannels* channels)
             view._videoImage = ScreenTemplate::Picture(*picture);
 
             // The one big button of the screen, under the picture.
-            Engine::SceneObject* play = ScreenTemplate::PlaceAtTop(scene, &root, "PlayButton", {PlaySize, PlaySize}, Top + FrameHeight + 90);
+            Engine::SceneObject* play = scene.CreateObject("PlayButton", column);
+            sized(*play, {PlaySize, PlaySize}, PlaySize);
             auto* playImage = play->AddComponent<Engine::Image>();
             playImage->SetSprite(Engine::Sprite::Load("Pictures/Icons/play.svg"));
             playImage->SetPreserveAspect(true);
