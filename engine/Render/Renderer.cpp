@@ -161,7 +161,10 @@ bool Renderer::SavePng(const std::string& path) const
         Log::Error("Nothing drawn yet: no picture written to " + path);
         return false;
     }
-    if (!_impl->image.save(QString::fromStdString(path), "PNG")) {
+    // Quick compression (zlib's first level): half the time of the default for a sixth more bytes,
+    // as tests write many pictures.
+    constexpr int QuickCompression = 80;
+    if (!_impl->image.save(QString::fromStdString(path), "PNG", QuickCompression)) {
         Log::Error("Could not write the picture " + path);
         return false;
     }
