@@ -86,7 +86,7 @@ std::vector<Engine::Subscription> ToolRecords::ReadStudents(const std::shared_pt
                                                             std::function<void(const std::string&)> onFailed)
 {
     ClassroomFactory::Create(classroom, TeacherFactory::Create(teacher));
-    auto fetcher = std::make_shared<StudentsFetcher>(showDebug);
+    auto fetcher = std::make_shared<StudentsFetcher>(FetchProgressFor(showDebug));
     std::vector<Engine::Subscription> subscriptions;
     subscriptions.push_back(fetcher->OnStudentsLoaded.Subscribe(
         [onLoaded = std::move(onLoaded)](const std::optional<Students>& students) { onLoaded(students.value_or(Students{})); }));

@@ -127,7 +127,7 @@ protected:
         Settle();
         Sprout::ClassroomsFetcher::Records classrooms;
         bool loaded = false;
-        auto fetcher = std::make_shared<Sprout::ClassroomsFetcher>(false);
+        auto fetcher = std::make_shared<Sprout::ClassroomsFetcher>(Sprout::FetchProgress::Silent);
         Engine::Subscription subscription = fetcher->OnClassroomsLoaded.Subscribe([&](const Sprout::ClassroomsFetcher::Records& read) {
             classrooms = read;
             loaded = true;

@@ -49,7 +49,7 @@ void CloudLoader::InitializeCloud()
         }
         if (self._showDebug)
             Engine::Log::Info("Cloud dependencies are available");
-        auto fetcher = std::make_shared<AppDataFetcher>(self._showDebug);
+        auto fetcher = std::make_shared<AppDataFetcher>(FetchProgressFor(self._showDebug));
         // The application data only decides the version check: a failed read is logged by the
         // fetcher and the start goes on without it.
         self._fetches.push_back(fetcher->OnAppDataLoaded.Subscribe(
@@ -103,7 +103,7 @@ void CloudLoader::UserStateChangedHandler()
 
 void CloudLoader::FetchTeacher()
 {
-    auto fetcher = std::make_shared<TeacherFetcher>(_showDebug);
+    auto fetcher = std::make_shared<TeacherFetcher>(FetchProgressFor(_showDebug));
     Watch(*fetcher, fetcher->OnTeacherLoaded.Subscribe([this, userID = _user->Id](const std::shared_ptr<CloudTeacherData>& record) {
         OnTeacherLoaded(userID, record);
     }));
@@ -123,7 +123,7 @@ void CloudLoader::OnTeacherLoaded(const std::string& userID, const std::shared_p
 
 void CloudLoader::FetchClassroom(const std::string& classroomID)
 {
-    auto fetcher = std::make_shared<ClassroomsFetcher>(_showDebug);
+    auto fetcher = std::make_shared<ClassroomsFetcher>(FetchProgressFor(_showDebug));
     Watch(*fetcher, fetcher->OnClassroomLoaded.Subscribe(
                         [this](const std::shared_ptr<CloudClassroomData>& record) { OnClassroomLoaded(record); }));
     fetcher->FetchClassroomWithoutStudents(classroomID);
@@ -137,7 +137,7 @@ void CloudLoader::OnClassroomLoaded(const std::shared_ptr<CloudClassroomData>& r
 
 void CloudLoader::FetchStudent(const std::string& classroomID, const std::string& studentID)
 {
-    auto fetcher = std::make_shared<StudentsFetcher>(_showDebug);
+    auto fetcher = std::make_shared<StudentsFetcher>(FetchProgressFor(_showDebug));
     Watch(*fetcher, fetcher->OnStudentsLoaded.Subscribe(
                         [this](const std::optional<StudentsFetcher::Records>& list) { OnStudentLoaded(list); }));
     fetcher->FetchStudent(classroomID, studentID);
@@ -152,7 +152,7 @@ void CloudLoader::OnStudentLoaded(const std::optional<std::vector<std::shared_pt
 void CloudLoader::FetchAllTeachersAndClassrooms()
 {
     Engine::Log::Info("FetchAllTeachers");
-    auto fetcher = std::make_shared<TeacherFetcher>(_showDebug);
+    auto fetcher = std::make_shared<TeacherFetcher>(FetchProgressFor(_showDebug));
     Watch(*fetcher, fetcher->OnTeachersLoaded.Subscribe(
                         [this](const TeacherFetcher::Records& list) { OnTeachersLoaded(list); }));
     fetcher->FetchAllTeacher();
@@ -168,7 +168,7 @@ void CloudLoader::OnTeachersLoaded(const std::vector<std::shared_ptr<CloudTeache
 void CloudLoader::FetchAllClassroom()
 {
     Engine::Log::Info("FetchAllClassroom");
-    auto fetcher = std::make_shared<ClassroomsFetcher>(_showDebug);
+    auto fetcher = std::make_shared<ClassroomsFetcher>(FetchProgressFor(_showDebug));
     Watch(*fetcher, fetcher->OnClassroomsLoaded.Subscribe(
                         [this](const ClassroomsFetcher::Records& list) { OnClassroomsLoaded(list); }));
     fetcher->FetchAllClassroom();

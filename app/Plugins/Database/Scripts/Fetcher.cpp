@@ -14,7 +14,7 @@ Cloud::CollectionReference Fetcher::Collection(const char* name)
 
 void Fetcher::Debug(const std::string& line) const
 {
-    if (_showDebug)
+    if (_progress == FetchProgress::Logged)
         Engine::Log::Info(line);
 }
 

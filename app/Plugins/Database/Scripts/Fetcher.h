@@ -13,6 +13,11 @@
 
 namespace Sprout {
 
+// Whether a fetcher writes a progress line for each document it reads (the scene's debug setting).
+enum class FetchProgress { Silent, Logged };
+
+inline FetchProgress FetchProgressFor(bool debugEnabled) { return debugEnabled ? FetchProgress::Logged : FetchProgress::Silent; }
+
 // Base of the readers of the cloud database. A fetcher serves one request: it is made with
 // std::make_shared, subscribed to, and asked once; its pending reads and its subscribers keep it
 // alive until it has raised its event.
@@ -24,7 +29,7 @@ namespace Sprout {
 // failure form of their own event (an empty list, none) raise that right after.
 class Fetcher : public std::enable_shared_from_this<Fetcher> {
 public:
-    explicit Fetcher(bool showDebug) : _showDebug(showDebug) {}
+    explicit Fetcher(FetchProgress progress) : _progress(progress) {}
     virtual ~Fetcher() = default;
     Fetcher(const Fetcher&) = delete;
     Fetcher& operator=(const Fetcher&) = delete;
@@ -56,7 +61,7 @@ protected:
         std::vector<std::shared_ptr<Record>> records;
         records.reserve(snapshot.Size());
         for (const Cloud::DocumentSnapshot& document : snapshot.Documents()) {
-            if (_showDebug)
+            if (_progress == FetchProgress::Logged)
                 Debug(line + document.Id() + "...");
             auto record = std::make_shared<Record>(document.Id(), document.Fields());
             if (keepReference)
@@ -95,7 +100,7 @@ protected:
                        Engine::Event<const Loaded&> Child::*loaded, void (Child::*fetch)(const Cloud::DocumentReference&),
                        const Cloud::DocumentReference& reference, std::function<void()> onChildrenLoaded)
     {
-        auto child = std::make_shared<Child>(_showDebug);
+        auto child = std::make_shared<Child>(_progress);
         Follow(*child, (*child).*loaded, [self = shared_from_this(), parent, children, onChildrenLoaded](const Loaded& records) {
             if (self->HasFailed())
                 return;
@@ -111,7 +116,7 @@ protected:
         return std::static_pointer_cast<T>(shared_from_this());
     }
 
-    const bool _showDebug;
+    const FetchProgress _progress;
 
 private:
     template <class Records>

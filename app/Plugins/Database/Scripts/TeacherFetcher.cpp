@@ -36,7 +36,7 @@ void TeacherFetcher::FetchExistingTeacher(const Cloud::DocumentSnapshot& documen
 {
     Debug("Fetching existing teacher...");
     _teacher = std::make_shared<CloudTeacherData>(_user.Id, document.Fields());
-    auto classrooms = std::make_shared<ClassroomsFetcher>(_showDebug);
+    auto classrooms = std::make_shared<ClassroomsFetcher>(_progress);
     Follow(*classrooms, classrooms->OnClassroomsLoaded,
            [self = Self<TeacherFetcher>()](const ClassroomsFetcher::Records& loaded) { self->OnClassroomsLoaded(loaded); });
     classrooms->FetchClassrooms(document.Id());

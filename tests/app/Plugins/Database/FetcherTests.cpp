@@ -66,10 +66,10 @@ protected:
             Settle();
     }
 
-    Raised<std::shared_ptr<CloudTeacherData>> FetchTeacher(bool showDebug = false)
+    Raised<std::shared_ptr<CloudTeacherData>> FetchTeacher(FetchProgress progress = FetchProgress::Silent)
     {
         Raised<std::shared_ptr<CloudTeacherData>> raised;
-        auto fetcher = std::make_shared<TeacherFetcher>(showDebug);
+        auto fetcher = std::make_shared<TeacherFetcher>(progress);
         raised.Watch(*fetcher, fetcher->OnTeacherLoaded);
         fetcher->FetchTeacher(user);
         return raised;
@@ -164,7 +164,7 @@ TEST_F(Fetchers, OneFaultedModulesReadAmongManyStopsOnlyTheRequestAboveIt)
     Settle();
     faults->Fail(DatabaseOperation::RunQuery, std::string(Theme01) + "/modules", "Timed out", 1);
     Raised<std::optional<StudentsFetcher::Records>> raised;
-    auto fetcher = std::make_shared<StudentsFetcher>(false);
+    auto fetcher = std::make_shared<StudentsFetcher>(FetchProgress::Silent);
     raised.Watch(*fetcher, fetcher->OnStudentsLoaded);
     fetcher->FetchStudents(Document("classrooms/AB2CD"));
     Await(raised);
@@ -195,7 +195,7 @@ TEST_F(Fetchers, OneClassroomWithItsStudentsOrAnEmptyListWhenItCannotBeHad)
         if (c.fault)
             faults->Fail(*c.fault, c.faultPath, "Network down");
         Raised<ClassroomsFetcher::Records> raised;
-        auto fetcher = std::make_shared<ClassroomsFetcher>(false);
+        auto fetcher = std::make_shared<ClassroomsFetcher>(FetchProgress::Silent);
         raised.Watch(*fetcher, fetcher->OnClassroomsLoaded);
         fetcher->FetchClassroom(c.code);
         Await(raised);
@@ -234,11 +234,11 @@ TEST_F(Fetchers, TheStoredStudentsTwoReadsGiveTheirRecordOrNone)
         if (c.fault)
             faults->Fail(*c.fault, c.faultPath, "Network down");
         Raised<std::shared_ptr<CloudClassroomData>> classroom;
-        auto classroomFetcher = std::make_shared<ClassroomsFetcher>(false);
+        auto classroomFetcher = std::make_shared<ClassroomsFetcher>(FetchProgress::Silent);
         classroom.Watch(*classroomFetcher, classroomFetcher->OnClassroomLoaded);
         classroomFetcher->FetchClassroomWithoutStudents(c.classroom);
         Raised<std::optional<StudentsFetcher::Records>> student;
-        auto studentFetcher = std::make_shared<StudentsFetcher>(false);
+        auto studentFetcher = std::make_shared<StudentsFetcher>(FetchProgress::Silent);
         student.Watch(*studentFetcher, studentFetcher->OnStudentsLoaded);
         studentFetcher->FetchStudent(c.classroom, c.student);
         Await(classroom);
@@ -273,11 +273,11 @@ TEST_F(Fetchers, WholeCollectionsComeWithoutChildrenOrEmptyWhenUnreadable)
             faults->Fail(DatabaseOperation::RunQuery, "teachers", "Network down");
         }
         Raised<ClassroomsFetcher::Records> classrooms;
-        auto classroomsFetcher = std::make_shared<ClassroomsFetcher>(false);
+        auto classroomsFetcher = std::make_shared<ClassroomsFetcher>(FetchProgress::Silent);
         classrooms.Watch(*classroomsFetcher, classroomsFetcher->OnClassroomsLoaded);
         classroomsFetcher->FetchAllClassroom();
         Raised<TeacherFetcher::Records> teachers;
-        auto teachersFetcher = std::make_shared<TeacherFetcher>(false);
+        auto teachersFetcher = std::make_shared<TeacherFetcher>(FetchProgress::Silent);
         teachers.Watch(*teachersFetcher, teachersFetcher->OnTeachersLoaded);
         teachersFetcher->FetchAllTeacher();
         Await(classrooms);
@@ -310,7 +310,7 @@ TEST_F(Fetchers, ApplicationDataIsTheRecordOrNoneWhateverHappened)
         if (c.fault)
             faults->Fail(DatabaseOperation::GetDocument, "appData", "Network down");
         Raised<std::shared_ptr<CloudAppData>> raised;
-        auto fetcher = std::make_shared<AppDataFetcher>(false);
+        auto fetcher = std::make_shared<AppDataFetcher>(FetchProgress::Silent);
         raised.Watch(*fetcher, fetcher->OnAppDataLoaded);
         fetcher->FetchAppData(c.platform);
         Await(raised);
@@ -327,13 +327,13 @@ TEST_F(Fetchers, ApplicationDataIsTheRecordOrNoneWhateverHappened)
 
 TEST_F(Fetchers, ProgressLinesOnlyWithTheDebugFlag)
 {
-    for (bool debug : {false, true}) {
+    for (FetchProgress progress : {FetchProgress::Silent, FetchProgress::Logged}) {
         log.Clear();
-        auto raised = FetchTeacher(debug);
+        auto raised = FetchTeacher(progress);
         Await(raised);
         ASSERT_EQ(raised.results.size(), 1u);
         const int lines = log.Count(Engine::LogLevel::Info);
-        if (!debug) {
+        if (progress == FetchProgress::Silent) {
             EXPECT_EQ(lines, 0);
             continue;
         }

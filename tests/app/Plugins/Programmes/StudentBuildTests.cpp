@@ -46,7 +46,7 @@ protected:
     {
         std::shared_ptr<CloudStudentData> record;
         bool loaded = false;
-        auto fetcher = std::make_shared<ClassroomsFetcher>(false);
+        auto fetcher = std::make_shared<ClassroomsFetcher>(FetchProgress::Silent);
         Engine::Subscription subscription =
             fetcher->OnClassroomsLoaded.Subscribe([&](const ClassroomsFetcher::Records& classrooms) {
                 if (!classrooms.empty() && !classrooms[0]->CloudStudentsData.empty())

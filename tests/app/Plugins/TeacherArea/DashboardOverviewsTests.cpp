@@ -97,7 +97,7 @@ protected:
     // The teacher's classrooms read as the loader reads them, built into the model.
     std::shared_ptr<Teacher> LoadTeacher()
     {
-        auto fetcher = std::make_shared<ClassroomsFetcher>(false);
+        auto fetcher = std::make_shared<ClassroomsFetcher>(FetchProgress::Silent);
         std::vector<std::shared_ptr<CloudClassroomData>> records;
         bool loaded = false;
         auto subscription = fetcher->OnClassroomsLoaded.Subscribe([&](const ClassroomsFetcher::Records& read) {

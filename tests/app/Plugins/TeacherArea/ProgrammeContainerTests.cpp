@@ -123,7 +123,7 @@ TEST_F(ProgrammeContainerTest, ProgressChipsShowDoneOverInProgressOverNotDoneAnd
     modules[0]->IsInProgress = true; // done once, then started again
     modules[1]->IsInProgress = true;
     ModulesContainer* row = Row();
-    row->SetModules(modules, 159, true);
+    row->SetModules(modules, 159, TeacherArea::ChipText::Hidden);
     host->Step();
 
     const std::vector<ModuleWrapper*> chips = row->Chips();
@@ -152,7 +152,7 @@ TEST_F(ProgrammeContainerTest, ProgressChipsShowDoneOverInProgressOverNotDoneAnd
     EXPECT_EQ(chosen.size(), 1u);
 
     // A new call replaces the chips, now with the modules' names.
-    row->SetModules(modules, 400, false);
+    row->SetModules(modules, 400, TeacherArea::ChipText::Shown);
     host->Step();
     EXPECT_EQ(Texts(row->Chips()), (std::vector<std::string>{"Kind words", "Calm down", "Friends"}));
     EXPECT_EQ(row->_rectTransform->Children().size(), 3u);
@@ -161,8 +161,8 @@ TEST_F(ProgrammeContainerTest, ProgressChipsShowDoneOverInProgressOverNotDoneAnd
 TEST_F(ProgrammeContainerTest, CatalogueRowsHoldEitherTheThemesDocumentsOrItsModules)
 {
     ModulesContainer* row = Row();
-    row->SetModules(Modules(0), 400, false, true, {"https://guides.example/a.pdf", "", "https://guides.example/c.pdf"},
-                    {"Teacher guide"});
+    row->SetModules(Modules(0), 400, TeacherArea::ChipText::Shown, ModulesContainer::CatalogueChips::Documents,
+                    {"https://guides.example/a.pdf", "", "https://guides.example/c.pdf"}, {"Teacher guide"});
     host->Step();
     std::vector<ModuleWrapper*> chips = row->Chips();
     EXPECT_EQ(Texts(chips), (std::vector<std::string>{"Teacher guide", "https://guides.example/c.pdf"}));
@@ -174,7 +174,8 @@ TEST_F(ProgrammeContainerTest, CatalogueRowsHoldEitherTheThemesDocumentsOrItsMod
     EXPECT_EQ(opened, (std::vector<std::string>{"https://guides.example/c.pdf"}));
 
     Modules(0)[0]->CompletionCount = 2; // progress plays no part in the catalogue
-    row->SetModules(Modules(0), 400, false, false, {"https://guides.example/a.pdf"}, {"Teacher guide"});
+    row->SetModules(Modules(0), 400, TeacherArea::ChipText::Shown, ModulesContainer::CatalogueChips::Modules,
+                    {"https://guides.example/a.pdf"}, {"Teacher guide"});
     host->Step();
     chips = row->Chips();
     EXPECT_EQ(Texts(chips), (std::vector<std::string>{"Kind words", "Calm down", "Friends"}));

@@ -137,7 +137,7 @@ void WhoAreYouController::FetchClassroom(const std::string& code)
 {
     _fetcherSubscriptions.clear();
     const int lookup = _lookup;
-    auto fetcher = std::make_shared<ClassroomsFetcher>(false);
+    auto fetcher = std::make_shared<ClassroomsFetcher>(FetchProgress::Silent);
     _fetcherSubscriptions.push_back(fetcher->OnClassroomsLoaded.Subscribe(
         [this, lookup](const ClassroomsFetcher::Records& records) {
             if (lookup == _lookup)

@@ -41,9 +41,9 @@ void ModuleWrapper::SetColor(const Engine::Color32& color)
         _background->SetColor(color.ToColor());
 }
 
-Engine::Template ModuleWrapper::Template(bool withText)
+Engine::Template ModuleWrapper::Template(ChipText text)
 {
-    return {"ModuleWrapper", [withText](Engine::Scene& scene, Engine::SceneObject* parent) {
+    return {"ModuleWrapper", [text](Engine::Scene& scene, Engine::SceneObject* parent) {
                 Engine::Scene::BuildScope build(scene);
                 Engine::SceneObject* object = scene.CreateObject("ModuleWrapper", parent);
                 object->Rect().SetSizeDelta({Height, Height});
@@ -57,7 +57,7 @@ Engine::Template ModuleWrapper::Template(bool withText)
                 element->SetFlexibleWidth(0);
                 auto* wrapper = object->AddComponent<ModuleWrapper>();
                 wrapper->_background = background;
-                if (withText) {
+                if (text == ChipText::Shown) {
                     Engine::SceneObject* textObject = scene.CreateObject("Text", object);
                     textObject->Rect().Stretch();
                     textObject->Rect().SetOffsetMin({TextInset, TextInset});

@@ -16,6 +16,9 @@ class LayoutElement;
 
 namespace Sprout::TeacherArea {
 
+// Whether module chips show the module's name.
+enum class ChipText { Shown, Hidden };
+
 // One module chip of the teacher screens: a coloured tile, with or without the module's name.
 class ModuleWrapper : public Engine::Component {
 public:
@@ -35,7 +38,7 @@ public:
 
     // The chip in the house look: done green, in progress amber, not done grey. Without text it
     // has no label at all (the class grid's hundreds of chips show none).
-    static Engine::Template Template(bool withText = true);
+    static Engine::Template Template(ChipText text = ChipText::Shown);
 
     // Null for a chip made without text.
     const Engine::Label* Text() const { return _text; }

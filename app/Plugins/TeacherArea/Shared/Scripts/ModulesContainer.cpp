@@ -16,6 +16,7 @@
 
 namespace Sprout {
 
+using TeacherArea::ChipText;
 using TeacherArea::ModuleWrapper;
 
 void ModulesContainer::Awake()
@@ -67,11 +68,11 @@ ModuleWrapper* ModulesContainer::AddModuleChip(const std::shared_ptr<Module>& mo
     return chip;
 }
 
-void ModulesContainer::SetModules(const std::vector<std::shared_ptr<Module>>& modules, float width, bool hideText)
+void ModulesContainer::SetModules(const std::vector<std::shared_ptr<Module>>& modules, float width, ChipText text)
 {
     ClearModules();
     for (const std::shared_ptr<Module>& module : modules) {
-        ModuleWrapper* chip = AddModuleChip(module, width, hideText ? std::string() : module->Name());
+        ModuleWrapper* chip = AddModuleChip(module, width, text == ChipText::Hidden ? std::string() : module->Name());
         if (!chip)
             return;
         // A module done once and started again still counts as done.
@@ -84,12 +85,12 @@ void ModulesContainer::SetModules(const std::vector<std::shared_ptr<Module>>& mo
     }
 }
 
-void ModulesContainer::SetModules(const std::vector<std::shared_ptr<Module>>& modules, float width, bool hideText,
-                                  bool isPdfView, const std::vector<std::string>& PdfUrl,
+void ModulesContainer::SetModules(const std::vector<std::shared_ptr<Module>>& modules, float width, ChipText text,
+                                  CatalogueChips chips, const std::vector<std::string>& PdfUrl,
                                   const std::vector<std::string>& PdfName)
 {
     ClearModules();
-    if (isPdfView) {
+    if (chips == CatalogueChips::Documents) {
         for (std::size_t i = 0; i < PdfUrl.size(); ++i) {
             const std::string& address = PdfUrl[i];
             if (address.empty())
@@ -105,7 +106,7 @@ void ModulesContainer::SetModules(const std::vector<std::shared_ptr<Module>>& mo
     }
     for (const std::shared_ptr<Module>& module : modules) {
         ModuleWrapper* chip =
-            AddModuleChip(module, width, hideText || !module->Data ? std::string() : module->Data->GenericName());
+            AddModuleChip(module, width, text == ChipText::Hidden || !module->Data ? std::string() : module->Data->GenericName());
         if (!chip)
             return;
         chip->SetColorAsNotDone();
@@ -129,9 +130,9 @@ void ModulesContainer::SetModulesForResponses(const std::vector<std::shared_ptr<
     }
 }
 
-Engine::Template ModulesContainer::Template(bool chipsWithText)
+Engine::Template ModulesContainer::Template(ChipText chipText)
 {
-    return {"ModulesContainer", [chipsWithText](Engine::Scene& scene, Engine::SceneObject* parent) {
+    return {"ModulesContainer", [chipText](Engine::Scene& scene, Engine::SceneObject* parent) {
                 Engine::Scene::BuildScope build(scene);
                 Engine::SceneObject* object = scene.CreateObject("ModulesContainer", parent);
                 object->Rect().SetSizeDelta({0, ModuleWrapper::Height});
@@ -150,7 +151,7 @@ Engine::Template ModulesContainer::Template(bool chipsWithText)
                 row->SetChildForceExpand(false, false);
                 auto* container = object->AddComponent<ModulesContainer>();
                 container->_rectTransform = object;
-                container->_moduleWrapperTemplate = ModuleWrapper::Template(chipsWithText);
+                container->_moduleWrapperTemplate = ModuleWrapper::Template(chipText);
                 container->_button = button;
                 return object;
             }};

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Plugins/TeacherArea/Shared/Scripts/ModuleWrapper.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Event.h"
 #include "engine/Core/Template.h"
@@ -15,10 +16,6 @@ class Button;
 namespace Sprout {
 
 class Module;
-
-namespace TeacherArea {
-class ModuleWrapper;
-}
 
 // One row of module chips on the teacher screens. It shows a student's progress, the catalogue
 // with the theme's teacher documents, or the modules whose answers can be read.
@@ -36,16 +33,19 @@ public:
     // A document chip chosen, with the document's address.
     Engine::Event<std::string> OnPdfSelected;
 
-    // The row in the house look, its chips the house chips, with or without their text.
-    static Engine::Template Template(bool chipsWithText = true);
+    // What the catalogue's rows show of a theme.
+    enum class CatalogueChips { Modules, Documents };
+
+    // The row in the house look, its chips the house chips, with their text or without.
+    static Engine::Template Template(TeacherArea::ChipText chipText = TeacherArea::ChipText::Shown);
 
     // Destroys every chip, the last first.
     void ClearModules();
     // Progress: one chip per module, done outranking in progress outranking not done.
-    void SetModules(const std::vector<std::shared_ptr<Module>>& modules, float width, bool hideText);
+    void SetModules(const std::vector<std::shared_ptr<Module>>& modules, float width, TeacherArea::ChipText text);
     // Catalogue: the theme's documents (document view) or its modules, never both.
-    void SetModules(const std::vector<std::shared_ptr<Module>>& modules, float width, bool hideText, bool isPdfView,
-                    const std::vector<std::string>& PdfUrl, const std::vector<std::string>& PdfName);
+    void SetModules(const std::vector<std::shared_ptr<Module>>& modules, float width, TeacherArea::ChipText text,
+                    CatalogueChips chips, const std::vector<std::string>& PdfUrl, const std::vector<std::string>& PdfName);
     // Answers: the modules with a multiple-choice or quiz level can be chosen and show the done
     // colour.
     void SetModulesForResponses(const std::vector<std::shared_ptr<Module>>& modules, float width);

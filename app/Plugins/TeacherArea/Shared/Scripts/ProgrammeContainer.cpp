@@ -127,7 +127,7 @@ void ProgrammeContainer::SetThemes(const std::vector<std::shared_ptr<Theme>>& th
         if (!AddHeader(theme->Name(), width) || !row)
             return;
         row->Listen(row->OnModuleSelected, [this](const std::shared_ptr<Module>& module) { OnModuleSelected.Raise(module); });
-        row->SetModules(theme->Modules, width, false);
+        row->SetModules(theme->Modules, width, TeacherArea::ChipText::Shown);
     }
     FitBody();
 }
@@ -150,7 +150,9 @@ void ProgrammeContainer::SetThemes(const std::vector<std::shared_ptr<Theme>>& th
         });
         row->Listen(row->OnPdfSelected, [this](const std::string& address) { OnPdfSelected.Raise(address); });
         static const std::vector<std::string> none;
-        row->SetModules(theme->Modules, width, false, isPdfView, data ? data->PdfUrl : none, data ? data->PdfName : none);
+        const auto chips = isPdfView ? ModulesContainer::CatalogueChips::Documents : ModulesContainer::CatalogueChips::Modules;
+        row->SetModules(theme->Modules, width, TeacherArea::ChipText::Shown, chips, data ? data->PdfUrl : none,
+                        data ? data->PdfName : none);
     }
     FitBody();
 }

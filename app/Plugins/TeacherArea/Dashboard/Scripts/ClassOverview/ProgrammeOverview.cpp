@@ -159,7 +159,7 @@ ProgrammeOverview* ProgrammeOverview::Build(Engine::Scene& scene, Engine::SceneO
 
     overview->_themeWrapperTemplate = ThemeWrapper::Template(HeaderHeight);
     // The grid's chips show no text.
-    overview->_modulesContainerTemplate = ModulesContainer::Template(false);
+    overview->_modulesContainerTemplate = ModulesContainer::Template(TeacherArea::ChipText::Hidden);
     overview->_lettersToSpriteData = Shared(LettersToSpriteDataReader::Load("Badges/LettersToSpriteData.json"));
     overview->_studentsNamesColors = Shared(StudentsLettersColorsReader::Load("Badges/StudentsLettersColors.json"));
     return overview;
@@ -345,7 +345,7 @@ void ProgrammeOverview::CreateProgrammeOverview(const std::shared_ptr<Programme>
         std::vector<std::shared_ptr<Module>> modules;
         for (const std::shared_ptr<Theme>& theme : own->Themes)
             modules.insert(modules.end(), theme->Modules.begin(), theme->Modules.end());
-        chips->SetModules(modules, MODULE_WIDTH, true);
+        chips->SetModules(modules, MODULE_WIDTH, TeacherArea::ChipText::Hidden);
     }
     FadeIn();
 }
