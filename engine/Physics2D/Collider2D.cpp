@@ -3,7 +3,6 @@
 #include "engine/Core/Scene.h"
 #include "engine/Physics2D/Physics2D.h"
 #include "engine/Physics2D/PhysicsWorld.h"
-#include "engine/Physics2D/Rigidbody2D.h"
 
 namespace Engine {
 
@@ -32,11 +31,5 @@ void Collider2D::SetOffset(Vector2 offset)
 }
 
 void Collider2D::ShapeChanged() { _shapeChanged = true; }
-
-Rigidbody2D* Collider2D::AttachedRigidbody() const
-{
-    Rigidbody2D* rigidbody = GetComponent<Rigidbody2D>();
-    return rigidbody && rigidbody->_world ? rigidbody : nullptr;
-}
 
 } // namespace Engine

@@ -23,8 +23,9 @@ public:
     void SetIsTrigger(bool isTrigger);
     Vector2 Offset() const { return _offset; }
     void SetOffset(Vector2 offset);
-    // The body the collider moves with: its object's enabled Rigidbody2D, or none.
-    Rigidbody2D* AttachedRigidbody() const;
+    // The body the collider moves with: its object's Rigidbody2D while both are in the world, or
+    // none.
+    Rigidbody2D* AttachedRigidbody() const { return _attached; }
 
 protected:
     enum class Shape { Box, Circle };
@@ -45,6 +46,7 @@ private:
     bool _isTrigger = false;
     Vector2 _offset;
     PhysicsWorld* _world = nullptr;
+    Rigidbody2D* _attached = nullptr;
     b2Fixture* _fixture = nullptr;
     // The static body of a collider without a Rigidbody2D.
     b2Body* _ownBody = nullptr;

@@ -120,6 +120,10 @@ void PhysicsWorld::Add(Rigidbody2D& rigidbody)
 {
     rigidbody._world = this;
     _rigidbodies.push_back(&rigidbody);
+    for (Collider2D* collider : _colliders) {
+        if (&collider->Object() == &rigidbody.Object())
+            collider->_attached = &rigidbody;
+    }
 }
 
 void PhysicsWorld::Remove(Rigidbody2D& rigidbody)
@@ -132,6 +136,10 @@ void PhysicsWorld::Remove(Rigidbody2D& rigidbody)
     rigidbody._world = nullptr;
     rigidbody._moveTarget.reset();
     std::erase(_rigidbodies, &rigidbody);
+    for (Collider2D* collider : _colliders) {
+        if (collider->_attached == &rigidbody)
+            collider->_attached = nullptr;
+    }
 }
 
 void PhysicsWorld::TypeChanged(Rigidbody2D& rigidbody)
@@ -146,6 +154,11 @@ void PhysicsWorld::Add(Collider2D& collider)
 {
     collider._world = this;
     collider._shapeChanged = true;
+    collider._attached = nullptr;
+    for (Rigidbody2D* rigidbody : _rigidbodies) {
+        if (&rigidbody->Object() == &collider.Object())
+            collider._attached = rigidbody;
+    }
     _colliders.push_back(&collider);
 }
 
@@ -157,6 +170,7 @@ void PhysicsWorld::Remove(Collider2D& collider)
         collider._ownBody = nullptr;
     }
     collider._world = nullptr;
+    collider._attached = nullptr;
     std::erase(_colliders, &collider);
     // It leaves its overlaps without a word.
     std::erase_if(_overlaps, [&](const Overlap& overlap) { return overlap.first == &collider || overlap.second == &collider; });
@@ -185,11 +199,21 @@ void PhysicsWorld::SyncBodies()
             collider->_ownBody = CreateBody(collider->Object(), nullptr).body;
         }
     }
-    // A rectangle moved from outside since the last step takes its body along.
+    // A rectangle moved from outside since the last step takes its body along. Siblings (a maze's
+    // cells) share their parent's place on the canvas: it is worked out once for them.
+    const SceneObject* lastParent = nullptr;
+    Matrix2D parentWorld;
+    Vector2 parentSize;
     for (const auto& record : _bodies) {
         const RectTransform& rect = record->object->Rect();
-        const Matrix2D world = rect.WorldFromLocal();
-        const Vector2 position = world.Map(rect.Size().Scale(rect.Pivot()));
+        const SceneObject* parent = record->object->Parent();
+        if (parent != lastParent) {
+            parentWorld = parent ? parent->Rect().WorldFromLocal() : Matrix2D{};
+            parentSize = parent ? parent->Rect().Size() : Vector2{};
+            lastParent = parent;
+        }
+        const Matrix2D world = parentWorld * rect.ParentFromLocal(parentSize);
+        const Vector2 position = world.Map(rect.Size(parentSize).Scale(rect.Pivot()));
         record->scale = {std::hypot(world.a, world.b), std::hypot(world.c, world.d)};
         if (Moved(position, record->position)) {
             record->body->SetTransform(ToWorld(position), 0);

@@ -42,7 +42,6 @@ protected:
     void OnDisable() override;
 
 private:
-    friend class Collider2D;
     friend class PhysicsWorld;
 
     BodyType _type = BodyType::Dynamic;

@@ -120,10 +120,9 @@ Vector2 RectTransform::ParentSize() const
     return parent ? parent->Rect().Size() : Vector2{};
 }
 
-Vector2 RectTransform::Size() const
-{
-    return ParentSize().Scale(_anchorMax - _anchorMin) + _sizeDelta;
-}
+Vector2 RectTransform::Size() const { return Size(ParentSize()); }
+
+Vector2 RectTransform::Size(Vector2 parentSize) const { return parentSize.Scale(_anchorMax - _anchorMin) + _sizeDelta; }
 
 Rect RectTransform::LocalRect() const
 {
@@ -131,9 +130,10 @@ Rect RectTransform::LocalRect() const
     return {-size.x * _pivot.x, -size.y * _pivot.y, size.x, size.y};
 }
 
-Matrix2D RectTransform::ParentFromLocal() const
+Matrix2D RectTransform::ParentFromLocal() const { return ParentFromLocal(ParentSize()); }
+
+Matrix2D RectTransform::ParentFromLocal(Vector2 parent) const
 {
-    const Vector2 parent = ParentSize();
     const Vector2 anchorLow = parent.Scale(_anchorMin);
     const Vector2 anchorHigh = parent.Scale(_anchorMax);
     const Vector2 size = (anchorHigh - anchorLow) + _sizeDelta;

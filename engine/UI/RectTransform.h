@@ -51,6 +51,8 @@ public:
 
     // Size of the rectangle in its own units.
     Vector2 Size() const;
+    // The same, given the parent's size.
+    Vector2 Size(Vector2 parentSize) const;
     float Width() const { return Size().x; }
     float Height() const { return Size().y; }
     // The rectangle in its own coordinates: the pivot is at the origin.
@@ -58,6 +60,8 @@ public:
     // Maps points of the rectangle's own frame (origin at its bottom-left corner) to its
     // parent's frame, and to the canvas.
     Matrix2D ParentFromLocal() const;
+    // The same, given the parent's size (a caller that places many siblings works it out once).
+    Matrix2D ParentFromLocal(Vector2 parentSize) const;
     Matrix2D WorldFromLocal() const;
     // Bounds of the rectangle on the canvas, scale and rotation included.
     Rect WorldRect() const;
