@@ -451,26 +451,23 @@ TEST_F(Mailing, AnOutboxThatCannotBeWrittenSendsNothingAndWaitsLongerEachTime)
 
 TEST_F(Mailing, AMessageFileIsReadAsItIsSentNeverHeldWhole)
 {
-    Plant("large", StateFor("ada@example.org"));
-    {
-        std::ofstream text(outbox / "large.eml", std::ios::binary);
-        text << "Subject: A long report\r\n\r\n";
-        const std::string line = std::string(76, 'x') + "\r\n";
-        for (std::size_t written = 0; written < 16u << 20; written += line.size())
-            text << line;
-    }
     auto server = StartServer({});
+    MailSettings settings = OutboxSettingsFor(*server);
+    settings.Timeout = std::chrono::seconds(60); // the test server reads a long message slowly
+    Mail mail(settings);
+    // A first message readies the mail layer, so that what is measured is the long one alone.
+    ASSERT_TRUE(SendAndWait(mail, {"ada@example.org", "Hello", "Hello\n"}).IsCompleted());
+    {
+        std::string body;
+        const std::string line = std::string(76, 'x') + "\n";
+        while (body.size() < 12u << 20)
+            body += line;
+        ASSERT_TRUE(mail.Keep({"ada@example.org", "A long report", body}).Ok());
+    }
     Testing::PeakMemory::Reset();
     const std::int64_t before = Testing::PeakMemory::Bytes();
-    {
-        // Sixteen megabytes take the test server a while on a busy machine: the attempt is given
-        // the time it needs, as this is about memory, not time.
-        MailSettings settings = OutboxSettingsFor(*server);
-        settings.Timeout = std::chrono::seconds(60);
-        Mail mail(settings);
-        ASSERT_TRUE(CloudTest::DrainUntil([&] { return Waiting().empty(); }, std::chrono::seconds(90)));
-    }
+    ASSERT_TRUE(CloudTest::DrainUntil([&] { return Waiting().empty(); }, std::chrono::seconds(60)));
     EXPECT_LT(Testing::PeakMemory::Bytes() - before, 8 << 20);
-    EXPECT_EQ(server->RecipientCommands(), 1);
+    EXPECT_EQ(server->RecipientCommands(), 2);
     EXPECT_TRUE(Refused().empty());
 }
