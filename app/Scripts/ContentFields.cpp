@@ -1,7 +1,11 @@
 #include "app/Scripts/ContentFields.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 
+#include "app/Scripts/ContentJson.h"
 #include "engine/Assets/TextResources.h"
 #include "engine/Core/Log.h"
 
@@ -28,14 +32,12 @@ std::optional<nlohmann::json> ReadObject(const std::string& file, std::string& p
         problem = "the file does not exist";
         return std::nullopt;
     }
-    nlohmann::json json = nlohmann::json::parse(text->Text, nullptr, /*allow_exceptions*/ false);
-    if (json.is_discarded())
-        problem = "the file is not valid JSON";
-    else if (!json.is_object())
+    std::optional<nlohmann::json> json = ContentJson::Parse(text->Text, problem);
+    if (json && !json->is_object()) {
         problem = "the file does not hold a JSON object";
-    else
-        return json;
-    return std::nullopt;
+        return std::nullopt;
+    }
+    return json;
 }
 
 } // namespace
@@ -79,14 +81,27 @@ const nlohmann::json* ContentFields::Find(const char* field, bool required)
     return &*it;
 }
 
+std::optional<int> ContentFields::Int(const char* field, const nlohmann::json& value)
+{
+    if (!value.is_number_integer()) {
+        Refuse(field, "must be a whole number");
+        return std::nullopt;
+    }
+    // Read as the widest integer first: a number past an int's range would wrap into another one.
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest)
+                                                 : value.get<std::int64_t>() >= lowest && value.get<std::int64_t>() <= highest;
+    if (fits)
+        return value.get<int>();
+    Refuse(field, "the number is out of range (" + std::to_string(lowest) + " to " + std::to_string(highest) + ")");
+    return std::nullopt;
+}
+
 int ContentFields::RequiredInt(const char* field)
 {
     const nlohmann::json* value = Find(field, true);
-    if (value && value->is_number_integer())
-        return value->get<int>();
-    if (value)
-        Refuse(field, "must be a whole number");
-    return 0;
+    return value ? Int(field, *value).value_or(0) : 0;
 }
 
 float ContentFields::OptionalFloat(const char* field, float defaultValue)
@@ -94,21 +109,21 @@ float ContentFields::OptionalFloat(const char* field, float defaultValue)
     const nlohmann::json* value = Find(field, false);
     if (!value)
         return defaultValue;
-    if (value->is_number())
-        return value->get<float>();
-    Refuse(field, "must be a number");
+    if (!value->is_number()) {
+        Refuse(field, "must be a number");
+        return defaultValue;
+    }
+    const double number = value->get<double>();
+    if (std::isfinite(number) && std::abs(number) <= std::numeric_limits<float>::max())
+        return static_cast<float>(number);
+    Refuse(field, "the number is out of range");
     return defaultValue;
 }
 
 int ContentFields::OptionalInt(const char* field, int defaultValue)
 {
     const nlohmann::json* value = Find(field, false);
-    if (!value)
-        return defaultValue;
-    if (value->is_number_integer())
-        return value->get<int>();
-    Refuse(field, "must be a whole number");
-    return defaultValue;
+    return value ? Int(field, *value).value_or(defaultValue) : defaultValue;
 }
 
 bool ContentFields::OptionalBool(const char* field, bool defaultValue)

@@ -13,9 +13,9 @@
 namespace Sprout {
 
 // One object of an authored content file, read field by field. Whatever is wrong (a missing
-// required field, a value of the wrong type, a picture that does not exist) is refused with a
-// message naming the file and the field ("Catalogue/Feelings.json: ThemesData[1].Number: ..."),
-// and a file with any refusal is not used. The refusals of one file are shared by all its objects.
+// required field, a value of the wrong type, a number out of its type's range, a key given twice,
+// a picture that does not exist) is refused with a message naming the file and the field
+// ("Catalogue/Feelings.json: ThemesData[1].Number: ..."), and a file with any refusal is not used. The refusals of one file are shared by all its objects.
 class ContentFields {
 public:
     // The file's top-level object; empty, with a refusal, when the file is missing, is not JSON or
@@ -57,6 +57,7 @@ private:
     ContentFields(nlohmann::json object, std::string file, std::string path,
                   std::shared_ptr<std::vector<std::string>> refusals);
     const nlohmann::json* Find(const char* field, bool required);
+    std::optional<int> Int(const char* field, const nlohmann::json& value);
     std::string Where(const std::string& field) const;
 
     nlohmann::json _object;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Assets/Sprite.h"
+#include "app/Scripts/ContentJson.h"
 #include "engine/Assets/TextResources.h"
 #include "engine/Core/Log.h"
 
@@ -32,12 +33,13 @@ std::optional<LettersToSpriteData> LettersToSpriteDataReader::Load(const std::st
         Engine::Log::Error("LettersToSpriteData " + path + " not found");
         return std::nullopt;
     }
-    const nlohmann::json json = nlohmann::json::parse(file->Text, nullptr, /*allow_exceptions*/ false);
-    if (json.is_discarded()) {
-        Engine::Log::Error("LettersToSpriteData " + path + " is not valid JSON");
+    std::string problem;
+    const std::optional<nlohmann::json> json = ContentJson::Parse(file->Text, problem);
+    if (!json) {
+        Engine::Log::Error("LettersToSpriteData " + path + ": " + problem);
         return std::nullopt;
     }
-    return FromJson(json);
+    return FromJson(*json);
 }
 
 std::optional<LettersToSpriteData> LettersToSpriteDataReader::FromJson(const nlohmann::json& json)

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Scripts/ContentJson.h"
 #include "engine/Assets/TextResources.h"
 #include "engine/Core/Log.h"
 
@@ -14,12 +15,13 @@ std::optional<StudentsLettersColors> StudentsLettersColorsReader::Load(const std
         Engine::Log::Error("StudentsLettersColors " + path + " not found");
         return std::nullopt;
     }
-    const nlohmann::json json = nlohmann::json::parse(file->Text, nullptr, /*allow_exceptions*/ false);
-    if (json.is_discarded()) {
-        Engine::Log::Error("StudentsLettersColors " + path + " is not valid JSON");
+    std::string problem;
+    const std::optional<nlohmann::json> json = ContentJson::Parse(file->Text, problem);
+    if (!json) {
+        Engine::Log::Error("StudentsLettersColors " + path + ": " + problem);
         return std::nullopt;
     }
-    return FromJson(json);
+    return FromJson(*json);
 }
 
 std::optional<StudentsLettersColors> StudentsLettersColorsReader::FromJson(const nlohmann::json& json)

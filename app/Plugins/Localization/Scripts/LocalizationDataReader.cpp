@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Scripts/ContentJson.h"
 #include "engine/Assets/TextResources.h"
 #include "engine/Core/Log.h"
 
@@ -9,13 +10,18 @@ namespace Sprout {
 
 namespace {
 
-std::optional<Engine::TextAsset> ReadTextFile(const nlohmann::json& object, const char* field)
+void Refuse(const std::string& file, const std::string& problem)
+{
+    Engine::Log::Error("LocalizationData " + file + ": " + problem);
+}
+
+std::optional<Engine::TextAsset> ReadTextFile(const nlohmann::json& object, const char* field, const std::string& file)
 {
     const auto it = object.find(field);
     if (it == object.end() || it->is_null())
         return std::nullopt;
     if (!it->is_string()) {
-        Engine::Log::Error(std::string("LocalizationData: \"") + field + "\" must be a path under content/");
+        Refuse(file, std::string("\"") + field + "\" must be a path under content/");
         return std::nullopt;
     }
     const std::string path = it->get<std::string>();
@@ -23,21 +29,21 @@ std::optional<Engine::TextAsset> ReadTextFile(const nlohmann::json& object, cons
 }
 
 // The objects of a list field; a missing list is empty, anything else but objects is logged.
-std::vector<nlohmann::json> ReadList(const nlohmann::json& object, const char* field)
+std::vector<nlohmann::json> ReadList(const nlohmann::json& object, const char* field, const std::string& file)
 {
     std::vector<nlohmann::json> entries;
     const auto it = object.find(field);
     if (it == object.end() || it->is_null())
         return entries;
     if (!it->is_array()) {
-        Engine::Log::Error(std::string("LocalizationData: \"") + field + "\" must be a list");
+        Refuse(file, std::string("\"") + field + "\" must be a list");
         return entries;
     }
     for (const nlohmann::json& entry : *it) {
         if (entry.is_object())
             entries.push_back(entry);
         else
-            Engine::Log::Error(std::string("LocalizationData: an entry of \"") + field + "\" is not an object");
+            Refuse(file, std::string("an entry of \"") + field + "\" is not an object");
     }
     return entries;
 }
@@ -48,32 +54,37 @@ std::optional<LocalizationData> LocalizationDataReader::Load(const std::string& 
 {
     const std::optional<Engine::TextAsset> file = Engine::TextResources::Load(path);
     if (!file) {
-        Engine::Log::Error("LocalizationData " + path + " not found");
+        Refuse(path, "not found");
         return std::nullopt;
     }
-    const nlohmann::json json = nlohmann::json::parse(file->Text, nullptr, /*allow_exceptions*/ false);
-    if (json.is_discarded()) {
-        Engine::Log::Error("LocalizationData " + path + " is not valid JSON");
+    std::string problem;
+    const std::optional<nlohmann::json> json = ContentJson::Parse(file->Text, problem);
+    if (!json) {
+        Refuse(path, problem);
         return std::nullopt;
     }
-    return FromJson(json);
+    return FromJson(*json, path);
 }
 
-std::optional<LocalizationData> LocalizationDataReader::FromJson(const nlohmann::json& json)
+std::optional<LocalizationData> LocalizationDataReader::FromJson(const nlohmann::json& json, const std::string& file)
 {
-    if (!json.is_object() || !json.contains("Language") || !json["Language"].is_number_integer()) {
-        Engine::Log::Error("LocalizationData needs an object with an integer \"Language\"");
+    // A number outside the languages' numbering would be taken for another language, or wrap into one.
+    const auto language = json.is_object() ? json.find("Language") : json.end();
+    if (language == json.end() || !language->is_number_integer() || language->get<std::int64_t>() < 0 ||
+        language->get<std::uint64_t>() >= static_cast<std::uint64_t>(Engine::SystemLanguage::Unknown)) {
+        Refuse(file, "needs an object whose \"Language\" is a language number, from 0 to " +
+                         std::to_string(Engine::SystemLanguage::Unknown - 1));
         return std::nullopt;
     }
     LocalizationData data;
-    data.Language = json["Language"].get<int>();
-    data.AppTexts = ReadTextFile(json, "AppTexts");
-    data.Levels = ReadTextFile(json, "Levels");
-    for (const nlohmann::json& programmeJson : ReadList(json, "ProgrammesTexts")) {
+    data.Language = language->get<int>();
+    data.AppTexts = ReadTextFile(json, "AppTexts", file);
+    data.Levels = ReadTextFile(json, "Levels", file);
+    for (const nlohmann::json& programmeJson : ReadList(json, "ProgrammesTexts", file)) {
         LocalizationData::ProgrammeLocalizationTextAsset programme;
-        programme.ProgrammeTexts = ReadTextFile(programmeJson, "ProgrammeTexts");
-        for (const nlohmann::json& themeJson : ReadList(programmeJson, "ThemesTexts"))
-            programme.ThemesTexts.push_back({ReadTextFile(themeJson, "ThemeTexts")});
+        programme.ProgrammeTexts = ReadTextFile(programmeJson, "ProgrammeTexts", file);
+        for (const nlohmann::json& themeJson : ReadList(programmeJson, "ThemesTexts", file))
+            programme.ThemesTexts.push_back({ReadTextFile(themeJson, "ThemeTexts", file)});
         data.ProgrammesTexts.push_back(std::move(programme));
     }
     return data;

@@ -16,10 +16,12 @@ namespace Sprout {
 // reference, and so is a file that cannot be read (logged).
 class LocalizationDataReader {
 public:
-    // The JSON file at `path` under the content folder; empty, with an error, when it is missing,
-    // is not JSON or has no integer "Language".
+    // The JSON file at `path` under the content folder; empty, with an error naming the file, when
+    // it is missing, is not JSON, gives a key twice in one object or has no "Language" number of
+    // the engine's numbering.
     static std::optional<LocalizationData> Load(const std::string& path);
-    static std::optional<LocalizationData> FromJson(const nlohmann::json& json);
+    // `file` names the file in the errors.
+    static std::optional<LocalizationData> FromJson(const nlohmann::json& json, const std::string& file);
 };
 
 } // namespace Sprout

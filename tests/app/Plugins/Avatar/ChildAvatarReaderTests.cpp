@@ -67,7 +67,13 @@ const Refusal refusals[] = {
          content.Write("broken.json", std::string("{ \"Colors\": ["));
          d["_hairData"] = "broken.json";
      },
-     "Avatar definition broken.json: is not valid JSON"},
+     "Avatar definition broken.json: the file is not valid JSON"},
+    {"a part file that gives a key twice",
+     [](json& d, const auto& content) {
+         content.Write("twice.json", std::string(R"({"Colors": [], "Colors": []})"));
+         d["_hairData"] = "twice.json";
+     },
+     "Avatar definition twice.json: the key \"Colors\" is given twice"},
     {"a part picture that does not exist",
      [](json& d, const auto& content) {
          content.Write("spoilt.json", SpoiltPart([](json& p) { p["SpritesData"].push_back({{"NormalSprite", "gone.svg"}, {"PreviewSprite", "hair1.svg"}}); }));

@@ -66,6 +66,11 @@ TEST_F(LocalizationDataReaderTest, UnreadableDataIsLogged)
         {"{ not json", false},
         {R"({"AppTexts": "app.txt"})", false},
         {R"({"Language": "French"})", false},
+        // A number past the numbering would be another language (4294967306 wraps into English).
+        {R"({"Language": 4294967306})", false},
+        {R"({"Language": 42})", false},
+        {R"({"Language": -1})", false},
+        {R"({"Language": 14, "Language": 10})", false},
         {R"({"Language": 14, "AppTexts": 5})", true},
         {R"({"Language": 14, "AppTexts": "missing.txt"})", true},
         {R"({"Language": 14, "ProgrammesTexts": {}})", true},
@@ -78,7 +83,10 @@ TEST_F(LocalizationDataReaderTest, UnreadableDataIsLogged)
         if (data) {
             EXPECT_FALSE(data->AppTexts) << c.json;
         }
-        EXPECT_FALSE(log.Lines().empty()) << c.json;
+        ASSERT_FALSE(log.Lines().empty()) << c.json;
+        if (!c.read) {
+            EXPECT_EQ(log.Lines()[0].text.rfind("LocalizationData data.json: ", 0), 0u) << log.Lines()[0].text;
+        }
     }
 }
 

@@ -276,6 +276,16 @@ TEST_F(CatalogueReaderTest, ATakePictureLevelBeforeTheEndIsReadWithAWarning)
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1);
 }
 
+TEST_F(CatalogueReaderTest, AKeyGivenTwiceRefusesTheFileSayingWhere)
+{
+    std::string text = ValidProgramme().dump();
+    const std::string modules = "\"ModulesData\":";
+    text.insert(text.find(modules), "\"Number\":7,");
+    std::ofstream(content.Path() + "/P.json", std::ios::binary) << text;
+    EXPECT_EQ(ProgrammeDataReader::Load("P.json"), nullptr);
+    EXPECT_EQ(Errors(), std::vector<std::string>{"P.json: ThemesData[0]: the key \"Number\" is given twice"});
+}
+
 struct RefusalCase {
     const char* name;
     std::function<void(json&)> spoil;
@@ -311,6 +321,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "P.json: ThemesData[0].ModulesData[0].LevelsData: the field is required"},
         RefusalCase{"NumberAsText", [](json& p) { p["ThemesData"][0]["Number"] = "1"; },
                     "P.json: ThemesData[0].Number: must be a whole number"},
+        // Past an int's range a number would wrap into another one (4294967297 into 1).
+        RefusalCase{"NumberPastAnInt", [](json& p) { p["ThemesData"][0]["Number"] = 4294967297u; },
+                    "P.json: ThemesData[0].Number: the number is out of range (-2147483648 to 2147483647)"},
+        RefusalCase{"NumberBelowAnInt", [](json& p) { Module(p, 1)["Number"] = -4294967294; },
+                    "P.json: ThemesData[0].ModulesData[1].Number: the number is out of range (-2147483648 to 2147483647)"},
         RefusalCase{"MissingPicture", [](json& p) { Module(p, 0)["IconNotLocalized"] = "Pictures/none.svg"; },
                     "P.json: ThemesData[0].ModulesData[0].IconNotLocalized: the picture \"Pictures/none.svg\" does not "
                     "exist or cannot be read"},

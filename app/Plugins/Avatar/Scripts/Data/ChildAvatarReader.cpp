@@ -18,6 +18,7 @@
 #include "app/Plugins/Avatar/Scripts/Data/SkinData.h"
 #include "app/Plugins/Avatar/Scripts/Data/TShirtData.h"
 #include "app/Plugins/Avatar/Scripts/Data/TShirtDesignData.h"
+#include "app/Scripts/ContentJson.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Assets/TextResources.h"
 #include "engine/Core/Log.h"
@@ -50,12 +51,13 @@ public:
             Fail("", "does not exist");
             return std::nullopt;
         }
-        Json json = Json::parse(text->Text, nullptr, /*allow_exceptions*/ false);
-        if (json.is_discarded()) {
-            Fail("", "is not valid JSON");
+        std::string problem;
+        std::optional<Json> json = ContentJson::Parse(text->Text, problem);
+        if (!json) {
+            Fail("", problem);
             return std::nullopt;
         }
-        if (!json.is_object()) {
+        if (!json->is_object()) {
             Fail("", "must hold an object");
             return std::nullopt;
         }
