@@ -231,17 +231,21 @@ TEST_F(SignStateTest, AForgottenPasswordIsMailedWhateverTheAddressAndAMalformedO
     host->Step();
     EXPECT_FALSE(Shown());
 
-    // The message waits in the outbox, to the account's own address.
-    mail.reset();
+    // The message waits in the outbox, to the account's own address, once the mail worker (which
+    // the request does not wait for) has written it.
     std::string outbox;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(OutboxPath())) {
-        if (!entry.is_regular_file())
-            continue;
-        std::ifstream file(entry.path());
-        outbox += std::string(std::istreambuf_iterator<char>(file), {});
-    }
+    ASSERT_TRUE(StepUntil([&] {
+        outbox.clear();
+        std::error_code error;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(OutboxPath(), error)) {
+            if (!entry.is_regular_file())
+                continue;
+            std::ifstream file(entry.path());
+            outbox += std::string(std::istreambuf_iterator<char>(file), {});
+        }
+        return outbox.find("Your reset code: ") != std::string::npos;
+    }));
     EXPECT_NE(outbox.find("Claire.Dupont@ecole.fr"), std::string::npos);
-    EXPECT_NE(outbox.find("Your reset code: "), std::string::npos);
 
     // Nothing typed: the request cannot be made, and the teacher is told so.
     ASSERT_TRUE(host->Tap("SignInSubview/Content/ForgetPasswordButton"));
