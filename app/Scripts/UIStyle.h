@@ -13,10 +13,20 @@ public:
     static Engine::Color OnPrimary() { return Engine::Color::FromHex("#FFFFFF"); }
     static Engine::Color Text() { return Engine::Color::FromHex("#2E3440"); }
     static Engine::Color SecondaryText() { return Engine::Color::FromHex("#6B7280"); }
-    static Engine::Color Correct() { return Engine::Color::FromHex("#3BB273"); }
-    static Engine::Color Incorrect() { return Engine::Color::FromHex("#E5484D"); }
     static Engine::Color InProgress() { return Engine::Color::FromHex("#F5A524"); }
     static Engine::Color Disabled() { return Engine::Color::FromBytes(183, 183, 183); }
+
+    // The palette's green and red, named by what they mean so that one meaning can change alone.
+    // A module done: its chip on the teacher screens.
+    static Engine::Color Done() { return Green(); }
+    // A right answer's mark, and a wrong one's.
+    static Engine::Color Correct() { return Green(); }
+    static Engine::Color Incorrect() { return Red(); }
+    // Progress: the fill of a progress bar, the line under a programme's name on the home.
+    static Engine::Color Progress() { return Green(); }
+    // The yes and no answer buttons.
+    static Engine::Color Yes() { return Green(); }
+    static Engine::Color No() { return Red(); }
 
     static constexpr float ScreenTitleSize = 64;
     static constexpr float PopupTitleSize = 56;
@@ -35,6 +45,10 @@ public:
     // The ring around the control the keyboard moved to: its width and its room around the control.
     static constexpr float FocusRingWidth = 6;
     static constexpr float FocusRingMargin = 14;
+
+private:
+    static Engine::Color Green() { return Engine::Color::FromHex("#3BB273"); }
+    static Engine::Color Red() { return Engine::Color::FromHex("#E5484D"); }
 };
 
 } // namespace Sprout

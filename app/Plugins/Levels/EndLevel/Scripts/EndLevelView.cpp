@@ -125,7 +125,7 @@ StatsSubview* StatsPage(Engine::Scene& scene, Engine::SceneObject* root)
     Engine::SceneObject* filler = scene.CreateObject("ProgressionFiller", track);
     filler->Rect().Stretch();
     auto* fillerImage = filler->AddComponent<Engine::Image>();
-    fillerImage->SetColor(UIStyle::Correct());
+    fillerImage->SetColor(UIStyle::Progress());
     fillerImage->SetCornerRadius(24);
     fillerImage->SetType(Engine::Image::Type::Filled);
     fillerImage->SetFillMethod(Engine::Image::FillMethod::Horizontal);

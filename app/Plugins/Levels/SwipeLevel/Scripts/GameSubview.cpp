@@ -124,8 +124,8 @@ GameSubview* GameSubview::Build(Engine::Scene& scene, Engine::SceneObject& root)
     for (int stage = 0; stage < PlanetStages; ++stage)
         subview->_planetSprites.push_back(Engine::Sprite::Load("Pictures/SwipeLevel/Planet" + std::to_string(stage) + ".svg"));
 
-    subview->_noButton = AnswerButton(scene, page, "NoButton", UIStyle::Incorrect(), "Pictures/YNLevel/No.svg", -AnswerButtonsX);
-    subview->_yesButton = AnswerButton(scene, page, "YesButton", UIStyle::Correct(), "Pictures/YNLevel/Yes.svg", AnswerButtonsX);
+    subview->_noButton = AnswerButton(scene, page, "NoButton", UIStyle::No(), "Pictures/YNLevel/No.svg", -AnswerButtonsX);
+    subview->_yesButton = AnswerButton(scene, page, "YesButton", UIStyle::Yes(), "Pictures/YNLevel/Yes.svg", AnswerButtonsX);
     // Built last: a dragged card passes over everything else.
     subview->_card = BuildCard(scene, page);
     return subview;

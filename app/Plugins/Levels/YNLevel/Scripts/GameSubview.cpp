@@ -97,8 +97,8 @@ GameSubview* GameSubview::Build(Engine::Scene& scene, Engine::SceneObject& root)
     Engine::SceneObject* videoPlace = ScreenTemplate::PlaceAtTop(scene, subview->_videoPanel, "Video", {900, 900}, Top + 120);
     subview->_videoPlayer = SproutVideoPlayer::Build(scene, videoPlace);
 
-    subview->_noIconButton = IconButton(scene, page, "NoIconButton", UIStyle::Incorrect(), "Pictures/YNLevel/No.svg", -200);
-    subview->_yesIconButton = IconButton(scene, page, "YesIconButton", UIStyle::Correct(), "Pictures/YNLevel/Yes.svg", 200);
+    subview->_noIconButton = IconButton(scene, page, "NoIconButton", UIStyle::No(), "Pictures/YNLevel/No.svg", -200);
+    subview->_yesIconButton = IconButton(scene, page, "YesIconButton", UIStyle::Yes(), "Pictures/YNLevel/Yes.svg", 200);
     subview->_noTextButton = TextButton(scene, page, WidgetTemplates::ButtonStyle::Secondary, -240);
     subview->_yesTextButton = TextButton(scene, page, WidgetTemplates::ButtonStyle::Primary, 240);
     return subview;

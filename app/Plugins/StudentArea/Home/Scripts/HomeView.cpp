@@ -94,7 +94,7 @@ Engine::Template HomeView::SessionTemplate()
                 Engine::SceneObject* outline = scene.CreateObject("Outline", object);
                 outline->AddComponent<Engine::LayoutElement>()->SetPreferredHeight(8);
                 section->_outline = outline->AddComponent<Engine::Image>();
-                section->_outline->SetColor(UIStyle::Correct());
+                section->_outline->SetColor(UIStyle::Progress());
                 section->_outline->SetCornerRadius(4);
                 section->_outline->SetRaycastTarget(false);
 
@@ -136,7 +136,7 @@ Engine::Template HomeView::ThemeWrapperBisTemplate()
                 Engine::SceneObject* filler = scene.CreateObject("ProgressionFiller", track);
                 filler->Rect().Stretch();
                 tile->_progressionFiller = filler->AddComponent<Engine::Image>();
-                tile->_progressionFiller->SetColor(UIStyle::Correct());
+                tile->_progressionFiller->SetColor(UIStyle::Progress());
                 tile->_progressionFiller->SetCornerRadius(14);
                 tile->_progressionFiller->SetType(Engine::Image::Type::Filled);
                 tile->_progressionFiller->SetFillMethod(Engine::Image::FillMethod::Horizontal);

@@ -69,7 +69,7 @@ Engine::Template ModuleWrapper::Template(ChipText text)
                 }
                 wrapper->_button = button;
                 wrapper->_layoutElement = element;
-                wrapper->_doneColor = Engine::Color32::FromColor(UIStyle::Correct());
+                wrapper->_doneColor = Engine::Color32::FromColor(UIStyle::Done());
                 wrapper->_inProgressColor = Engine::Color32::FromColor(UIStyle::InProgress());
                 wrapper->_notDoneColor = Engine::Color32::FromColor(UIStyle::Disabled());
                 return object;
