@@ -39,15 +39,21 @@ void DatabaseSession::GetDocuments(const std::string& collectionPath, const std:
     done(Outcome<std::vector<StoredDocument>>::Success(std::move(documents)));
 }
 
-bool DatabaseSession::ApplyFieldUpdate(Map& fields, const std::string& field, const Value& value)
+bool DatabaseSession::ApplyFieldUpdates(Map& fields, const Map& updates)
 {
-    if (value.IsFieldDelete())
-        return fields.erase(field) > 0;
-    auto existing = fields.find(field);
-    if (existing != fields.end() && existing->second == value)
-        return false;
-    fields.insert_or_assign(field, value);
-    return true;
+    bool changed = false;
+    for (const auto& [field, value] : updates) {
+        if (value.IsFieldDelete()) {
+            changed = fields.erase(field) > 0 || changed;
+            continue;
+        }
+        auto existing = fields.find(field);
+        if (existing != fields.end() && existing->second == value)
+            continue;
+        fields.insert_or_assign(field, value);
+        changed = true;
+    }
+    return changed;
 }
 
 } // namespace Cloud

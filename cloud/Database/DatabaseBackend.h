@@ -83,9 +83,9 @@ public:
     virtual void SetDocument(const std::string& path, const Map& fields, Completion<void> done) = 0;
     // Fails when the document exists.
     virtual void CreateDocument(const std::string& path, const Map& fields, Completion<void> done) = 0;
-    // Sets one field, or removes it for the field-delete marker; fails when the document is absent.
-    virtual void UpdateField(const std::string& path, const std::string& field, const Value& value,
-                             Completion<void> done) = 0;
+    // Sets the fields, removing those given the field-delete marker, in one write: all of them or
+    // none. Fails when the document is absent.
+    virtual void UpdateFields(const std::string& path, const Map& fields, Completion<void> done) = 0;
     // Succeeds also when the document is absent.
     virtual void DeleteDocument(const std::string& path, Completion<void> done) = 0;
 
@@ -102,9 +102,9 @@ public:
     virtual void NotifyChanges(std::function<void()> changed) { (void)changed; }
 
 protected:
-    // What UpdateField does to the stored fields, the same on every store: sets the field, or
+    // What UpdateFields does to the stored fields, the same on every store: sets each field, or
     // removes it for the field-delete marker. False when that changes nothing, so nothing is written.
-    static bool ApplyFieldUpdate(Map& fields, const std::string& field, const Value& value);
+    static bool ApplyFieldUpdates(Map& fields, const Map& updates);
 };
 
 // A store that database clients and account clients connect to.

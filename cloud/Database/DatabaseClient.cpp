@@ -130,19 +130,24 @@ Task<void> DatabaseClient::Set(const std::string& path, Map fields, bool mustBeA
     });
 }
 
-Task<void> DatabaseClient::Update(const std::string& path, const std::string& field, Value value)
+Task<void> DatabaseClient::Update(const std::string& path, Map fields)
 {
     const std::string what = "Updating " + path;
-    // The field is checked as it will sit in the document, so Set and Update share one limit.
-    std::string error = ValueCodec::CheckName(field);
-    if (error.empty() && !value.IsFieldDelete())
-        error = ValueCodec::CheckStorable(Map{{field, value}});
+    // The fields are checked as they will sit in the document, so Set and Update share one limit.
+    std::string error;
+    for (const auto& [field, value] : fields) {
+        error = ValueCodec::CheckName(field);
+        if (error.empty() && !value.IsFieldDelete())
+            error = ValueCodec::CheckStorable(Map{{field, value}});
+        if (!error.empty())
+            break;
+    }
     if (!error.empty()) {
         Engine::Log::Warning(what + " failed: " + error);
         return FaultedTask<void>(error);
     }
-    return Write(what, [path, field, value = std::move(value)](DatabaseSession& session, Completion<void> done) {
-        session.UpdateField(path, field, value, std::move(done));
+    return Write(what, [path, fields = std::move(fields)](DatabaseSession& session, Completion<void> done) {
+        session.UpdateFields(path, fields, std::move(done));
     });
 }
 

@@ -38,7 +38,7 @@ public:
     Task<DocumentSnapshot> Get(const std::string& path);
     Task<QuerySnapshot> Run(const QuerySpec& query);
     Task<void> Set(const std::string& path, Map fields, bool mustBeAbsent);
-    Task<void> Update(const std::string& path, const std::string& field, Value value);
+    Task<void> Update(const std::string& path, Map fields);
     Task<void> Delete(const std::string& path);
     ListenerRegistration Listen(std::shared_ptr<ListenerState> listener);
     Task<DependencyReport> CheckDependencies();

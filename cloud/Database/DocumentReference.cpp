@@ -63,9 +63,14 @@ bool DocumentReference::IsAlreadyExists(const std::string& createError) { return
 
 Task<void> DocumentReference::Update(const std::string& field, Value value) const
 {
+    return Update(Map{{field, std::move(value)}});
+}
+
+Task<void> DocumentReference::Update(Map fields) const
+{
     if (std::string refusal = Refusal(_client, _error); !refusal.empty())
         return FaultedTask<void>(refusal);
-    return _client->Update(_path, field, std::move(value));
+    return _client->Update(_path, std::move(fields));
 }
 
 Task<void> DocumentReference::DeleteField(const std::string& field) const { return Update(field, Value::FieldDelete()); }

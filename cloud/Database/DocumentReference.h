@@ -41,6 +41,8 @@ public:
     // Sets one field, or removes it when the value is Value::FieldDelete(); fails when the document
     // does not exist.
     Task<void> Update(const std::string& field, Value value) const;
+    // Sets (or removes) several fields in one write: a failure leaves every one of them as it was.
+    Task<void> Update(Map fields) const;
     Task<void> DeleteField(const std::string& field) const;
     // Deletes the document (not its sub-collections); deleting a missing document succeeds.
     Task<void> Delete() const;

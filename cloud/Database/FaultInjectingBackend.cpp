@@ -38,11 +38,10 @@ public:
         if (Intercept(DatabaseOperation::CreateDocument, path, done))
             _inner->CreateDocument(path, fields, std::move(done));
     }
-    void UpdateField(const std::string& path, const std::string& field, const Value& value,
-                     Completion<void> done) override
+    void UpdateFields(const std::string& path, const Map& fields, Completion<void> done) override
     {
         if (Intercept(DatabaseOperation::UpdateField, path, done))
-            _inner->UpdateField(path, field, value, std::move(done));
+            _inner->UpdateFields(path, fields, std::move(done));
     }
     void DeleteDocument(const std::string& path, Completion<void> done) override
     {

@@ -24,7 +24,7 @@ std::string_view TypeName(ValueType type);
 
 // One typed value of a document field. Arrays and maps are immutable once made and shared between
 // copies, so copying a snapshot's fields is cheap. The field-delete marker is only meaningful as the
-// value of a single-field update, where it removes the field.
+// value of a field in an update, where it removes the field.
 class Value {
 public:
     Value() = default; // null

@@ -301,7 +301,7 @@ struct PostgresSession::Impl {
         return Outcome<bool>::Success(true);
     }
 
-    Outcome<bool> Update(const std::string& path, const std::string& field, const Value& value)
+    Outcome<bool> Update(const std::string& path, const Map& updates)
     {
         auto fail = [&](const std::string& error) { return Outcome<bool>::Failure("Cannot update " + path + ": " + error); };
         auto old = ReadBytes(path, true);
@@ -313,18 +313,20 @@ struct PostgresSession::Impl {
         if (!decoded.Ok())
             return Outcome<bool>::Failure("The document " + path + " is damaged and cannot be updated");
         Map& fields = decoded.Result();
-        if (!ApplyFieldUpdate(fields, field, value))
+        if (!ApplyFieldUpdates(fields, updates))
             return Outcome<bool>::Success(false);
         const std::string bytes = ValueCodec::Encode(fields);
         if (std::string error = ValueCodec::CheckSize(bytes); !error.empty())
             return fail(error);
         if (auto stored = connection->Run(UpdateDocument, {path, PostgresParameter::Bytes(bytes)}); !stored.Ok())
             return fail(stored.Error());
-        if (auto removed = connection->Run(RemoveField, {path, field}); !removed.Ok())
-            return fail(removed.Error());
-        if (!value.IsFieldDelete()) {
-            if (Outcome<void> row = WriteFieldRow(path, field, value); !row.Ok())
-                return fail(row.Error());
+        for (const auto& [field, value] : updates) {
+            if (auto removed = connection->Run(RemoveField, {path, field}); !removed.Ok())
+                return fail(removed.Error());
+            if (!value.IsFieldDelete()) {
+                if (Outcome<void> row = WriteFieldRow(path, field, value); !row.Ok())
+                    return fail(row.Error());
+            }
         }
         return Outcome<bool>::Success(true);
     }
@@ -424,10 +426,9 @@ void PostgresSession::CreateDocument(const std::string& path, const Map& fields,
     done(_impl->Write(path, Access::Create, [&] { return _impl->Store(path, fields, true); }));
 }
 
-void PostgresSession::UpdateField(const std::string& path, const std::string& field, const Value& value,
-                                  Completion<void> done)
+void PostgresSession::UpdateFields(const std::string& path, const Map& fields, Completion<void> done)
 {
-    done(_impl->Write(path, Access::Write, [&] { return _impl->Update(path, field, value); }));
+    done(_impl->Write(path, Access::Write, [&] { return _impl->Update(path, fields); }));
 }
 
 void PostgresSession::DeleteDocument(const std::string& path, Completion<void> done)

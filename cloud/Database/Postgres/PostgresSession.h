@@ -29,8 +29,7 @@ public:
     void RunQuery(const QuerySpec& query, Completion<std::vector<StoredDocument>> done) override;
     void SetDocument(const std::string& path, const Map& fields, Completion<void> done) override;
     void CreateDocument(const std::string& path, const Map& fields, Completion<void> done) override;
-    void UpdateField(const std::string& path, const std::string& field, const Value& value,
-                     Completion<void> done) override;
+    void UpdateFields(const std::string& path, const Map& fields, Completion<void> done) override;
     void DeleteDocument(const std::string& path, Completion<void> done) override;
     Outcome<ChangeBatch> ReadChanges(std::optional<std::uint64_t> after) override;
     void NotifyChanges(std::function<void()> changed) override;

@@ -250,7 +250,7 @@ struct SqliteSession::Impl {
         return Outcome<bool>::Success(true);
     }
 
-    Outcome<bool> Update(const std::string& path, const std::string& field, const Value& value)
+    Outcome<bool> Update(const std::string& path, const Map& updates)
     {
         Outcome<std::optional<QByteArray>> old = ReadBytes(path);
         if (!old.Ok())
@@ -262,7 +262,7 @@ struct SqliteSession::Impl {
         if (!decoded.Ok())
             return Outcome<bool>::Failure("The document " + path + " is damaged and cannot be updated");
         Map& fields = decoded.Result();
-        if (!ApplyFieldUpdate(fields, field, value))
+        if (!ApplyFieldUpdates(fields, updates))
             return Outcome<bool>::Success(false);
         if (Outcome<void> put = Put(path, ValueCodec::Encode(fields)); !put.Ok())
             return Outcome<bool>::Failure("Cannot update " + path + ": " + put.Error());
@@ -348,10 +348,9 @@ void SqliteSession::CreateDocument(const std::string& path, const Map& fields, C
     _impl->Finish(std::move(done), _impl->Write(path, [&] { return _impl->Store(path, fields, true); }));
 }
 
-void SqliteSession::UpdateField(const std::string& path, const std::string& field, const Value& value,
-                                Completion<void> done)
+void SqliteSession::UpdateFields(const std::string& path, const Map& fields, Completion<void> done)
 {
-    _impl->Finish(std::move(done), _impl->Write(path, [&] { return _impl->Update(path, field, value); }));
+    _impl->Finish(std::move(done), _impl->Write(path, [&] { return _impl->Update(path, fields); }));
 }
 
 void SqliteSession::DeleteDocument(const std::string& path, Completion<void> done)

@@ -23,8 +23,7 @@ public:
     void RunQuery(const QuerySpec& query, Completion<std::vector<StoredDocument>> done) override;
     void SetDocument(const std::string& path, const Map& fields, Completion<void> done) override;
     void CreateDocument(const std::string& path, const Map& fields, Completion<void> done) override;
-    void UpdateField(const std::string& path, const std::string& field, const Value& value,
-                     Completion<void> done) override;
+    void UpdateFields(const std::string& path, const Map& fields, Completion<void> done) override;
     void DeleteDocument(const std::string& path, Completion<void> done) override;
     // One immediate transaction for all the writes, each inside a savepoint of its own, so that a
     // write that fails or changes nothing leaves the others; their completions wait for the commit.

@@ -137,7 +137,7 @@ protected:
     }
     static std::string Update(DatabaseSession& session, const std::string& path, const std::string& field, Value value)
     {
-        return Error(Wait<void>([&](Completion<void> done) { session.UpdateField(path, field, value, std::move(done)); }));
+        return Error(Wait<void>([&](Completion<void> done) { session.UpdateFields(path, Map{{field, value}}, std::move(done)); }));
     }
     static std::string Delete(DatabaseSession& session, const std::string& path)
     {

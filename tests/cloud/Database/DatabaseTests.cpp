@@ -154,6 +154,24 @@ TEST_P(DocumentOperations, UpdateSetsOrRemovesOneFieldAndFailsOnAMissingDocument
     EXPECT_FALSE(Await(Teacher("ghost").Get()).Exists());
 }
 
+TEST_P(DocumentOperations, AnUpdateOfSeveralFieldsLandsWholeOrNotAtAll)
+{
+    auto students = database->Collection("classrooms").Document("ABCDE").Collection("students");
+    Await(students.Document("s1").Set({{"name", "Ada"}, {"created", false}, {"old", 1}}));
+    Await(students.Document("s1").Update(Map{{"created", true}, {"choices", Map{{"hair", 2}}}, {"old", Value::FieldDelete()}}));
+    EXPECT_EQ(Await(students.Document("s1").Get()).Fields(),
+              (Map{{"name", "Ada"}, {"created", true}, {"choices", Map{{"hair", 2}}}}));
+    // Every updated field is found by a query, as after a one-field update.
+    EXPECT_EQ(Ids(Await(students.WhereEqualTo("created", true).Get())), std::vector<std::string>{"s1"});
+
+    // One field that cannot be stored refuses the whole update.
+    AwaitFault(students.Document("s1").Update(Map{{"created", false}, {"", 1}}));
+    EXPECT_EQ(Await(students.Document("s1").Get()).Fields().at("created"), Value(true));
+    const std::string error = AwaitFault(students.Document("ghost").Update(Map{{"created", true}, {"name", "Bo"}}));
+    EXPECT_NE(error.find("No document to update"), std::string::npos) << error;
+    EXPECT_FALSE(Await(students.Document("ghost").Get()).Exists());
+}
+
 TEST_P(DocumentOperations, DeleteRemovesTheDocumentOnlyAndAMissingOneIsFine)
 {
     auto classroom = database->Collection("classrooms").Document("ABCDE");
