@@ -103,6 +103,8 @@ void Scene::Destroy(SceneObject* object)
         return;
     object->_destroyRequested = true;
     _pendingDestroy.emplace_back(object);
+    if (object->_parent)
+        LayoutRebuilder::MarkDirty(*object->_parent);
 }
 
 void Scene::DestroyChildren(SceneObject* object)

@@ -18,8 +18,10 @@ void LayoutGroup::SetDirty() { LayoutRebuilder::MarkDirty(Object()); }
 void LayoutGroup::CalculateLayoutInputHorizontal()
 {
     _rectChildren.clear();
+    // A child on its way out at the end of the frame no longer takes room: what replaces it in
+    // the same frame is laid out as it will stand.
     for (SceneObject* child : Object().Children()) {
-        if (child->ActiveInHierarchy() && !LayoutUtility::IgnoresLayout(*child))
+        if (child->ActiveInHierarchy() && !child->IsBeingDestroyed() && !LayoutUtility::IgnoresLayout(*child))
             _rectChildren.push_back(child);
     }
 }

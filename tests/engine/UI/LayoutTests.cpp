@@ -80,6 +80,28 @@ TEST_F(LayoutTest, VerticalGroupWithFitterGrowsWithItsContentAndSkipsInactiveChi
     EXPECT_FLOAT_EQ(column->Rect().Height(), 120);
 }
 
+// A list refilled in one frame is measured, in that frame's layout pass, by its new children only,
+// although the old ones are destroyed only at the end of the frame.
+TEST_F(LayoutTest, ChildrenOnTheirWayOutTakeNoRoom)
+{
+    SceneObject* column = Create("Column");
+    column->Rect().SetSizeDelta({600, 0});
+    auto* group = column->AddComponent<Engine::VerticalLayoutGroup>();
+    group->SetChildForceExpand(true, false);
+    column->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+    SceneObject* a = Element(column, "A", 100, 120);
+    SceneObject* b = Element(column, "B", 100, 140);
+    host->Step();
+    scene->Destroy(b);
+    Engine::LayoutRebuilder::Run();
+    EXPECT_FLOAT_EQ(column->Rect().Height(), 120);
+    scene->Destroy(a);
+    SceneObject* c = Element(column, "C", 100, 90);
+    Engine::LayoutRebuilder::Run();
+    EXPECT_FLOAT_EQ(column->Rect().Height(), 90);
+    EXPECT_FLOAT_EQ(c->Rect().WorldRect().y + c->Rect().Height(), column->Rect().WorldRect().y + 90) << "at the top";
+}
+
 TEST_F(LayoutTest, LayoutPassTouchesOnlyWhatChanged)
 {
     SceneObject* column = Create("Column");
