@@ -86,8 +86,8 @@ TEST_F(DeviceLaunch, LinaComesBackFindsHerNextModuleOpenAndWritesKindWords)
     ASSERT_NE(home.Student, nullptr);
     EXPECT_EQ(home.Student->Name, "Lina");
     ASSERT_TRUE(WaitFor([&] { return !app->Scene().FindObjectOfType<LoadingController>(true)->IsShown(); }));
-    TapPopup(Upper("compris")); // she still has no avatar
-    ASSERT_TRUE(WaitFor([&] { return !PopupOnShow(); })) << ::testing::PrintToString(PopupTexts());
+    EXPECT_FALSE(PopupOnShow()) << "she made her avatar when she joined: " << ::testing::PrintToString(PopupTexts());
+    EXPECT_TRUE(home.Student->IsAvatarCreated);
 
     // Yesterday's module is done and the one after it open.
     ASSERT_NO_FATAL_FAILURE(TapTheme("Naming feelings"));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Events/Scripts/EventChannels.h"
+#include "app/Plugins/Avatar/Scripts/AvatarChoices.h"
 #include "app/Plugins/Database/Scripts/CloudClients.h"
 #include "app/Plugins/Database/Scripts/CloudConnection.h"
 #include "app/Plugins/Database/Scripts/CloudHelper.h"
@@ -169,22 +170,31 @@ TEST_F(OnboardingJourney, ATeacherSignsUpWithAClassSignsOutAndInAgainAndAChildJo
     TapPopupText("Lina Roux");
     Picture("08-child-confirmation");
     TapPopup(Upper("yes"));
-    ASSERT_TRUE(WaitFor([&] { return Shows<HomeState>(); }));
-    // Her first arrival on the home asks for the avatar she has not made yet.
+    // Her first arrival on the home takes her to her profile, to make the avatar she has not yet.
     ASSERT_TRUE(WaitForPopupButton(Upper("compris")));
+    EXPECT_TRUE(Shows<ProfileState>());
     EXPECT_EQ(PopupTexts(), (Strings{Text("create_avatar_popup"), Upper("compris")}));
-    Picture("09-child-home-avatar-missing");
-    TapPopup(Upper("compris"));
-    ASSERT_TRUE(WaitFor([&] { return !PopupOnShow(); }));
-    Picture("09-child-home");
+    Picture("09a-child-avatar-missing");
+    ASSERT_NO_FATAL_FAILURE(MakeAvatar("09b-child-designer"));
+    Picture("09c-child-profile-after-designer");
+    ASSERT_TRUE(host->Tap("StudentTabBar/Tab1"));
+    Slide();
+    ASSERT_TRUE(Shows<HomeState>());
+    EXPECT_FALSE(PopupOnShow()) << "she has an avatar now";
+    Picture("09d-child-home");
     EXPECT_EQ(Shown<HomeState>()->Student->Fullname(), "Lina Roux");
     EXPECT_EQ(Engine::Settings::GetString(Keys::STUDENT_ID), "s3");
     EXPECT_EQ(Engine::Settings::GetString(Keys::CLASSROOM_ID), code);
 
-    // The next launch of the child's device goes straight to the home.
+    // The next launch of the child's device goes straight to the home, and her avatar is hers.
     Launch(childDevice);
     ASSERT_TRUE(WaitFor([&] { return Shows<HomeState>(); }));
+    host->StepSeconds(1);
+    EXPECT_TRUE(Shows<HomeState>());
+    EXPECT_FALSE(PopupOnShow());
     EXPECT_EQ(Shown<HomeState>()->Student->Fullname(), "Lina Roux");
+    EXPECT_TRUE(Shown<HomeState>()->Student->IsAvatarCreated);
+    EXPECT_EQ(Shown<HomeState>()->Student->AvatarChoices->HairIndex(), 1);
 
     // The teacher's device still has its teacher, and no child of its own.
     Launch(teacherDevice);

@@ -104,14 +104,15 @@ protected:
     {
         return CloudClients::Database()->Collection(Constants::Database::CLASSROOMS_REF).Document(code);
     }
-    // A classroom with one student, stored on the device as its student.
+    // A classroom with one student, who has made her avatar, stored on the device as its student.
     void StoreStudent()
     {
         Write(Classroom("K7P2Q"), {{"teacher_id", Cloud::Value("teacher-1")}, {"name", Cloud::Value("Blue class")},
                                    {"level", Cloud::Value("CP")}});
         Write(Classroom("K7P2Q").Collection(Constants::Database::STUDENTS_REF).Document("s1"),
               {{"name", Cloud::Value("Lina")}, {"surname", Cloud::Value("Moreau")},
-               {"grammatical_gender", Cloud::Value("feminine")}, {"id", Cloud::Value("s1")}});
+               {"grammatical_gender", Cloud::Value("feminine")}, {"id", Cloud::Value("s1")},
+               {"is_avatar_created", Cloud::Value(true)}});
         Engine::Settings::SetString(Keys::CLASSROOM_ID, "K7P2Q");
         Engine::Settings::SetString(Keys::STUDENT_ID, "s1");
     }

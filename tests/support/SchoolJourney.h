@@ -11,6 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "app/Events/Scripts/EventChannels.h"
+#include "app/Plugins/Avatar/Scripts/Designer/AvatarDesignerState.h"
+#include "app/Plugins/Avatar/Scripts/Designer/ChoiceView.h"
+#include "app/Plugins/Avatar/Scripts/Designer/ChoicesView.h"
+#include "app/Plugins/Avatar/Scripts/Designer/DesignerController.h"
+#include "app/Plugins/Avatar/Scripts/Designer/DesignerSubview.h"
 #include "app/Plugins/Database/Scripts/CloudClients.h"
 #include "app/Plugins/Database/Scripts/CloudConnection.h"
 #include "app/Plugins/Database/Scripts/CloudHelper.h"
@@ -32,6 +37,7 @@
 #include "app/Plugins/StudentArea/Home/Scripts/HomeState.h"
 #include "app/Plugins/StudentArea/Home/Scripts/ModuleWrapper.h"
 #include "app/Plugins/StudentArea/Home/Scripts/ThemeWrapperBis.h"
+#include "app/Plugins/StudentArea/Profile/Scripts/ProfileState.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/ClassOverview/ClassOverviewSubview.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/ClassOverview/ProgrammeOverview.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/DashboardState.h"
@@ -348,9 +354,32 @@ protected:
         host->Step(2); // the list is laid out before a row is tapped
         TapPopupText(who);
         TapPopup(Upper("yes"));
-        ASSERT_TRUE(WaitFor([&] { return Shows<Sprout::HomeState>(); }));
-        TapPopup(Upper("compris")); // the home's word that the child has no avatar yet
-        ASSERT_TRUE(WaitFor([&] { return !PopupOnShow(); }));
+        // The home sends a child without an avatar to make one, then the home tab brings them back.
+        ASSERT_TRUE(WaitForPopupButton(Upper("compris")));
+        ASSERT_NO_FATAL_FAILURE(MakeAvatar());
+        ASSERT_TRUE(host->Tap("StudentTabBar/Tab1"));
+        Slide();
+        ASSERT_TRUE(Shows<Sprout::HomeState>());
+    }
+    // From the popup that asks a child for their avatar, through the designer, picking the second
+    // hairstyle, to the profile where the designer closes; a picture of the hair step when named.
+    void MakeAvatar(const std::string& picture = {})
+    {
+        TapPopup(Upper("compris"));
+        Slide();
+        ASSERT_TRUE(Shows<Sprout::Avatar::AvatarDesignerState>());
+        ASSERT_TRUE(host->Tap("DesignerSubview/Buttons/ContinueButton"));
+        host->StepSeconds(0.5f);
+        const auto& hair = Shown<Sprout::Avatar::AvatarDesignerState>()->_view->DesignerSubview()->_choicesView->Choices();
+        ASSERT_GT(hair.size(), 1u);
+        ASSERT_TRUE(host->Tap(hair.at(1)->Object()));
+        if (!picture.empty())
+            Picture(picture);
+        for (int step = 1; step < Sprout::Avatar::DesignerController::StepCount; ++step)
+            ASSERT_TRUE(host->Tap("DesignerSubview/Buttons/ContinueButton"));
+        Slide();
+        ASSERT_TRUE(Shows<Sprout::ProfileState>());
+        EXPECT_FALSE(PopupOnShow()) << "the avatar is saved";
     }
     // From the home: the theme's tile, then the module's entry.
     void OpenModule(const std::string& theme, const std::string& module)

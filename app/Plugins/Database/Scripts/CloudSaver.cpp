@@ -75,6 +75,16 @@ void CloudSaver::SaveToStudentDocument(const Student& student, const std::string
     Update(StudentReference(student), field, std::move(value));
 }
 
+Cloud::Task<void> CloudSaver::SaveToStudentDocument(const Student& student, Cloud::Map fields)
+{
+    const Cloud::DocumentReference reference = StudentReference(student);
+    if (!reference.IsValid()) {
+        Engine::Log::Warning("The fields of a student document without a valid path are not saved");
+        return Cloud::FaultedTask<void>("The student's document has no valid path");
+    }
+    return reference.Update(std::move(fields));
+}
+
 void CloudSaver::SaveToModuleDocument(const Module& module, const std::string& field, Cloud::Value value)
 {
     Update(ModuleReference(module), field, std::move(value));

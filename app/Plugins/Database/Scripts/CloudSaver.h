@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cloud/Database/DocumentReference.h"
+#include "cloud/Database/Task.h"
 #include "cloud/Database/Value.h"
 
 namespace Sprout {
@@ -33,6 +34,9 @@ public:
     static void SaveToTeacherDocument(const Teacher& teacher, const std::string& field, Cloud::Value value);
     static void SaveToStudentDocument(const Student& student, const std::string& field, Cloud::Value value);
     static void SaveToModuleDocument(const Module& module, const std::string& field, Cloud::Value value);
+    // Several fields of the student's document in one write, which lands whole or not at all;
+    // the task tells the caller how it ended.
+    static Cloud::Task<void> SaveToStudentDocument(const Student& student, Cloud::Map fields);
     // Removes one field of the module's document; a missing field leaves the document as it is.
     static void RemoveFromModuleDocument(const Module& module, const std::string& field);
     // Deletes every module, theme and programme document of the student (children before their

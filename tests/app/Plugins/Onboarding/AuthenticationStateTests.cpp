@@ -9,6 +9,7 @@
 #include "app/Plugins/Onboarding/Authentication/Scripts/WhoAreYouController.h"
 #include "app/Plugins/Onboarding/Sign/Scripts/SignState.h"
 #include "app/Plugins/Programmes/Scripts/Student.h"
+#include "app/Plugins/StudentArea/Profile/Scripts/ProfileState.h"
 #include "app/Plugins/UI/Scripts/SproutInputField.h"
 #include "app/Scripts/Constants.h"
 #include "app/Scripts/StateController.h"
@@ -180,11 +181,11 @@ TEST_F(AuthenticationStateTest, AChildTypesTheCodeAsTheyLikePicksTheirNameAndIsR
 
     TapRow("Lina Roux");
     TapRow(Upper("yes"));
-    // The login's popups are gone and the home, on its first appearance, asks for her avatar.
+    // The login's popups are gone and the home, on its first appearance, sends her to her profile
+    // to make her avatar.
     ASSERT_TRUE(Shown());
     EXPECT_EQ(RowTexts(), (Strings{Text("create_avatar_popup"), Upper("compris")}));
-    TapRow(Upper("compris"));
-    EXPECT_FALSE(Shown());
+    EXPECT_NE(dynamic_cast<ProfileState*>(app->Controller().ActiveState()), nullptr);
     EXPECT_EQ(Engine::Settings::GetString(Constants::StoredSettings::STUDENT_ID), "s3");
     EXPECT_EQ(Engine::Settings::GetString(Constants::StoredSettings::CLASSROOM_ID), "K7M2P");
     ASSERT_NE(announced, nullptr);
@@ -194,7 +195,9 @@ TEST_F(AuthenticationStateTest, AChildTypesTheCodeAsTheyLikePicksTheirNameAndIsR
               (Strings{"authentication_state_display", "authentication_state_student", "authentication_state_class_code_attempt",
                        "authentication_state_class_code_success", "authentication_state_choose_student_selection",
                        "authentication_state_choose_student_selection", "authentication_state_choose_student_success",
-                       "home_state_display"}));
+                       "home_state_display", "profile_state_display"}));
+    TapRow(Upper("compris"));
+    EXPECT_FALSE(Shown());
 }
 
 // The code popup from the keyboard: Tab stays within it in reading order, Escape goes back,

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -19,9 +22,13 @@
 #include "app/Plugins/Programmes/Scripts/Teacher.h"
 #include "app/Plugins/Programmes/Scripts/TeacherFactory.h"
 #include "app/Plugins/Programmes/Scripts/Theme.h"
+#include "app/Plugins/Avatar/Scripts/AvatarChoicesFactory.h"
+#include "app/Plugins/Avatar/Scripts/Data/ChildAvatarReader.h"
+#include "app/Plugins/Avatar/Scripts/Designer/AvatarDesignerState.h"
 #include "app/Plugins/StudentArea/Home/Scripts/HomeState.h"
 #include "app/Plugins/StudentArea/Home/Scripts/HomeView.h"
 #include "app/Plugins/StudentArea/Home/Scripts/ThemesOverviewSubview.h"
+#include "app/Plugins/StudentArea/Profile/Scripts/ProfileState.h"
 #include "app/Plugins/StudentArea/Home/Scripts/ModuleWrapper.h"
 #include "app/Plugins/StudentArea/Home/Scripts/SessionWrapper.h"
 #include "app/Plugins/StudentArea/Home/Scripts/ThemeWrapperBis.h"
@@ -38,6 +45,7 @@
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Label.h"
 #include "tests/support/CatalogueFixture.h"
+#include "tests/support/ScopedRestore.h"
 
 namespace {
 
@@ -411,15 +419,38 @@ TEST_F(HomeTest, RefreshShowsTheCompletedModuleWithItsRedoMarkAndTheNextUnlocked
     EXPECT_FLOAT_EQ(Tile("Naming")->Progression(), 1.0f / 3);
 }
 
-TEST_F(HomeTest, WithoutAnAvatarTheHomeSaysSoAndGoesOn)
+// As long as a child has no avatar, each arrival on the home takes them to their profile, where
+// the popup's only button opens the designer for them, sliding in from the right.
+TEST_F(HomeTest, WithoutAnAvatarTheHomeTakesTheChildToTheDesigner)
 {
+    Testing::ScopedRestore boy(Avatar::AvatarChoicesFactory::BoyAvatar);
+    Testing::ScopedRestore girl(Avatar::AvatarChoicesFactory::GirldAvatar);
+    Avatar::AvatarChoicesFactory::BoyAvatar = Avatar::ChildAvatarReader::Load("Avatar/BoyAvatar.json");
+    Avatar::AvatarChoicesFactory::GirldAvatar = Avatar::ChildAvatarReader::Load("Avatar/GirlAvatar.json");
     BuildStudent(false);
+    std::vector<std::pair<std::string, Animation>> switches;
+    Engine::Subscription watch = app->Channels().StateEventChannel.OnSetStateRequestedWithType.Subscribe(
+        [&](std::type_index type, Animation animation) { switches.emplace_back(type.name(), animation); });
     ShowHome();
+    auto* profile = dynamic_cast<ProfileState*>(app->Controller().ActiveState());
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->Student, student);
     EXPECT_TRUE(PopupShown());
     EXPECT_EQ(PopupTexts(), (std::vector<std::string>{"No avatar yet", "GOT IT"}));
+
     TapPopupButton("GOT IT");
+    host->StepSeconds(0.5f);
     EXPECT_FALSE(PopupShown());
-    EXPECT_NE(Tile("Naming"), nullptr);
+    auto* designer = dynamic_cast<Avatar::AvatarDesignerState*>(app->Controller().ActiveState());
+    ASSERT_NE(designer, nullptr);
+    EXPECT_EQ(designer->Student, student);
+    EXPECT_EQ(switches, (std::vector<std::pair<std::string, Animation>>{{typeid(Avatar::AvatarDesignerState).name(), Animation::FromRight}}));
+
+    // With an avatar the home stays.
+    student->IsAvatarCreated = true;
+    ShowHome();
+    EXPECT_EQ(app->Controller().ActiveState(), home);
+    EXPECT_FALSE(PopupShown());
 }
 
 } // namespace

@@ -141,7 +141,7 @@ TEST_F(TabBarTest, TheStudentBarHandsEachScreenTheStudentAndSlidesByTabNumber)
 {
     auto student = std::make_shared<Student>();
     student->Name = "Lina";
-    // Without one the home asks for an avatar in a popup, above the bar.
+    // Without one the home sends the child to make their avatar.
     student->IsAvatarCreated = true;
     app->Channels().StudentEventChannel.StudentChanged(student);
     Tabs().RequestStudentTab1(Animation::None);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Events/Scripts/EventChannels.h"
+#include "app/Plugins/Avatar/Scripts/Designer/AvatarDesignerState.h"
 #include "app/Plugins/Localization/Scripts/Localization.h"
 #include "app/Plugins/NavigationBar/Scripts/NavigationBar.h"
 #include "app/Plugins/NavigationBar/Scripts/NavigationButton.h"
@@ -14,6 +15,7 @@
 #include "app/Plugins/StudentArea/Home/Scripts/ProgrammesOverviewController.h"
 #include "app/Plugins/StudentArea/Home/Scripts/ThemesOverviewController.h"
 #include "app/Plugins/StudentArea/Home/Scripts/ThemesOverviewSubview.h"
+#include "app/Plugins/StudentArea/Profile/Scripts/ProfileState.h"
 #include "engine/Core/Guard.h"
 #include "engine/Core/Log.h"
 
@@ -54,7 +56,12 @@ void HomeState::ViewWillAppear()
     _modulesOverviewController->Reset();
     _eventChannels->TabBarEventChannel.RequestStudent(Student->Name);
     _themesOverviewController->SetThemes(Student->Programmes);
-    if (!Student->IsAvatarCreated)
+}
+
+void HomeState::ViewDidAppear()
+{
+    State::ViewDidAppear();
+    if (Student && !Student->IsAvatarCreated && _eventChannels)
         CreateStudentAvatar();
 }
 
@@ -93,8 +100,24 @@ void HomeState::DisplayThemesOverview()
 
 void HomeState::CreateStudentAvatar()
 {
-    // The profile and its avatar designer are not built yet: the child is told and plays on.
-    A::Popup()->WithTitle(Localization::GetString("create_avatar_popup")).WithDismissButton(Localization::GetStringToUpper("compris")).Request();
+    StateEventChannel& states = _eventChannels->StateEventChannel;
+    ProfileState* profile = nullptr;
+    states.GetState<ProfileState>([&profile](ProfileState* state) { profile = state; });
+    if (Engine::Guard::Refuses(!profile, *this, "no profile screen to wait on"))
+        return;
+    profile->Student = Student;
+    states.SetState(profile, Animation::None);
+    A::Popup()
+        ->WithTitle(Localization::GetString("create_avatar_popup"))
+        .WithButton(Localization::GetStringToUpper("compris"),
+                    [&states, student = Student] {
+                        states.GetState<Avatar::AvatarDesignerState>([&student](Avatar::AvatarDesignerState* designer) {
+                            designer->Student = student;
+                        });
+                        states.SetState<Avatar::AvatarDesignerState>(Animation::FromRight);
+                        A::Popup()->Dismiss();
+                    })
+        .Request();
 }
 
 } // namespace Sprout

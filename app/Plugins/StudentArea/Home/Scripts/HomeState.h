@@ -36,9 +36,11 @@ public:
 
     Sprout::View* View() const override { return _view; }
     void Initiliaze() override;
-    // Shows the student's tab bar and rebuilds the themes, leaving the mode as it was; asks for
-    // an avatar while the student has none.
+    // Shows the student's tab bar and rebuilds the themes, leaving the mode as it was.
     void ViewWillAppear() override;
+    // A student without an avatar is sent on to make one, once the home has finished appearing:
+    // a switch inside the appear call would leave the state machine half-way through this one.
+    void ViewDidAppear() override;
     void ViewDidDisappear() override;
     void RefreshModulesView() override;
 
@@ -46,6 +48,7 @@ private:
     void ThemesOverview_OnThemeSelected(const std::shared_ptr<Theme>& theme);
     // Back from a theme's modules.
     void DisplayThemesOverview();
+    // Shows the profile, with a popup whose one button opens the avatar designer.
     void CreateStudentAvatar();
 
     std::unique_ptr<ProgrammesOverviewController> _programmesOverviewController;
