@@ -110,6 +110,15 @@ protected:
     bool BackShown() { return Page()._backButton->Object().ActiveSelf(); }
     void Continue() { ASSERT_TRUE(host->Tap(Page()._continueButton->Object())); }
     void Back() { ASSERT_TRUE(host->Tap(Page()._backButton->Object())); }
+    // Whether a label of the popup on show reads that text.
+    bool Shows(const std::string& text)
+    {
+        for (auto* label : app->Scene().FindObjectOfType<PopupController>(true)->_popupCanvas->GetComponentsInChildren<Engine::Label>()) {
+            if (label->Text() == text)
+                return true;
+        }
+        return false;
+    }
     // A tap, or a press of the object's button within the frame.
     bool Choose(Engine::SceneObject& object, bool tap)
     {
@@ -461,6 +470,8 @@ TEST_F(AvatarDesignerTest, LeavingSavesTheAvatarWholeAndAFailedSaveIsTold)
     ASSERT_TRUE(host->Tap(Designer()->_navigationBar->_rightButton->Object()));
     Slide();
     ASSERT_TRUE(DrainUntil([&] { host->Step(); return PopupShown(); }));
+    host->StepSeconds(0.5f); // the popup takes touches once it has come in
+    EXPECT_TRUE(Shows(Localization::GetString("avatar_save_failed")));
     EXPECT_TRUE(TapCaption(Localization::GetStringToUpper("compris")));
     EXPECT_FALSE(PopupShown());
     faults->Clear();
