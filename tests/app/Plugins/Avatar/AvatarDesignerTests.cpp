@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/Events/Scripts/EventChannels.h"
@@ -283,6 +284,11 @@ TEST_F(AvatarDesignerTest, ABoyDesignsFromTheBoysDefinition)
     EXPECT_EQ(Page()._avatarView->_hairImage->GetSprite(), boy->HairData()->SpritesData.back().NormalSprite);
     Settled();
     Picture("boy-hair");
+    for (const auto& [name, width, height] : {std::tuple{"tablet", 1536, 2048}, std::tuple{"wide", 1920, 1080}}) {
+        app->Canvas().SetScreenSize(width, height);
+        Picture(std::string("boy-hair-") + name);
+    }
+    PhoneSize();
     for (int step = 2; step < DesignerController::StepCount; ++step)
         Continue();
     Continue();
