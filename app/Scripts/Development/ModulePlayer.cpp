@@ -17,6 +17,7 @@
 #include "app/Plugins/Programmes/Scripts/ThemeData.h"
 #include "app/Plugins/StudentArea/Home/Scripts/HomeState.h"
 #include "app/Scripts/AppData.h"
+#include "app/Scripts/Constants.h"
 #include "app/Scripts/GameGenericData.h"
 #include "app/Scripts/Wiring/AppDataReader.h"
 #include "engine/Core/Log.h"
@@ -77,7 +78,9 @@ void ModulePlayer::Start()
     auto classroomRecord = std::make_shared<CloudClassroomData>("PLAY1", Cloud::Map{{"name", "Play"}, {"level", "CE1"}});
     classroomRecord->CloudParentData = teacherRecord;
     teacherRecord->CloudClassroomsData.push_back(classroomRecord);
-    auto studentRecord = std::make_shared<CloudStudentData>("play-student", Cloud::Map{{"name", "Sam"}});
+    // The player has an avatar already, so that the module ends on the home and not on the designer.
+    auto studentRecord = std::make_shared<CloudStudentData>(
+        "play-student", Cloud::Map{{"name", "Sam"}, {Constants::AvatarChoices::IS_AVATAR_CREATED, true}});
     studentRecord->CloudParentData = classroomRecord;
     classroomRecord->CloudStudentsData.push_back(studentRecord);
     _teacher = TeacherFactory::Create(teacherRecord);
