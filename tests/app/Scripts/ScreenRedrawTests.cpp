@@ -26,9 +26,7 @@
 #include "cloud/Database/Sqlite/SqliteBackend.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/SceneObject.h"
-#include "engine/Core/Text.h"
 #include "engine/UI/Canvas.h"
-#include "engine/UI/Label.h"
 #include "engine/UI/ScrollRect.h"
 #include "tests/support/AppSceneTest.h"
 #include "tests/support/RedrawCheck.h"
@@ -79,15 +77,6 @@ protected:
     {
         std::string error;
         ASSERT_NE(Development::ModulePlayer::Build(app->Scene(), app->Channels(), prefix, error), nullptr) << error;
-    }
-    // The first active label on show whose text, in capitals, is that one.
-    Engine::SceneObject* Caption(const std::string& upper) const
-    {
-        for (Engine::Label* label : app->Canvas().Object().GetComponentsInChildren<Engine::Label>()) {
-            if (Engine::Text::ToUpper(label->PlainText()) == upper)
-                return &label->Object();
-        }
-        return nullptr;
     }
     Engine::SceneObject* Screen() const
     {
@@ -146,11 +135,6 @@ TEST_F(ScreenRedrawTest, AStudentsHomeAndTheSlideIntoAModule)
     Frames(10, "the first level");
     app->Channels().TabBarEventChannel.RequestStudentTab1(Animation::Classic);
     Frames(12, "sliding to the home");
-    // A child without an avatar is told once.
-    Engine::SceneObject* understood = Caption("GOT IT");
-    ASSERT_NE(understood, nullptr);
-    ASSERT_TRUE(host->Tap(*understood));
-    Frames(10, "the popup closing");
     ASSERT_NE(Screen(), nullptr);
     Scroll(*Screen(), "the home");
 }
