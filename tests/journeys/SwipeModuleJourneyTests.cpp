@@ -109,8 +109,8 @@ TEST_F(SwipeModuleJourney, AChildSwipesWhatMakesHerHappyAddsHerOwnCardThenSortsW
     // The next module, opened by the first: each idea judged, the planet growing with each right one.
     const std::map<std::string, bool> helps{{"Breathing slowly", true}, {"Shouting louder", false}, {"Counting to ten", true},
                                             {"Slamming the door", false}, {"Talking to an adult", true}};
-    TapPopup(Upper("compris")); // the home's word, again, that she has no avatar yet
     ASSERT_TRUE(WaitFor([&] { return !PopupOnShow(); }));
+    EXPECT_TRUE(Shows<HomeState>()) << "she made her avatar when she joined";
     Picture("swipe-5-home-after-the-first");
     auto* entry = LiveWith<StudentArea::ModuleWrapper>([](StudentArea::ModuleWrapper& e) { return e._title->Text() == "When I feel angry"; });
     ASSERT_NE(entry, nullptr) << "the home is back on the theme's modules";
