@@ -41,9 +41,11 @@ void AvatarDesignerState::Initiliaze()
 void AvatarDesignerState::ViewWillAppear()
 {
     State::ViewWillAppear();
+    // The designer never sits above a tab bar, whoever opens it.
+    if (_eventChannels)
+        _eventChannels->TabBarEventChannel.RequestHide();
     if (Engine::Guard::Refuses(!Student || !_designerController, *this, "no student or not initialised"))
         return;
-    _eventChannels->TabBarEventChannel.RequestHide();
     _designerController->IsAvatarCreated = Student->IsAvatarCreated;
     _designerController->ChildAvatar = _avatarSelector.GetAvatar(Student->IsBoy());
     _designerController->AvatarChoices = Student->AvatarChoices;
