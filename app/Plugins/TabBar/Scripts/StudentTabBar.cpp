@@ -14,20 +14,50 @@
 
 namespace Sprout {
 
+// A tab slides in from the right when its number is higher than the one selected before, from
+// the left otherwise.
+const std::array<TabRow<StudentTabBar>, 3> StudentTabBar::Tabs = {{
+    {&StudentTabBar::_tab1, 1, 1,
+     [](StudentTabBar& bar, StateEventChannel& channel, Animation slide) {
+         TabBarButton::Open<HomeState>(channel, slide, [&bar](HomeState& home) { home.Student = bar._currentStudent; });
+     }},
+    {&StudentTabBar::_tab2, 2, 2,
+     [](StudentTabBar& bar, StateEventChannel& channel, Animation slide) {
+         TabBarButton::Open<StudentArea::ToolsState>(channel, slide, [&bar](StudentArea::ToolsState& tools) {
+             tools.Student = bar._currentStudent;
+             tools.UpdateBackgroundColor(View::DefaultBackgroundColor());
+         });
+     }},
+    {&StudentTabBar::_tab3, 3, 3,
+     [](StudentTabBar& bar, StateEventChannel& channel, Animation slide) {
+         TabBarButton::Open<ProfileState>(channel, slide, [&bar](ProfileState& profile) {
+             profile.Student = bar._currentStudent;
+             profile.UpdateBackgroundColor(View::DefaultBackgroundColor());
+         });
+     }},
+}};
+
 void StudentTabBar::Start()
 {
     SetDefaultTexts();
-    if (_tab1)
-        _tab1->OnClick = [this] { OnTab1Selected(Animation::Classic); };
-    if (_tab2)
-        _tab2->OnClick = [this] { OnTab2Selected(); };
-    if (_tab3)
-        _tab3->OnClick = [this] { OnTab3Selected(); };
+    for (std::size_t index = 0; index < Tabs.size(); ++index) {
+        if (TabBarButton* tab = this->*Tabs[index].tab)
+            tab->OnClick = [this, index] { SelectTab(index, Animation::Classic); };
+    }
     _currentTab = 1;
+}
+
+std::vector<TabBarButton*> StudentTabBar::AllTabs() const
+{
+    std::vector<TabBarButton*> tabs;
+    for (const TabRow<StudentTabBar>& row : Tabs)
+        tabs.push_back(this->*row.tab);
+    return tabs;
 }
 
 void StudentTabBar::SetDefaultTexts()
 {
+    // The third tab keeps the student's name.
     if (_tab1)
         _tab1->SetText(Localization::GetString("tabBar_student_1"));
     if (_tab2)
@@ -42,7 +72,7 @@ void StudentTabBar::SetTab3Text(const std::string& text)
 
 void StudentTabBar::SetAllTabsAsUnselected()
 {
-    TabBarButton::Highlight({_tab1, _tab2, _tab3}, nullptr, _selectedColor, _unselectedColor);
+    TabBarButton::Highlight(AllTabs(), nullptr, _selectedColor, _unselectedColor);
 }
 
 void StudentTabBar::Toggle(bool show) { Object().SetActive(show); }
@@ -53,43 +83,19 @@ void StudentTabBar::SetCurrentStudent(const std::shared_ptr<Student>& student)
     _currentTeacher = student ? student->Teacher() : nullptr;
 }
 
-void StudentTabBar::Select(TabBarButton* tab, int position)
-{
-    TabBarButton::Highlight({_tab1, _tab2, _tab3}, tab, _selectedColor, _unselectedColor);
-    _currentTab = position;
-}
-
-void StudentTabBar::OnTab1Selected(Animation animation)
+void StudentTabBar::SelectTab(std::size_t index, Animation animation)
 {
     if (Engine::Guard::Refuses(!_stateEventChannel, *this, "no state channel"))
         return;
-    const Animation slide = animation == Animation::None ? Animation::None : TabBarButton::Slide(_currentTab, 1);
-    Select(_tab1, 1);
-    TabBarButton::Open<HomeState>(*_stateEventChannel, slide, [this](HomeState& home) { home.Student = _currentStudent; });
+    const TabRow<StudentTabBar>& row = Tabs[index];
+    const Animation slide = TabBarButton::Slide(animation, _currentTab, row.threshold);
+    TabBarButton::Highlight(AllTabs(), this->*row.tab, _selectedColor, _unselectedColor);
+    _currentTab = row.position;
+    row.open(*this, *_stateEventChannel, slide);
 }
 
-void StudentTabBar::OnTab2Selected()
-{
-    if (Engine::Guard::Refuses(!_stateEventChannel, *this, "no state channel"))
-        return;
-    const Animation slide = TabBarButton::Slide(_currentTab, 2);
-    Select(_tab2, 2);
-    TabBarButton::Open<StudentArea::ToolsState>(*_stateEventChannel, slide, [this](StudentArea::ToolsState& tools) {
-        tools.Student = _currentStudent;
-        tools.UpdateBackgroundColor(View::DefaultBackgroundColor());
-    });
-}
-
-void StudentTabBar::OnTab3Selected()
-{
-    if (Engine::Guard::Refuses(!_stateEventChannel, *this, "no state channel"))
-        return;
-    const Animation slide = TabBarButton::Slide(_currentTab, 3);
-    Select(_tab3, 3);
-    TabBarButton::Open<ProfileState>(*_stateEventChannel, slide, [this](ProfileState& profile) {
-        profile.Student = _currentStudent;
-        profile.UpdateBackgroundColor(View::DefaultBackgroundColor());
-    });
-}
+void StudentTabBar::OnTab1Selected(Animation animation) { SelectTab(0, animation); }
+void StudentTabBar::OnTab2Selected() { SelectTab(1, Animation::Classic); }
+void StudentTabBar::OnTab3Selected() { SelectTab(2, Animation::Classic); }
 
 } // namespace Sprout

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/Plugins/TabBar/Scripts/TabBarButton.h"
 #include "app/Scripts/Animation.h"
 #include "engine/Core/Color.h"
 #include "engine/Core/Component.h"
@@ -12,13 +16,15 @@ namespace Sprout {
 class StateEventChannel;
 class Student;
 class Teacher;
-class TabBarButton;
 
 // The student's three tabs: home, tools and the profile, captioned with the student's name. It
 // holds the current student, with the tree they hang in (their classroom and its teacher, whom
-// nothing else may hold on a student's device), and hands them to the screens it opens.
+// nothing else may hold on a student's device), and hands them to the screens it opens. What each
+// tab opens, hands over and records is its row of Tabs.
 class StudentTabBar : public Engine::Component {
 public:
+    static const std::array<TabRow<StudentTabBar>, 3> Tabs;
+
     // Set by the template:
     StateEventChannel* _stateEventChannel = nullptr;
     Engine::Color32 _selectedColor{};
@@ -44,7 +50,9 @@ protected:
     void Start() override;
 
 private:
-    void Select(TabBarButton* tab, int position);
+    // Selects the tab of that row, as the teacher bar does.
+    void SelectTab(std::size_t index, Animation animation);
+    std::vector<TabBarButton*> AllTabs() const;
 
     int _currentTab = 1;
     std::shared_ptr<Student> _currentStudent;

@@ -49,4 +49,9 @@ Animation TabBarButton::Slide(int recordedPosition, int threshold)
     return recordedPosition < threshold ? Animation::FromRight : Animation::FromLeft;
 }
 
+Animation TabBarButton::Slide(Animation asked, int recordedPosition, int threshold)
+{
+    return asked == Animation::None ? Animation::None : Slide(recordedPosition, threshold);
+}
+
 } // namespace Sprout

@@ -15,113 +15,100 @@
 
 namespace Sprout {
 
+// The positions and thresholds are the bar's own and several differ from the tab's number:
+// settings records 5, so that skills (threshold 3) slides in from the left after it, and the
+// answers (threshold 45) always come in from the right.
+const std::array<TabRow<TeacherTabBar>, 6> TeacherTabBar::Tabs = {{
+    {&TeacherTabBar::_tab1, 1, 1,
+     [](TeacherTabBar& bar, StateEventChannel& channel, Animation slide) {
+         Engine::Log::Info("OnTab1Selected");
+         Engine::Log::Info("pre get state");
+         channel.GetState<DashboardState>([&bar, &channel, slide](DashboardState* dashboard) {
+             Engine::Log::Info("GetState<DashboardState> start");
+             if (dashboard) {
+                 dashboard->Teacher = bar.Teacher;
+                 // One follower of the dashboard's classroom at a time: the latest selection's.
+                 bar._classroomChanged = dashboard->OnClassroomChanged.Subscribe(
+                     [&bar](const std::shared_ptr<Sprout::Classroom>& classroom) { bar.Classroom = classroom; });
+                 channel.SetState(dashboard, slide);
+             }
+             Engine::Log::Info("GetState<DashboardState> end");
+         });
+     }},
+    {&TeacherTabBar::_tab2, 2, 3,
+     [](TeacherTabBar& bar, StateEventChannel& channel, Animation slide) {
+         TabBarButton::Open<TeacherArea::Skills::SkillsState>(
+             channel, slide, [&bar](TeacherArea::Skills::SkillsState& skills) { skills.classroom = bar.Classroom; });
+     }},
+    {&TeacherTabBar::_tab3, 3, 5,
+     [](TeacherTabBar&, StateEventChannel& channel, Animation slide) {
+         channel.SetState<TeacherArea::Library::LibraryState>(slide);
+     }},
+    {&TeacherTabBar::_tab4, 5, 4,
+     [](TeacherTabBar&, StateEventChannel& channel, Animation slide) {
+         channel.SetState<TeacherArea::Settings::SettingsState>(slide);
+     }},
+    {&TeacherTabBar::_tab5, 3, 4,
+     [](TeacherTabBar& bar, StateEventChannel& channel, Animation slide) {
+         TabBarButton::Open<TeacherArea::Skills::GuidePedaState>(
+             channel, slide, [&bar](TeacherArea::Skills::GuidePedaState& guides) { guides.classroom = bar.Classroom; });
+     }},
+    {&TeacherTabBar::_tab6, 4, 45,
+     [](TeacherTabBar& bar, StateEventChannel& channel, Animation slide) {
+         TabBarButton::Open<TeacherArea::Responses::ResponsesState>(
+             channel, slide, [&bar](TeacherArea::Responses::ResponsesState& responses) { responses.Classroom = bar.Classroom; });
+     }},
+}};
+
 void TeacherTabBar::Start()
 {
     SetDefaultTexts();
-    if (_tab1)
-        _tab1->OnClick = [this] { OnTab1Selected(Animation::Classic); };
-    if (_tab2)
-        _tab2->OnClick = [this] { OnTab2Selected(); };
-    if (_tab3)
-        _tab3->OnClick = [this] { OnTab3Selected(); };
-    if (_tab4)
-        _tab4->OnClick = [this] { OnTab4Selected(); };
-    if (_tab5)
-        _tab5->OnClick = [this] { OnTab5Selected(); };
-    if (_tab6)
-        _tab6->OnClick = [this] { OnTab6ResponseSelected(); };
+    for (std::size_t index = 0; index < Tabs.size(); ++index) {
+        if (TabBarButton* tab = this->*Tabs[index].tab)
+            tab->OnClick = [this, index] { SelectTab(index, Animation::Classic); };
+    }
     _currentTab = 1;
+}
+
+std::vector<TabBarButton*> TeacherTabBar::AllTabs() const
+{
+    std::vector<TabBarButton*> tabs;
+    for (const TabRow<TeacherTabBar>& row : Tabs)
+        tabs.push_back(this->*row.tab);
+    return tabs;
 }
 
 void TeacherTabBar::SetDefaultTexts()
 {
-    TabBarButton* tabs[] = {_tab1, _tab2, _tab3, _tab4, _tab5, _tab6};
-    for (int i = 0; i < 6; ++i) {
-        if (tabs[i])
-            tabs[i]->SetText(Localization::GetString("tabBar_teacher_" + std::to_string(i + 1)));
+    for (std::size_t index = 0; index < Tabs.size(); ++index) {
+        if (TabBarButton* tab = this->*Tabs[index].tab)
+            tab->SetText(Localization::GetString("tabBar_teacher_" + std::to_string(index + 1)));
     }
 }
 
 void TeacherTabBar::SetAllTabsAsUnselected()
 {
-    TabBarButton::Highlight({_tab1, _tab2, _tab3, _tab4, _tab5, _tab6}, nullptr, _selectedColor, _unselectedColor);
+    TabBarButton::Highlight(AllTabs(), nullptr, _selectedColor, _unselectedColor);
 }
 
 void TeacherTabBar::Toggle(bool show) { Object().SetActive(show); }
 
-void TeacherTabBar::Select(TabBarButton* tab, int position)
-{
-    TabBarButton::Highlight({_tab1, _tab2, _tab3, _tab4, _tab5, _tab6}, tab, _selectedColor, _unselectedColor);
-    _currentTab = position;
-}
-
-void TeacherTabBar::OnTab1Selected(Animation animation)
+void TeacherTabBar::SelectTab(std::size_t index, Animation animation)
 {
     if (Engine::Guard::Refuses(!_stateEventChannel, *this, "no state channel"))
         return;
-    const Animation slide = animation == Animation::None ? Animation::None : TabBarButton::Slide(_currentTab, 1);
-    Select(_tab1, 1);
-    Engine::Log::Info("OnTab1Selected");
-    Engine::Log::Info("pre get state");
-    _stateEventChannel->GetState<DashboardState>([this, slide](DashboardState* dashboard) {
-        Engine::Log::Info("GetState<DashboardState> start");
-        if (dashboard) {
-            dashboard->Teacher = Teacher;
-            // One follower of the dashboard's classroom at a time: the latest selection's.
-            _classroomChanged = dashboard->OnClassroomChanged.Subscribe(
-                [this](const std::shared_ptr<Sprout::Classroom>& classroom) { Classroom = classroom; });
-            _stateEventChannel->SetState(dashboard, slide);
-        }
-        Engine::Log::Info("GetState<DashboardState> end");
-    });
+    const TabRow<TeacherTabBar>& row = Tabs[index];
+    const Animation slide = TabBarButton::Slide(animation, _currentTab, row.threshold);
+    TabBarButton::Highlight(AllTabs(), this->*row.tab, _selectedColor, _unselectedColor);
+    _currentTab = row.position;
+    row.open(*this, *_stateEventChannel, slide);
 }
 
-void TeacherTabBar::OnTab2Selected()
-{
-    if (Engine::Guard::Refuses(!_stateEventChannel, *this, "no state channel"))
-        return;
-    const Animation slide = TabBarButton::Slide(_currentTab, 3);
-    Select(_tab2, 2);
-    TabBarButton::Open<TeacherArea::Skills::SkillsState>(
-        *_stateEventChannel, slide, [this](TeacherArea::Skills::SkillsState& skills) { skills.classroom = Classroom; });
-}
-
-void TeacherTabBar::OnTab3Selected()
-{
-    if (Engine::Guard::Refuses(!_stateEventChannel, *this, "no state channel"))
-        return;
-    const Animation slide = TabBarButton::Slide(_currentTab, 5);
-    Select(_tab3, 3);
-    _stateEventChannel->SetState<TeacherArea::Library::LibraryState>(slide);
-}
-
-void TeacherTabBar::OnTab4Selected()
-{
-    if (Engine::Guard::Refuses(!_stateEventChannel, *this, "no state channel"))
-        return;
-    const Animation slide = TabBarButton::Slide(_currentTab, 4);
-    Select(_tab4, 5);
-    _stateEventChannel->SetState<TeacherArea::Settings::SettingsState>(slide);
-}
-
-void TeacherTabBar::OnTab5Selected()
-{
-    if (Engine::Guard::Refuses(!_stateEventChannel, *this, "no state channel"))
-        return;
-    const Animation slide = TabBarButton::Slide(_currentTab, 4);
-    Select(_tab5, 3);
-    TabBarButton::Open<TeacherArea::Skills::GuidePedaState>(
-        *_stateEventChannel, slide, [this](TeacherArea::Skills::GuidePedaState& guides) { guides.classroom = Classroom; });
-}
-
-void TeacherTabBar::OnTab6ResponseSelected()
-{
-    if (Engine::Guard::Refuses(!_stateEventChannel, *this, "no state channel"))
-        return;
-    const Animation slide = TabBarButton::Slide(_currentTab, 45);
-    Select(_tab6, 4);
-    TabBarButton::Open<TeacherArea::Responses::ResponsesState>(
-        *_stateEventChannel, slide, [this](TeacherArea::Responses::ResponsesState& responses) { responses.Classroom = Classroom; });
-}
+void TeacherTabBar::OnTab1Selected(Animation animation) { SelectTab(0, animation); }
+void TeacherTabBar::OnTab2Selected() { SelectTab(1, Animation::Classic); }
+void TeacherTabBar::OnTab3Selected() { SelectTab(2, Animation::Classic); }
+void TeacherTabBar::OnTab4Selected() { SelectTab(3, Animation::Classic); }
+void TeacherTabBar::OnTab5Selected() { SelectTab(4, Animation::Classic); }
+void TeacherTabBar::OnTab6ResponseSelected() { SelectTab(5, Animation::Classic); }
 
 } // namespace Sprout

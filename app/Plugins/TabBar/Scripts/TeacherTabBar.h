@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
+#include "app/Plugins/TabBar/Scripts/TabBarButton.h"
 #include "app/Scripts/Animation.h"
 #include "engine/Core/Color.h"
 #include "engine/Core/Component.h"
@@ -11,14 +15,15 @@ namespace Sprout {
 
 class Classroom;
 class StateEventChannel;
-class TabBarButton;
 class Teacher;
 
 // The teacher's six tabs: dashboard, skills, library, settings, guides and answers. It holds the
 // signed-in teacher and the classroom the dashboard last announced, and hands them to the screens
-// it opens.
+// it opens. What each tab opens, hands over and records is its row of Tabs.
 class TeacherTabBar : public Engine::Component {
 public:
+    static const std::array<TabRow<TeacherTabBar>, 6> Tabs;
+
     // Set by the template:
     StateEventChannel* _stateEventChannel = nullptr;
     Engine::Color32 _selectedColor{};
@@ -50,7 +55,10 @@ protected:
     void Start() override;
 
 private:
-    void Select(TabBarButton* tab, int position);
+    // Selects the tab of that row (every tab handler runs it): captions coloured, the slide
+    // worked out from the position recorded before, the row's position recorded, its screen opened.
+    void SelectTab(std::size_t index, Animation animation);
+    std::vector<TabBarButton*> AllTabs() const;
 
     int _currentTab = 1;
     // The dashboard's announcement of its classroom, followed from the latest tab-1 selection.
