@@ -63,6 +63,11 @@ void ContentFields::Refuse(const std::string& field, const std::string& message)
     _refusals->push_back(_file + ": " + Where(field) + ": " + message);
 }
 
+void ContentFields::Warn(const std::string& field, const std::string& message) const
+{
+    Engine::Log::Warning(_file + ": " + Where(field) + ": " + message);
+}
+
 bool ContentFields::Accept() const
 {
     for (const std::string& refusal : *_refusals)

@@ -46,6 +46,8 @@ public:
     void RefuseDuplicateNumbers(const char* field, const std::vector<int>& numbers);
 
     void Refuse(const std::string& field, const std::string& message);
+    // Logs a warning naming the file and the field, for a value the reader mends and uses.
+    void Warn(const std::string& field, const std::string& message) const;
     // The refusals of the whole file so far.
     const std::vector<std::string>& Refusals() const { return *_refusals; }
     bool HasRefusals() const { return !_refusals->empty(); }

@@ -9,6 +9,10 @@ namespace Engine {
 // The number of columns comes from the constraint: as many as fit the group's width (flexible),
 // a fixed column count, or as many as a fixed row count needs. The block of cells sits in the
 // group by the child alignment.
+//
+// A grid that shrinks to fit keeps its cells' shape but makes them smaller, never larger, until
+// every child fits the group's rectangle (padding and spacing kept); with the flexible constraint
+// it then takes the number of columns that leaves the cells largest (the fewest of equal size).
 class GridLayoutGroup : public LayoutGroup {
 public:
     enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
@@ -28,6 +32,10 @@ public:
     // Columns or rows of the fixed constraints; at least 1.
     int ConstraintCount() const { return _constraintCount; }
     void SetConstraintCount(int count);
+    bool ShrinksToFit() const { return _shrinksToFit; }
+    void SetShrinksToFit(bool value) { Set(_shrinksToFit, value); }
+    // The size the cells are given: the cell size, or shrunk to fit.
+    Vector2 CellSizeUsed() const { return Arrange().cell; }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
@@ -35,12 +43,23 @@ public:
     void SetLayoutVertical() override;
 
 private:
+    struct Arrangement {
+        int columns = 1;
+        int rows = 1;
+        Vector2 cell;
+    };
+    // The columns and rows the constraint gives the children, and their cells.
+    Arrangement Arrange() const;
+    // How much the cells shrink to fit that many columns and rows, at most 1.
+    float FitScale(int columns, int rows) const;
+
     Vector2 _cellSize{100, 100};
     Vector2 _spacing{0, 0};
     Corner _startCorner = Corner::UpperLeft;
     StartAxis _startAxis = StartAxis::Horizontal;
     Constraint _constraint = Constraint::Flexible;
     int _constraintCount = 2;
+    bool _shrinksToFit = false;
 };
 
 } // namespace Engine

@@ -27,6 +27,7 @@
 #include "app/Plugins/Levels/TakePictureLevel/Scripts/TakePictureLevelDataReader.h"
 #include "app/Plugins/Levels/TrainLevel/Scripts/TrainLevelDataReader.h"
 #include "app/Plugins/Levels/VideoLevel/Scripts/VideoLevelDataReader.h"
+#include "app/Plugins/Levels/VoteLevel/Scripts/VoteLevelDataReader.h"
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevelDataReader.h"
 #include "app/Scripts/ContentFields.h"
 
@@ -61,6 +62,7 @@ const std::map<std::string, TypeReader>& TypeReaders()
         {"TakePicture", &Levels::TakePictureLevelSpace::TakePictureLevelDataReader::Read},
         {"Train", &Levels::TrainLevelSpace::TrainLevelDataReader::Read},
         {"Video", &Levels::VideoLevelSpace::VideoLevelDataReader::Read},
+        {"Vote", &Levels::VoteLevelSpace::VoteLevelDataReader::Read},
         {"YN", &Levels::YNLevelSpace::YNLevelDataReader::Read},
     };
     return readers;

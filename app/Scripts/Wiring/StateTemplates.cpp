@@ -95,7 +95,7 @@ StateTemplates::StateTemplates(EventChannels* channels) : _channels(channels)
         Add<Sprout::Levels::TakePictureLevelSpace::TakePictureLevelState, Sprout::Levels::TakePictureLevelSpace::TakePictureLevelView>("_takePictureLevelState", "TakePictureLevelState", false);
         Add<Sprout::Levels::TrainLevelSpace::TrainLevelState>("_trainLevelState", "TrainLevelState", Sprout::Levels::TrainLevelSpace::TrainLevelView::Template(_channels));
         Add<Sprout::Levels::VideoLevelSpace::VideoLevelState>("_videoLevelState", "VideoLevelState", Sprout::Levels::VideoLevelSpace::VideoLevelView::Template(_channels));
-        Add<Sprout::Levels::VoteLevelSpace::VoteLevelState, Sprout::Levels::VoteLevelSpace::VoteLevelView>("_voteLevelState", "VoteLevelState", false);
+        Add<Sprout::Levels::VoteLevelSpace::VoteLevelState>("_voteLevelState", "VoteLevelState", Sprout::Levels::VoteLevelSpace::VoteLevelView::Template(_channels));
         Add<Sprout::Levels::YNLevelSpace::YNLevelState>("_ynLevelState", "YNLevelState", Sprout::Levels::YNLevelSpace::YNLevelView::Template(_channels));
         Add<Sprout::Levels::ReconstitutionLevelSpace::ReconstitutionLevelState>("_reconstitutionLevelState", "ReconstitutionLevelState", Sprout::Levels::ReconstitutionLevelSpace::ReconstitutionLevelView::Template(_channels));
         Add<Sprout::Levels::QuestionnaireLevelSpace::QuestionnaireLevelState>("_questionnaireLevelState", "QuestionnaireLevelState", Sprout::Levels::QuestionnaireLevelSpace::QuestionnaireLevelView::Template(_channels));

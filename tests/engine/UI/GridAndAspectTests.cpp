@@ -93,6 +93,55 @@ TEST_F(GridLayoutTest, InactiveChildrenTakeNoCellAndACellOfNoSizeStaysFinite)
     EXPECT_FLOAT_EQ(third->Rect().WorldRect().x - first->Rect().WorldRect().x, 100);
 }
 
+TEST_F(GridLayoutTest, AShrinkingGridKeepsItsCellsShapeAndTakesTheColumnsThatLeaveThemLargest)
+{
+    struct Case {
+        const char* name;
+        Vector2 group;
+        GridLayoutGroup::Constraint constraint;
+        int children;
+        int columns;
+        float cell;
+    };
+    using C = GridLayoutGroup::Constraint;
+    const Case cases[] = {
+        {"six in a wide group: two rows of three", {1000, 600}, C::Flexible, 6, 3, 290},
+        {"six in a tall group: three rows of two", {600, 1000}, C::Flexible, 6, 2, 290},
+        {"two that fit keep their size", {1000, 600}, C::Flexible, 2, 2, 300},
+        {"two columns asked for: the cells shrink to the three rows", {1000, 600}, C::FixedColumnCount, 6, 2, 560.0f / 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* object = Create("Grid");
+        object->Rect().SetSizeDelta(c.group);
+        auto* grid = object->AddComponent<GridLayoutGroup>();
+        grid->SetCellSize({300, 300});
+        grid->SetSpacing({20, 20});
+        grid->SetConstraint(c.constraint);
+        grid->SetConstraintCount(2);
+        grid->SetChildAlignment(Engine::Alignment::MiddleCenter);
+        grid->SetShrinksToFit(true);
+        std::vector<SceneObject*> children;
+        for (int i = 0; i < c.children; ++i)
+            children.push_back(Create("Cell", object));
+        host->Step();
+        const Engine::Rect box = object->Rect().WorldRect();
+        for (SceneObject* child : children) {
+            const Engine::Rect cell = child->Rect().WorldRect();
+            EXPECT_NEAR(cell.width, c.cell, 0.01f);
+            EXPECT_NEAR(cell.height, c.cell, 0.01f);
+            EXPECT_TRUE(cell.x >= box.x - 0.01f && cell.Max().x <= box.Max().x + 0.01f && cell.y >= box.y - 0.01f &&
+                        cell.Max().y <= box.Max().y + 0.01f);
+        }
+        if (c.children > c.columns) {
+            EXPECT_FLOAT_EQ(children[static_cast<std::size_t>(c.columns)]->Rect().WorldRect().x, children[0]->Rect().WorldRect().x)
+                << "a new row after " << c.columns << " columns";
+        }
+        EXPECT_GT(children[static_cast<std::size_t>(c.columns) - 1]->Rect().WorldRect().x, children[0]->Rect().WorldRect().x);
+        scene->DestroyImmediate(object);
+    }
+}
+
 class AspectRatioFitterTest : public Testing::SceneTest {};
 
 TEST_F(AspectRatioFitterTest, EachModeSizesTheRectangle)

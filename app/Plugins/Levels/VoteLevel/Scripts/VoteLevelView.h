@@ -1,10 +1,25 @@
 #pragma once
 
 #include "app/Scripts/View.h"
+#include "engine/Core/Template.h"
+
+namespace Sprout {
+class EventChannels;
+}
 
 namespace Sprout::Levels::VoteLevelSpace {
 
-// What the VoteLevel screen draws.
-class VoteLevelView : public Sprout::View {};
+class GameSubview;
+
+// What the vote screen draws: the navigation bar and the grid of pictures.
+class VoteLevelView : public Sprout::View {
+public:
+    // Set by the template:
+    GameSubview* _gameSubview = nullptr;
+
+    static Engine::Template Template(Sprout::EventChannels* channels);
+
+    void AddSubviews() override;
+};
 
 } // namespace Sprout::Levels::VoteLevelSpace

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/Scripts/Subview.h"
+#include "engine/Core/Event.h"
+#include "engine/Core/Template.h"
+
+namespace Engine {
+class GridLayoutGroup;
+class Scene;
+class SceneObject;
+} // namespace Engine
+
+namespace Sprout {
+class SproutButton;
+}
+
+namespace Sprout::Levels::VoteLevelSpace {
+
+class Card;
+
+// The pictures to vote for, in a grid that fits the screen, and the continue button.
+class GameSubview : public Sprout::Subview {
+public:
+    // The cells' height before the grid shrinks them to fit the screen.
+    static constexpr float CellHeight = 750;
+
+    // Set by the template:
+    Engine::SceneObject* _cardsContainer = nullptr;
+    Engine::GridLayoutGroup* _grid = nullptr;
+    Engine::Template _cardTemplate;
+    Sprout::SproutButton* _continueButton = nullptr;
+
+    // Raised by the continue button.
+    Engine::Event<> OnCompleted;
+
+    // Builds the subview, wired, under the screen's root.
+    static GameSubview* Build(Engine::Scene& scene, Engine::SceneObject& root);
+    static Engine::Template CardTemplate();
+
+    void SetDefaultTexts() override;
+    void AddListeners() override;
+    void ClearCards();
+    // A new card from the template, last in the grid.
+    Card* InstantiateCard();
+    // Every cell takes the average shape of the pictures.
+    void UpdateGridSize(float averageWidth, float averageHeight);
+    void SetContinueButtonInteractable(bool value);
+};
+
+} // namespace Sprout::Levels::VoteLevelSpace
