@@ -52,6 +52,8 @@ public:
     virtual void Reset() {}
     // Shows the level.
     virtual void Load(StateEventChannel& stateEventChannel, Animation animation) = 0;
+    // False for a type whose Load shows nothing at all: the home does not wait for its screen.
+    virtual bool ShowsAScreen() const { return true; }
     // Called whenever the module document is read.
     virtual void UpdateCloudData(const DatabaseConverter&) {}
     // The level's authored data, for the types that hand it out.

@@ -25,6 +25,8 @@
 #include "app/Plugins/Avatar/Scripts/AvatarChoicesFactory.h"
 #include "app/Plugins/Avatar/Scripts/Data/ChildAvatarReader.h"
 #include "app/Plugins/Avatar/Scripts/Designer/AvatarDesignerState.h"
+#include "app/Plugins/Levels/LevelState.h"
+#include "app/Plugins/Levels/TakePictureLevel/Scripts/TakePictureLevel.h"
 #include "app/Plugins/StudentArea/Home/Scripts/HomeState.h"
 #include "app/Plugins/StudentArea/Home/Scripts/HomeView.h"
 #include "app/Plugins/StudentArea/Home/Scripts/ThemesOverviewSubview.h"
@@ -314,6 +316,48 @@ TEST_F(HomeTest, ANewModuleStartsOnceInProgressAndResumesAtItsLevel)
     TapEntry("Happy");
     EXPECT_EQ(Loads(*happy, 1), 1);
     EXPECT_EQ(Loads(*happy, 0), 1);
+}
+
+// A level whose screen type has no template: the state machine cannot make it.
+class UnmadeScreenLevel : public Sprout::Level {
+public:
+    class Screen : public LevelState {};
+    void Load(StateEventChannel& channel, Animation animation) override { ShowState<Screen>(channel, animation, {}); }
+};
+
+TEST_F(HomeTest, AStartThatShowsNoScreenLeavesTheHomeTakingTaps)
+{
+    BuildStudent();
+    ShowHome();
+    OpenTheme("Naming");
+    const std::shared_ptr<Sprout::Module> happy = ModuleAt(0, 0, 0);
+    const std::shared_ptr<Sprout::Module> brave = ModuleAt(0, 0, 2);
+    brave->Unlock();
+    struct Case {
+        const char* what;
+        std::shared_ptr<Sprout::Level> level;
+    };
+    const Case cases[] = {
+        {"a level that shows nothing", std::make_shared<Levels::TakePictureLevelSpace::TakePictureLevel>()},
+        {"a screen that cannot be made", std::make_shared<UnmadeScreenLevel>()},
+    };
+    int braveLoads = 0;
+    for (const Case& c : cases) {
+        happy->Levels[0] = c.level;
+        happy->Progression = 0;
+        log.Clear();
+        TapEntry("Happy");
+        EXPECT_EQ(app->Controller().ActiveState(), home) << c.what;
+        EXPECT_EQ(log.Count(Engine::LogLevel::Warning) + log.Count(Engine::LogLevel::Error), 1) << c.what << ": said once";
+        log.Clear();
+        TapEntry("Brave");
+        EXPECT_EQ(Loads(*brave, 0), ++braveLoads) << c.what << ": the next tap starts its module";
+        // Brave's test level stands for one on its way: the home is left and shown again.
+        app->Channels().StateEventChannel.SetState(home, Animation::None);
+        host->StepSeconds(0.5f);
+        home->ViewDidDisappear();
+        home->ViewWillAppear();
+    }
 }
 
 TEST_F(HomeTest, AProgressionPastTheEndStartsAgainFromTheFirstLevel)

@@ -287,17 +287,22 @@ TEST_F(ClassGridTest, AClassOfferedNoProgrammeSaysSoInPlaceOfTheGrid)
     EXPECT_TRUE(grid->_themesTitle->Object().ActiveSelf());
 }
 
-TEST_F(ClassGridTest, AStudentWithoutTheProgrammeOnShowHasNoChipsAndTheOthersStillDo)
+TEST_F(ClassGridTest, AStudentWithoutTheProgrammeOnShowHasAnEmptyRowAndTheOthersStayBesideTheirNames)
 {
     ASSERT_NE(grid, nullptr);
     StudentNamed("Émile")->Programmes.clear();
     host->Tap(Choices().Choices()[1]->Object());
+    host->StepSeconds(1);
     EXPECT_EQ(CountLog("Error: Programme not found : P02"), 1);
     EXPECT_EQ(Progress(), (std::vector<std::string>{"NNNNNN", "", "NNNNNN"}));
-    EXPECT_EQ(grid->_progressionContent->Children().size() - std::count_if(grid->_progressionContent->Children().begin(),
-                                                                            grid->_progressionContent->Children().end(),
-                                                                            [](auto* c) { return !c->ActiveSelf(); }),
-              2u);
+    // Zoé's chips are beside Zoé, not beside Émile.
+    const auto& rows = grid->StudentUIs();
+    ASSERT_EQ(rows.size(), 3u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_NE(rows[i].ModulesContainer, nullptr) << i;
+        EXPECT_NEAR(host->CenterOf(rows[i].ModulesContainer->Object()).y, host->CenterOf(rows[i].StudentName->Object()).y, 0.5f)
+            << rows[i].StudentName->_name->Text();
+    }
 }
 
 TEST_F(ClassGridTest, ScrollingTheChipsCarriesTheNamesUpAndDownAndTheHeadersSideways)

@@ -14,6 +14,7 @@ public:
     std::shared_ptr<TakePictureLevelData> Data;
 
     void Load(Sprout::StateEventChannel&, Sprout::Animation) override {}
+    bool ShowsAScreen() const override { return false; }
 };
 
 } // namespace Sprout::Levels::TakePictureLevelSpace

@@ -1,5 +1,6 @@
 #include "app/Plugins/StudentArea/Home/Scripts/ModulesOverviewController.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "app/Plugins/Levels/Level.h"
@@ -92,8 +93,22 @@ void ModulesOverviewController::LoadProgression(const std::shared_ptr<Module>& m
         Engine::Log::Error("Module " + module->Data->ID() + " has no level at progression " + std::to_string(module->Progression));
         return;
     }
+    Level& level = *module->Levels[static_cast<std::size_t>(module->Progression)];
+    if (!level.ShowsAScreen()) {
+        // Nothing will take the home off the display: it goes on taking taps.
+        Engine::Log::Warning("Module " + module->Data->ID() + ": its level at progression " + std::to_string(module->Progression) +
+                             " shows no screen");
+        level.Load(*StateEventChannel, Animation::Classic);
+        return;
+    }
     _isLoadingLevel = true;
-    module->Levels[static_cast<std::size_t>(module->Progression)]->Load(*StateEventChannel, Animation::Classic);
+    try {
+        level.Load(*StateEventChannel, Animation::Classic);
+    } catch (const std::exception& error) { // the state machine has no template for the screen
+        Engine::Log::Error("Module " + module->Data->ID() + ": its level at progression " + std::to_string(module->Progression) +
+                           " has no screen: " + error.what());
+        _isLoadingLevel = false;
+    }
 }
 
 void ModulesOverviewController::AskRedo(const std::shared_ptr<Module>& module)

@@ -329,10 +329,10 @@ void ProgrammeOverview::CreateProgrammeOverview(const std::shared_ptr<Programme>
                 break;
             }
         }
-        if (!own) {
+        if (!own)
             Engine::Log::Error("Programme not found : " + (programme->Data ? programme->Data->Prefix() : std::string()));
-            continue;
-        }
+        // A student without the programme still gets a row, without chips: every row below stays
+        // beside its own name.
         auto* chips = GetScene().Instantiate(_modulesContainerTemplate, _progressionContent)->GetComponent<ModulesContainer>();
         if (Engine::Guard::Refuses(!chips, *this, "the row template makes no row"))
             return;
@@ -343,8 +343,9 @@ void ProgrammeOverview::CreateProgrammeOverview(const std::shared_ptr<Programme>
         });
         chips->Listen(chips->OnModuleSelected, [this](const std::shared_ptr<Module>& module) { OnModuleSelected.Raise(module); });
         std::vector<std::shared_ptr<Module>> modules;
-        for (const std::shared_ptr<Theme>& theme : own->Themes)
-            modules.insert(modules.end(), theme->Modules.begin(), theme->Modules.end());
+        if (own)
+            for (const std::shared_ptr<Theme>& theme : own->Themes)
+                modules.insert(modules.end(), theme->Modules.begin(), theme->Modules.end());
         chips->SetModules(modules, MODULE_WIDTH, TeacherArea::ChipText::Hidden);
     }
     FadeIn();
