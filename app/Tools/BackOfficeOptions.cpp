@@ -1,9 +1,12 @@
 #include "app/Tools/BackOfficeOptions.h"
 
 #include <charconv>
+#include <functional>
 #include <optional>
 #include <sstream>
+#include <utility>
 
+#include "app/Scripts/Wiring/CommandLine.h"
 #include "engine/Platform/DataFolder.h"
 
 namespace Sprout {
@@ -24,97 +27,65 @@ std::optional<int> Number(const std::string& text)
 BackOfficeOptions BackOfficeOptions::Parse(int argc, char** argv)
 {
     BackOfficeOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        auto value = [&](const char* name) -> std::optional<std::string> {
-            if (i + 1 >= argc) {
-                options.errors.push_back(std::string(name) + " needs a value");
-                return std::nullopt;
+    CommandLine line;
+    line.Flag("-h,--help", options.help);
+    line.Value("--tool", [&options](const std::string& text) -> std::string {
+        static const std::pair<const char*, Tool> tools[] = {{"report", Tool::Report},
+                                                            {"repair", Tool::Repair},
+                                                            {"export-report", Tool::ExportReport},
+                                                            {"reset-mail", Tool::ResetMail},
+                                                            {"publish", Tool::Publish}};
+        for (const auto& [name, tool] : tools) {
+            if (text == name) {
+                options.tool = tool;
+                return {};
             }
-            return std::string(argv[++i]);
-        };
-        if (argument == "--help" || argument == "-h") {
-            options.help = true;
-        } else if (argument == "--tool") {
-            if (auto text = value("--tool")) {
-                if (*text == "report")
-                    options.tool = Tool::Report;
-                else if (*text == "repair")
-                    options.tool = Tool::Repair;
-                else if (*text == "export-report")
-                    options.tool = Tool::ExportReport;
-                else if (*text == "reset-mail")
-                    options.tool = Tool::ResetMail;
-                else if (*text == "publish")
-                    options.tool = Tool::Publish;
-                else
-                    options.errors.push_back("Unknown tool: " + *text +
-                                             " (report, repair, export-report, reset-mail or publish)");
-            }
-        } else if (argument == "--database") {
-            if (auto text = value("--database"))
-                options.database = *text;
-        } else if (argument == "--data-dir") {
-            if (auto text = value("--data-dir"))
-                options.dataDir = *text;
-        } else if (argument == "--headless") {
-            options.headless = true;
-        } else if (argument == "--screenshot") {
-            if (auto text = value("--screenshot"))
-                options.screenshot = *text;
-        } else if (argument == "--codes") {
-            if (auto text = value("--codes"))
-                options.codes = *text;
-        } else if (argument == "--names") {
-            options.names = true;
-        } else if (argument == "--debug") {
-            options.debug = true;
-        } else if (argument == "--export") {
-            if (auto text = value("--export"))
-                options.exportFile = *text;
-        } else if (argument == "--smtp") {
-            if (auto text = value("--smtp"))
-                options.smtp = *text;
-        } else if (argument == "--mail-from") {
-            if (auto text = value("--mail-from"))
-                options.mailFrom = *text;
-        } else if (argument == "--teachers") {
-            if (auto text = value("--teachers"))
-                options.teachersFile = *text;
-        } else if (argument == "--programs") {
-            if (auto text = value("--programs"))
-                options.publication.Programs = *text;
-        } else if (argument == "--build-no" || argument == "--version-warning") {
-            if (auto text = value(argument.c_str())) {
-                const std::optional<int> number = Number(*text);
-                if (!number)
-                    options.errors.push_back(argument + " needs a whole number, not " + *text);
-                else if (argument == "--build-no")
-                    options.publication.BuildNo = *number;
-                else
-                    options.publication.VersionWarningType = *number;
-            }
-        } else if (argument == "--platforms") {
-            if (auto text = value("--platforms")) {
-                std::stringstream names(*text);
-                for (std::string name; std::getline(names, name, ',');)
-                    if (!name.empty())
-                        options.publication.Platforms.push_back(name);
-            }
-        } else if (argument == "--store-url") {
-            if (auto text = value("--store-url")) {
-                const std::size_t equals = text->find('=');
-                if (equals == std::string::npos || equals == 0)
-                    options.errors.push_back("--store-url needs PLATFORM=URL, not " + *text);
-                else
-                    options.publication.StoreUrls[text->substr(0, equals)] = text->substr(equals + 1);
-            }
-        } else if (argument == "--unless-published") {
-            options.publication.UnlessPublished = true;
-        } else {
-            options.errors.push_back("Unknown option: " + argument);
         }
-    }
+        return "Unknown tool: " + text + " (report, repair, export-report, reset-mail or publish)";
+    });
+    line.Value("--database", options.database);
+    line.Value("--data-dir", options.dataDir);
+    line.Flag("--headless", options.headless);
+    line.Value("--screenshot", options.screenshot);
+    line.Value("--codes", options.codes);
+    line.Flag("--names", options.names);
+    line.Flag("--debug", options.debug);
+    line.Value("--export", options.exportFile);
+    line.Value("--smtp", options.smtp);
+    line.Value("--mail-from", options.mailFrom);
+    line.Value("--teachers", options.teachersFile);
+    line.Value("--programs", [&options](const std::string& text) -> std::string {
+        options.publication.Programs = text;
+        return {};
+    });
+    auto wholeNumber = [](const char* name, std::function<void(int)> keep) {
+        return [name, keep = std::move(keep)](const std::string& text) -> std::string {
+            const std::optional<int> read = Number(text);
+            if (!read)
+                return std::string(name) + " needs a whole number, not " + text;
+            keep(*read);
+            return {};
+        };
+    };
+    line.Value("--build-no", wholeNumber("--build-no", [&options](int number) { options.publication.BuildNo = number; }));
+    line.Value("--version-warning",
+               wholeNumber("--version-warning", [&options](int number) { options.publication.VersionWarningType = number; }));
+    line.EachValue("--platforms", [&options](const std::string& text) -> std::string {
+        std::stringstream names(text);
+        for (std::string name; std::getline(names, name, ',');)
+            if (!name.empty())
+                options.publication.Platforms.push_back(name);
+        return {};
+    });
+    line.EachValue("--store-url", [&options](const std::string& text) -> std::string {
+        const std::size_t equals = text.find('=');
+        if (equals == std::string::npos || equals == 0)
+            return "--store-url needs PLATFORM=URL, not " + text;
+        options.publication.StoreUrls[text.substr(0, equals)] = text.substr(equals + 1);
+        return {};
+    });
+    line.Flag("--unless-published", options.publication.UnlessPublished);
+    options.errors = line.Parse(argc, argv);
     if (!options.help) {
         if (options.tool == Tool::None)
             options.errors.push_back("Choose a tool with --tool");

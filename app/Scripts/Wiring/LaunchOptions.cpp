@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/Scripts/Wiring/CommandLine.h"
 #include "engine/Platform/DataFolder.h"
 
 namespace Sprout {
@@ -9,49 +10,24 @@ namespace Sprout {
 LaunchOptions LaunchOptions::Parse(int argc, char** argv)
 {
     LaunchOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        auto value = [&](const char* name) -> std::optional<std::string> {
-            if (i + 1 >= argc) {
-                options.errors.push_back(std::string(name) + " needs a value");
-                return std::nullopt;
-            }
-            return std::string(argv[++i]);
-        };
-        if (argument == "--help" || argument == "-h") {
-            options.help = true;
-        } else if (argument == "--headless") {
-            options.headless = true;
-        } else if (argument == "--frames") {
-            if (auto text = value("--frames")) {
-                int frames = 0;
-                const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), frames);
-                if (error != std::errc{} || end != text->data() + text->size() || frames < 1)
-                    options.errors.push_back("--frames needs a whole number of frames, 1 or more");
-                else
-                    options.frames = frames;
-            }
-        } else if (argument == "--screenshot") {
-            if (auto text = value("--screenshot"))
-                options.screenshot = *text;
-        } else if (argument == "--screen") {
-            if (auto text = value("--screen"))
-                options.screen = *text;
-        } else if (argument == "--play-module") {
-            if (auto text = value("--play-module"))
-                options.playModule = *text;
-        } else if (argument == "--database") {
-            if (auto text = value("--database"))
-                options.database = *text;
-        } else if (argument == "--debug") {
-            options.debug = true;
-        } else if (argument == "--data-dir") {
-            if (auto text = value("--data-dir"))
-                options.dataDir = *text;
-        } else {
-            options.errors.push_back("Unknown option: " + argument);
-        }
-    }
+    CommandLine line;
+    line.Flag("-h,--help", options.help);
+    line.Flag("--headless", options.headless);
+    line.Value("--frames", [&options](const std::string& text) -> std::string {
+        int frames = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
+        if (error != std::errc{} || end != text.data() + text.size() || frames < 1)
+            return "--frames needs a whole number of frames, 1 or more";
+        options.frames = frames;
+        return {};
+    });
+    line.Value("--screenshot", options.screenshot);
+    line.Value("--screen", options.screen);
+    line.Value("--play-module", options.playModule);
+    line.Value("--database", options.database);
+    line.Flag("--debug", options.debug);
+    line.Value("--data-dir", options.dataDir);
+    options.errors = line.Parse(argc, argv);
     return options;
 }
 
