@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "app/Plugins/Levels/CarouselLevel/Scripts/CarouselLevelDataReader.h"
 #include "app/Plugins/Levels/ChallengeLevel/Scripts/ChallengeLevelDataReader.h"
 #include "app/Plugins/Levels/ClickImageLevel/Scripts/ClickImageLevelDataReader.h"
 #include "app/Plugins/Levels/CrosswordLevel/Scripts/CrosswordLevelDataReader.h"
@@ -41,6 +42,7 @@ using TypeReader = std::function<std::shared_ptr<LevelData>(ContentFields&)>;
 const std::map<std::string, TypeReader>& TypeReaders()
 {
     static const std::map<std::string, TypeReader> readers{
+        {"Carousel", &Levels::CarouselLevelSpace::CarouselLevelDataReader::Read},
         {"Challenge", &Levels::ChallengeLevelSpace::ChallengeLevelDataReader::Read},
         {"ClickImage", &Levels::ClickImageLevelSpace::ClickImageLevelDataReader::Read},
         {"Crossword", &Levels::CrosswordLevelSpace::CrosswordLevelDataReader::Read},

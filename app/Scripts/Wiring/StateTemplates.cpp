@@ -99,7 +99,7 @@ StateTemplates::StateTemplates(EventChannels* channels) : _channels(channels)
         Add<Sprout::Levels::YNLevelSpace::YNLevelState>("_ynLevelState", "YNLevelState", Sprout::Levels::YNLevelSpace::YNLevelView::Template(_channels));
         Add<Sprout::Levels::ReconstitutionLevelSpace::ReconstitutionLevelState>("_reconstitutionLevelState", "ReconstitutionLevelState", Sprout::Levels::ReconstitutionLevelSpace::ReconstitutionLevelView::Template(_channels));
         Add<Sprout::Levels::QuestionnaireLevelSpace::QuestionnaireLevelState>("_questionnaireLevelState", "QuestionnaireLevelState", Sprout::Levels::QuestionnaireLevelSpace::QuestionnaireLevelView::Template(_channels));
-        Add<Sprout::Levels::CarouselLevelSpace::CarouselLevelState, Sprout::Levels::CarouselLevelSpace::CarouselLevelView>("_carouselLevelState", "CarouselLevelState", false);
+        Add<Sprout::Levels::CarouselLevelSpace::CarouselLevelState>("_carouselLevelState", "CarouselLevelState", Sprout::Levels::CarouselLevelSpace::CarouselLevelView::Template(_channels));
         Add<Sprout::Levels::ImageMatchingLevelSpace::ImageMatchingLevelState>("_imageMatchingLevelState", "ImageMatchingLevelState", Sprout::Levels::ImageMatchingLevelSpace::ImageMatchingLevelView::Template(_channels));
         Add<Sprout::Levels::MemoryLevelSpace::MemoryLevelState>("_memoryLevelState", "MemoryLevelState", Sprout::Levels::MemoryLevelSpace::MemoryLevelView::Template(_channels));
         Add<Sprout::Levels::ClickImageLevelSpace::ClickImageLevelState>("_clickImageLevelState", "ClickImageLevelState", Sprout::Levels::ClickImageLevelSpace::ClickImageLevelView::Template(_channels));

@@ -1,10 +1,25 @@
 #pragma once
 
 #include "app/Scripts/View.h"
+#include "engine/Core/Template.h"
+
+namespace Sprout {
+class EventChannels;
+}
 
 namespace Sprout::Levels::CarouselLevelSpace {
 
-// What the CarouselLevel screen draws.
-class CarouselLevelView : public Sprout::View {};
+class GameSubview;
+
+// What the carousel screen draws: the navigation bar and the slideshow.
+class CarouselLevelView : public Sprout::View {
+public:
+    // Set by the template:
+    GameSubview* _gameSubview = nullptr;
+
+    static Engine::Template Template(Sprout::EventChannels* channels);
+
+    void AddSubviews() override;
+};
 
 } // namespace Sprout::Levels::CarouselLevelSpace

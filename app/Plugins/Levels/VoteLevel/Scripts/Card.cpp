@@ -1,12 +1,10 @@
 #include "app/Plugins/Levels/VoteLevel/Scripts/Card.h"
 
+#include "app/Plugins/Levels/LevelPicture.h"
 #include "app/Scripts/UIStyle.h"
-#include "engine/Assets/Sprite.h"
 #include "engine/Core/Guard.h"
 #include "engine/Core/SceneObject.h"
-#include "engine/UI/AspectRatioFitter.h"
 #include "engine/UI/Button.h"
-#include "engine/UI/Image.h"
 
 namespace Sprout::Levels::VoteLevelSpace {
 
@@ -21,17 +19,7 @@ void Card::SetSprite(std::shared_ptr<Engine::Sprite> picture)
 {
     if (Engine::Guard::Refuses(!_image || !_aspectRatioFitter, *this, "no picture to show"))
         return;
-    const bool shown = picture && picture->Width() > 0 && picture->Height() > 0;
-    if (shown) {
-        _aspectRatioFitter->SetAspectRatio(picture->Width() / picture->Height());
-        _aspectRatioFitter->SetAspectMode(Engine::AspectRatioFitter::AspectMode::FitInParent);
-        _image->SetColor(Engine::Color::White());
-    } else {
-        _aspectRatioFitter->SetAspectMode(Engine::AspectRatioFitter::AspectMode::None);
-        _image->Rect().Stretch();
-        _image->SetColor(UIStyle::Background());
-    }
-    _image->SetSprite(shown ? std::move(picture) : nullptr);
+    Sprout::LevelPicture::Show(*_image, *_aspectRatioFitter, std::move(picture), UIStyle::Background());
 }
 
 void Card::Select() { Show(true); }

@@ -1,5 +1,6 @@
 #include "app/Plugins/Levels/VoteLevel/Scripts/GameController.h"
 
+#include "app/Plugins/Levels/LevelPicture.h"
 #include "app/Plugins/Levels/PointsPopup.h"
 #include "app/Plugins/Levels/VoteLevel/Scripts/Card.h"
 #include "app/Plugins/Levels/VoteLevel/Scripts/GameSubview.h"
@@ -45,7 +46,7 @@ void GameController::CreateCards()
         _cardSubscriptions.push_back(card->OnSelected.Subscribe([this](Card& selected) { OnCardSelected(selected); }));
         _cards.push_back(card);
         // A placeholder has no shape of its own: the cells take the pictures'.
-        if (picture && picture->Width() > 0 && picture->Height() > 0) {
+        if (Sprout::LevelPicture::HasShape(picture.get())) {
             widths += picture->Width();
             heights += picture->Height();
             ++shaped;
