@@ -41,7 +41,7 @@
 #include "app/Plugins/TeacherArea/Guides/GuidePedaState.h"
 #include "app/Plugins/TeacherArea/Library/LibraryState.h"
 #include "app/Plugins/TeacherArea/Responses/ResponsesState.h"
-#include "app/Plugins/TeacherArea/Settings/SettingsState.h"
+#include "app/Plugins/TeacherArea/Settings/Scripts/SettingsState.h"
 #include "app/Plugins/TeacherArea/Skills/SkillsState.h"
 #include "app/Scripts/ScreenTemplate.h"
 #include "app/Scripts/State.h"

@@ -7,7 +7,7 @@
 #include "app/Plugins/TeacherArea/Guides/GuidePedaState.h"
 #include "app/Plugins/TeacherArea/Library/LibraryState.h"
 #include "app/Plugins/TeacherArea/Responses/ResponsesState.h"
-#include "app/Plugins/TeacherArea/Settings/SettingsState.h"
+#include "app/Plugins/TeacherArea/Settings/Scripts/SettingsState.h"
 #include "app/Plugins/TeacherArea/Skills/SkillsState.h"
 #include "engine/Core/Guard.h"
 #include "engine/Core/Log.h"

@@ -19,7 +19,7 @@
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/DashboardState.h"
 #include "app/Plugins/TeacherArea/Guides/GuidePedaState.h"
 #include "app/Plugins/TeacherArea/Responses/ResponsesState.h"
-#include "app/Plugins/TeacherArea/Settings/SettingsState.h"
+#include "app/Plugins/TeacherArea/Settings/Scripts/SettingsState.h"
 #include "app/Plugins/TeacherArea/Skills/SkillsState.h"
 #include "app/Plugins/Localization/Scripts/Localization.h"
 #include "app/Scripts/StateController.h"

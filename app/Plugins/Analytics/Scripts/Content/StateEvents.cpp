@@ -12,7 +12,7 @@
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/DashboardState.h"
 #include "app/Plugins/TeacherArea/Guides/GuidePedaState.h"
 #include "app/Plugins/TeacherArea/Library/LibraryState.h"
-#include "app/Plugins/TeacherArea/Settings/SettingsState.h"
+#include "app/Plugins/TeacherArea/Settings/Scripts/SettingsState.h"
 #include "app/Plugins/TeacherArea/Skills/SkillsState.h"
 #include "app/Scripts/Constants.h"
 #include "app/Scripts/State.h"

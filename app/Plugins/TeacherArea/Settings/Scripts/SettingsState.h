@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Events/Scripts/EventChannels.h"
-#include "app/Plugins/TeacherArea/Settings/SettingsView.h"
+#include "app/Plugins/TeacherArea/Settings/Scripts/SettingsView.h"
 #include "app/Scripts/State.h"
 
 namespace Sprout::TeacherArea::Settings {
