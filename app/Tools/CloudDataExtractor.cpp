@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <ctime>
@@ -47,11 +48,12 @@ std::string AnswersPart(const CloudStudentData& student, const std::string& prog
                                           static_cast<unsigned>(date.day())) + " - ";
     }
     std::string answers;
-    for (const std::optional<int>& answer : ToolRecords::Answers(*module)) {
+    for (const std::optional<std::int64_t>& answer : ToolRecords::Answers(*module)) {
         if (!answers.empty())
             answers += ",";
+        // Counted from 1 for the reader; the largest stored value has its successor only unsigned.
         if (answer)
-            answers += std::to_string(*answer + 1);
+            answers += *answer >= 0 ? std::to_string(static_cast<std::uint64_t>(*answer) + 1) : std::to_string(*answer + 1);
     }
     return part + answers + "]";
 }
@@ -81,7 +83,8 @@ std::string CloudDataExtractor::StudentLine(const CloudTeacherData* teacher, con
     const DatabaseConverter fields(student);
     std::string line = (teacher ? Engine::Text::ToLower(DatabaseConverter(*teacher).GetString(Names::EMAIL, "")) : std::string())
                        + " - " + classroom.ID;
-    line += student.Data.contains("code") ? " - " + fields.GetString("code", "") : std::string(" - NOCODE");
+    // A code typed as a number is stored as one: it is printed as it was typed.
+    line += student.Data.contains("code") ? " - " + ToolRecords::Text(student, "code") : std::string(" - NOCODE");
     if (addStudentName)
         line += " - " + ToolRecords::Text(student, Names::NAME) + " " + ToolRecords::Text(student, Names::SURNAME);
     line += " [Point:" + std::to_string(fields.GetInt(Names::POINTS, 0)) + "]";

@@ -17,12 +17,13 @@ namespace Sprout {
 
 namespace {
 
-std::optional<int> AsInteger(const Cloud::Value& value)
+// Answers are stored as 64-bit integers, or as their texts: read whole, never narrowed.
+std::optional<std::int64_t> AsInteger(const Cloud::Value& value)
 {
     if (const std::int64_t* integer = value.AsInteger())
-        return static_cast<int>(*integer);
+        return *integer;
     if (const std::string* text = value.AsString()) {
-        int number = 0;
+        std::int64_t number = 0;
         const std::string trimmed = ToolRecords::Trim(*text);
         const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), number);
         if (error == std::errc{} && end == trimmed.data() + trimmed.size() && !trimmed.empty())
@@ -40,15 +41,15 @@ CloudModuleData* ToolRecords::FixedModule(const CloudStudentData& student, const
     return theme ? Find(theme->CloudModulesData, FixedModuleID) : nullptr;
 }
 
-std::vector<std::optional<int>> ToolRecords::Answers(const CloudModuleData& module)
+std::vector<std::optional<std::int64_t>> ToolRecords::Answers(const CloudModuleData& module)
 {
     const auto found = module.Data.find(AnswersField);
-    return found == module.Data.end() ? std::vector<std::optional<int>>{} : Answers(found->second, module.ID);
+    return found == module.Data.end() ? std::vector<std::optional<std::int64_t>>{} : Answers(found->second, module.ID);
 }
 
-std::vector<std::optional<int>> ToolRecords::Answers(const Cloud::Value& answers, const std::string& document)
+std::vector<std::optional<std::int64_t>> ToolRecords::Answers(const Cloud::Value& answers, const std::string& document)
 {
-    std::vector<std::optional<int>> numbers;
+    std::vector<std::optional<std::int64_t>> numbers;
     const Cloud::Array* list = answers.AsArray();
     if (!list) {
         Engine::Log::Warning("Document " + document + ": \"" + AnswersField + "\" is not a list");

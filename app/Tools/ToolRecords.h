@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,8 +41,8 @@ public:
     // "module01" of "theme01" of that programme of the student; null when any of them is missing.
     static CloudModuleData* FixedModule(const CloudStudentData& student, const std::string& programmeID);
     // Each entry of the answers field as an integer; an entry that holds none is empty, logged.
-    static std::vector<std::optional<int>> Answers(const CloudModuleData& module);
-    static std::vector<std::optional<int>> Answers(const Cloud::Value& answers, const std::string& document);
+    static std::vector<std::optional<std::int64_t>> Answers(const CloudModuleData& module);
+    static std::vector<std::optional<std::int64_t>> Answers(const Cloud::Value& answers, const std::string& document);
     // The field's text (a number in its text form); empty, logged, when it is missing or holds no text.
     static std::string Text(const CloudBaseData& record, const std::string& field);
     static std::string Text(const Cloud::Map& fields, const std::string& field, const std::string& document);

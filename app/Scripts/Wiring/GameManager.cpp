@@ -260,7 +260,7 @@ void GameManager::InitializeAsNotConnected(const CloudData& bundle)
     Engine::Log::Info("InitializeAsNotConnected");
     using Keys = Constants::StoredSettings;
     if (Engine::Settings::HasKey(Keys::CLASSROOM_ID) && Engine::Settings::HasKey(Keys::STUDENT_ID) &&
-        bundle.LoadError.empty() && ++_storedStudentAnswers >= 2) {
+        bundle.AnswersStoredStudent && bundle.LoadError.empty() && ++_storedStudentAnswers >= 2) {
         // Both reads answered and one of the two documents is not there: the stored student is
         // gone for good, and the device must not look for them at every launch.
         Engine::Log::Warning("The student stored on this device no longer exists; the device forgets them");

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -106,6 +108,13 @@ TEST(CloudDataExtractorLine, EachPartOfTheLineComesFromItsFields)
              .Module("programme07", "theme01", "module01", {{"level01", TextList({"1", "x", "3"})}})
              .Module("programme08", "theme01", "module01", {{"level01", "2"}}),
          true, false, "rivera@ecole.fr - AB2CD - NOCODE [Point:0]" + nine + " [2,,4] [] [---]"},
+        {"a code typed as a number, and answers beyond 32 bits up to the largest",
+         StudentRecords(Cloud::Map{{"code", std::int64_t{4821}}})
+             .Module("programme07", "theme01", "module01",
+                     {{"level01", Cloud::Array{Cloud::Value(std::int64_t{4294967296}), Cloud::Value(std::int64_t{2147483647}),
+                                               Cloud::Value(std::numeric_limits<std::int64_t>::max()), Cloud::Value("9223372036854775806")}}}),
+         true, false,
+         "rivera@ecole.fr - AB2CD - 4821 [Point:0]" + nine + " [4294967297,2147483648,9223372036854775808,9223372036854775807] [---] [---]"},
     };
     Testing::LogCapture log;
     for (const Case& c : cases)

@@ -26,6 +26,9 @@ struct CloudData {
     // dropped), in the store's words; empty when nothing failed. The records then hold what the
     // loader had before that load.
     std::string LoadError;
+    // This bundle answers one of the two reads of the student stored on the device (their
+    // classroom, then the student), not a sign-in or sign-out.
+    bool AnswersStoredStudent = false;
 };
 
 } // namespace Sprout

@@ -132,7 +132,7 @@ void CloudLoader::FetchClassroom(const std::string& classroomID)
 void CloudLoader::OnClassroomLoaded(const std::shared_ptr<CloudClassroomData>& record)
 {
     _classroom = record;
-    DatabaseLoaded();
+    DatabaseLoaded(true);
 }
 
 void CloudLoader::FetchStudent(const std::string& classroomID, const std::string& studentID)
@@ -146,7 +146,7 @@ void CloudLoader::FetchStudent(const std::string& classroomID, const std::string
 void CloudLoader::OnStudentLoaded(const std::optional<std::vector<std::shared_ptr<CloudStudentData>>>& list)
 {
     _student = list && !list->empty() ? list->front() : nullptr;
-    DatabaseLoaded();
+    DatabaseLoaded(true);
 }
 
 void CloudLoader::FetchAllTeachersAndClassrooms()
@@ -181,7 +181,7 @@ void CloudLoader::OnClassroomsLoaded(const std::vector<std::shared_ptr<CloudClas
     DatabaseLoaded();
 }
 
-void CloudLoader::DatabaseLoaded()
+void CloudLoader::DatabaseLoaded(bool answersStoredStudent)
 {
     Engine::Log::Info("Start DatabaseLoaded");
     auto bundle = std::make_shared<CloudData>();
@@ -192,6 +192,7 @@ void CloudLoader::DatabaseLoaded()
     bundle->CloudAppData = _appData;
     bundle->CloudTeacherDataList = _teachers;
     bundle->LoadError = std::exchange(_loadError, {});
+    bundle->AnswersStoredStudent = answersStoredStudent;
     const std::size_t subscribers = OnDatabaseLoaded.SubscriberCount();
     Engine::Log::Info("DatabaseLoaded : " + (subscribers ? std::to_string(subscribers) + " subscribed" : std::string()));
     OnDatabaseLoaded.Raise(bundle);

@@ -48,7 +48,7 @@ private:
     void OnStudentLoaded(const std::optional<std::vector<std::shared_ptr<CloudStudentData>>>& list);
     void OnTeachersLoaded(const std::vector<std::shared_ptr<CloudTeacherData>>& list);
     void OnClassroomsLoaded(const std::vector<std::shared_ptr<CloudClassroomData>>& list);
-    void DatabaseLoaded();
+    void DatabaseLoaded(bool answersStoredStudent = false);
 
     // Keeps a fetcher's subscriptions while it works, and notes its failure for the next bundle.
     template <class FetcherType>
