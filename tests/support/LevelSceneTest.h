@@ -12,6 +12,7 @@
 #include "app/Plugins/Levels/Level.h"
 #include "app/Plugins/Levels/LevelState.h"
 #include "app/Plugins/Popup/Scripts/PopupController.h"
+#include "app/Plugins/Popup/Scripts/PopupRequestor.h"
 #include "app/Plugins/Programmes/Scripts/Classroom.h"
 #include "app/Plugins/Programmes/Scripts/Module.h"
 #include "app/Plugins/Programmes/Scripts/ModuleData.h"
@@ -36,6 +37,7 @@
 #include "engine/UI/Label.h"
 #include "tests/support/CatalogueFixture.h"
 #include "tests/support/ScreenPictures.h"
+#include "tests/support/VideoServer.h"
 
 namespace Testing {
 
@@ -160,6 +162,28 @@ protected:
         app->Canvas().SetScreenSize(1080, 1920);
         host = std::make_unique<Engine::TestHost>(app->Canvas(), 0.05f);
     }
+    // The test clip served on loopback under any name it is given (Serve), the downloads pointed at
+    // it; false where ffmpeg cannot make the clip, and the test then skips.
+    bool ServeVideos()
+    {
+        if (!MakeTestClip(clip))
+            return false;
+        videos = std::make_unique<VideoServer>(clip);
+        UseVideoServer(videos->Url());
+        return true;
+    }
+    // From now on (and again after UseVideoServer), journal lists the popups asked for and their
+    // dismissals in order ("loading", "popup", "dismiss"), and lastPopup holds the last one.
+    void RecordPopups()
+    {
+        popupRecords.clear();
+        Sprout::PopupEventChannel& channel = app->Channels().PopupEventChannel;
+        popupRecords.push_back(channel.OnPopupRequested.Subscribe([this](const std::shared_ptr<Sprout::PopupRequestor>& popup) {
+            lastPopup = popup;
+            journal.push_back(popup->IsLoadingPopup ? "loading" : "popup");
+        }));
+        popupRecords.push_back(channel.OnDismissRequested.Subscribe([this] { journal.push_back("dismiss"); }));
+    }
     // The local path of a video once fetched or cached.
     std::string CachedVideo(const std::string& name) const { return dataFolder.Path() + "/" + name + ".mp4"; }
 
@@ -222,6 +246,13 @@ protected:
     std::unique_ptr<Engine::TestHost> host;
     std::shared_ptr<Sprout::Teacher> teacher;
     std::shared_ptr<Sprout::Student> student;
+    std::string clip = dataFolder.Path() + "/clip.mp4";
+    std::unique_ptr<VideoServer> videos;
+    std::vector<std::string> journal;
+    std::shared_ptr<Sprout::PopupRequestor> lastPopup;
+
+private:
+    std::vector<Engine::Subscription> popupRecords;
 };
 
 } // namespace Testing

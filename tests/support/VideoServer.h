@@ -18,6 +18,9 @@ inline bool MakeTestClip(const std::string& path)
     return std::system(command.c_str()) == 0;
 }
 
+// Why a test that needs the test clip skips.
+inline constexpr const char* NoTestClipReason = "ffmpeg could not make the test clip; is ffmpeg installed (scripts/setup)?";
+
 // Said by the engine when a player is given a source and no media backend is there to play it.
 inline constexpr const char* NoMediaBackendLine = "Video playback is not available on this system";
 

@@ -18,7 +18,7 @@ protected:
     {
         clip = dataFolder.Path() + "/clip.mp4";
         if (!MakeTestClip(clip))
-            GTEST_SKIP() << "ffmpeg could not make the test clip; is ffmpeg installed (scripts/setup)?";
+            GTEST_SKIP() << NoTestClipReason;
     }
     // Call after giving a player its source.
     bool NoMediaBackend() const { return log.Count(Engine::LogLevel::Error, NoMediaBackendLine) > 0; }

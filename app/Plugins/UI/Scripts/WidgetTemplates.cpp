@@ -264,6 +264,40 @@ SproutDropdown* WidgetTemplates::Dropdown(Engine::Scene& scene, Engine::SceneObj
     return sprout;
 }
 
+SproutButton* WidgetTemplates::ContinueButton(Engine::Scene& scene, Engine::SceneObject* parent, float bottom)
+{
+    SproutButton* button = Button(scene, parent, "");
+    Engine::RectTransform& rect = button->Object().Rect();
+    rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+    rect.SetPivot({0.5f, 0});
+    rect.SetAnchoredPosition({0, bottom});
+    return button;
+}
+
+Engine::Image* WidgetTemplates::ChoiceRing(Engine::Scene& scene, Engine::SceneObject* row, float diameter, float right, float inset)
+{
+    Engine::SceneObject* ring = scene.CreateObject("Ring", row);
+    ring->AddComponent<Engine::LayoutElement>()->SetIgnoreLayout(true);
+    ring->Rect().SetAnchors({1, 0.5f}, {1, 0.5f});
+    ring->Rect().SetPivot({1, 0.5f});
+    ring->Rect().SetSizeDelta({diameter, diameter});
+    ring->Rect().SetAnchoredPosition({-right, 0});
+    auto* ringImage = ring->AddComponent<Engine::Image>();
+    ringImage->SetColor(UIStyle::Surface());
+    ringImage->SetOutline(6, UIStyle::Disabled());
+    ringImage->SetCornerRadius(diameter / 2);
+    ringImage->SetRaycastTarget(false);
+    Engine::SceneObject* mark = scene.CreateObject("SelectedMark", ring);
+    mark->Rect().Stretch();
+    mark->Rect().SetOffsetMin({inset, inset});
+    mark->Rect().SetOffsetMax({-inset, -inset});
+    auto* markImage = mark->AddComponent<Engine::Image>();
+    markImage->SetColor(UIStyle::Primary());
+    markImage->SetCornerRadius(diameter / 2 - inset);
+    markImage->SetRaycastTarget(false);
+    return markImage;
+}
+
 Engine::SceneObject* WidgetTemplates::Column(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& name, float spacing)
 {
     Engine::SceneObject* column = scene.CreateObject(name, parent);

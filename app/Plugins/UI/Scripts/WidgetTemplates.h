@@ -9,6 +9,7 @@
 
 namespace Engine {
 class Button;
+class Image;
 class Label;
 class Scene;
 class SceneObject;
@@ -43,6 +44,9 @@ public:
 
     static SproutButton* Button(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& caption,
                                 ButtonStyle style = ButtonStyle::Primary);
+    // A screen's main button (primary, captioned with the screen's texts), centred at that distance
+    // above its parent's bottom edge.
+    static SproutButton* ContinueButton(Engine::Scene& scene, Engine::SceneObject* parent, float bottom = 90);
     // A round button of that diameter and colour with a picture in its middle, iconSize across.
     static Engine::Button* RoundButton(Engine::Scene& scene, Engine::SceneObject* parent, const char* name, float diameter,
                                        const Engine::Color& color, const char* icon, float iconSize);
@@ -62,6 +66,10 @@ public:
     // A masked, vertically scrolling view whose content (named "Content") grows with what it holds.
     static Engine::SceneObject* ScrollView(Engine::Scene& scene, Engine::SceneObject* parent, float height);
     static ImageAnimator* Animator(Engine::Scene& scene, Engine::SceneObject* parent, float size);
+    // An empty ring of that diameter at the right of a row, centred on its height, which says that the
+    // row can be chosen; inside it, inset by that much, the round mark of a chosen row, returned
+    // for its caller to show or hide and colour.
+    static Engine::Image* ChoiceRing(Engine::Scene& scene, Engine::SceneObject* row, float diameter, float right, float inset);
     // The ring around the control the keyboard moved to; made last on the canvas.
     static Engine::SceneObject* FocusRing(Engine::Scene& scene, Engine::SceneObject* canvas);
     // The label of that style on the object, showing the text; labels never take touches.

@@ -101,14 +101,7 @@ IdentificationAssetData Helpers()
 
 class IdentificationLevelTest : public Testing::LevelSceneTest {
 protected:
-    IdentificationLevelTest()
-    {
-        popups = app->Channels().PopupEventChannel.OnPopupRequested.Subscribe([this](const std::shared_ptr<PopupRequestor>& popup) {
-            lastPopup = popup;
-            journal.push_back(popup->IsLoadingPopup ? "loading" : "popup");
-        });
-        dismissals = app->Channels().PopupEventChannel.OnDismissRequested.Subscribe([this] { journal.push_back("dismiss"); });
-    }
+    IdentificationLevelTest() { RecordPopups(); }
 
     void Build(std::vector<IdentificationAssetData> games)
     {
@@ -206,10 +199,6 @@ protected:
     }
 
     std::shared_ptr<IdentificationLevelData> data = std::make_shared<IdentificationLevelData>();
-    std::shared_ptr<PopupRequestor> lastPopup;
-    Strings journal;
-    Engine::Subscription popups;
-    Engine::Subscription dismissals;
 };
 
 TEST_F(IdentificationLevelTest, EachGameIsAnsweredCardByCardThenCorrectedAndTheAnswersAreSavedWithFiveDropsAGame)
@@ -382,19 +371,10 @@ class IdentificationVideoTest : public IdentificationLevelTest {
 protected:
     void SetUp() override
     {
-        if (!Testing::MakeTestClip(clip))
-            GTEST_SKIP() << "ffmpeg could not make the test clip; is ffmpeg installed (scripts/setup)?";
-        videos = std::make_unique<Testing::VideoServer>(clip);
-        UseVideoServer(videos->Url());
-        popups = app->Channels().PopupEventChannel.OnPopupRequested.Subscribe([this](const std::shared_ptr<PopupRequestor>& popup) {
-            lastPopup = popup;
-            journal.push_back(popup->IsLoadingPopup ? "loading" : "popup");
-        });
-        dismissals = app->Channels().PopupEventChannel.OnDismissRequested.Subscribe([this] { journal.push_back("dismiss"); });
+        if (!ServeVideos())
+            GTEST_SKIP() << Testing::NoTestClipReason;
+        RecordPopups();
     }
-
-    std::string clip = dataFolder.Path() + "/clip.mp4";
-    std::unique_ptr<Testing::VideoServer> videos;
 };
 
 TEST_F(IdentificationVideoTest, AVideoCardShowsItsVideoAndACardWhosePictureOrVideoCannotBeHadShowsWhatItHas)

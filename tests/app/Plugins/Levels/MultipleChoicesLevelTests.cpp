@@ -59,11 +59,7 @@ constexpr const char* ChoicesTexts = "continue=Continue\npoints_by_answering=You
 
 class MultipleChoicesLevelTest : public Testing::LevelSceneTest {
 protected:
-    MultipleChoicesLevelTest()
-    {
-        popups = app->Channels().PopupEventChannel.OnPopupRequested.Subscribe(
-            [this](const std::shared_ptr<PopupRequestor>& popup) { lastPopup = popup; });
-    }
+    MultipleChoicesLevelTest() { RecordPopups(); }
 
     // The level, then a points level to go on to.
     void Build(bool showPointEndOfLevel = false) { BuildModuleWith(data, 1, ChoicesTexts, showPointEndOfLevel); }
@@ -143,8 +139,6 @@ protected:
 
     Testing::ScopedRestore<int> feedback{PreviewLevelState::ConditionalFeedbackValue};
     std::shared_ptr<MultipleChoicesLevelData> data = std::make_shared<MultipleChoicesLevelData>();
-    std::shared_ptr<PopupRequestor> lastPopup;
-    Engine::Subscription popups;
 };
 
 TEST_F(MultipleChoicesLevelTest, OpinionsAreTickedRowByRowSavedAsIndexesAndReadBackAfterAReload)
@@ -430,12 +424,10 @@ TEST_F(MultipleChoicesLevelTest, APopupTheLevelBeforeOpenedStaysOverAScreenOfPic
 
 TEST_F(MultipleChoicesLevelTest, AVideoQuestionWaitsForItsVideoAndLoopsItAndAMissingOneLeavesTheRowsUsable)
 {
-    const std::string clip = dataFolder.Path() + "/clip.mp4";
-    if (!Testing::MakeTestClip(clip))
-        GTEST_SKIP() << "ffmpeg could not make the test clip; is ffmpeg installed (scripts/setup)?";
-    Testing::VideoServer videos(clip);
-    videos.Serve("friends");
-    UseVideoServer(videos.Url());
+    if (!ServeVideos())
+        GTEST_SKIP() << Testing::NoTestClipReason;
+    RecordPopups();
+    videos->Serve("friends");
     data->Questions = {Question({Choice(), Choice()}), Question({Choice(), Choice()})};
     data->Questions[0].HasVideo = data->Questions[1].HasVideo = true;
     data->Questions[0].VideoName = "friends";

@@ -42,13 +42,9 @@ class VideoLevelTest : public Testing::LevelSceneTest {
 protected:
     void SetUp() override
     {
-        if (!Testing::MakeTestClip(clip))
-            GTEST_SKIP() << "ffmpeg could not make the test clip; is ffmpeg installed (scripts/setup)?";
-        videos = std::make_unique<Testing::VideoServer>(clip);
-        UseVideoServer(videos->Url());
-        popups.push_back(app->Channels().PopupEventChannel.OnPopupRequested.Subscribe(
-            [this](const std::shared_ptr<PopupRequestor>& popup) { journal.push_back(popup->IsLoadingPopup ? "loading" : "popup"); }));
-        popups.push_back(app->Channels().PopupEventChannel.OnDismissRequested.Subscribe([this] { journal.push_back("dismiss"); }));
+        if (!ServeVideos())
+            GTEST_SKIP() << Testing::NoTestClipReason;
+        RecordPopups();
     }
     void Build()
     {
@@ -107,11 +103,7 @@ protected:
     void Cache(const std::string& name) { std::filesystem::copy_file(clip, CachedVideo(name)); }
     Sprout::VideoEventChannel& Videos() { return app->Channels().VideoEventChannel; }
 
-    std::string clip = dataFolder.Path() + "/clip.mp4";
-    std::unique_ptr<Testing::VideoServer> videos;
     std::shared_ptr<VideoLevelData> data = std::make_shared<VideoLevelData>();
-    Strings journal;
-    std::vector<Engine::Subscription> popups;
 };
 
 TEST_F(VideoLevelTest, TheVideoOfThePlayersLanguagePlaysAndTheFirstOneServesAnyOther)

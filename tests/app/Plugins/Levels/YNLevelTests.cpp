@@ -258,13 +258,9 @@ class YNVideoTest : public YNLevelTest {
 protected:
     void SetUp() override
     {
-        if (!Testing::MakeTestClip(clip))
-            GTEST_SKIP() << "ffmpeg could not make the test clip; is ffmpeg installed (scripts/setup)?";
-        videos = std::make_unique<Testing::VideoServer>(clip);
-        UseVideoServer(videos->Url());
-        popups.push_back(app->Channels().PopupEventChannel.OnPopupRequested.Subscribe(
-            [this](const std::shared_ptr<PopupRequestor>& popup) { journal.push_back(popup->IsLoadingPopup ? "loading" : "popup"); }));
-        popups.push_back(app->Channels().PopupEventChannel.OnDismissRequested.Subscribe([this] { journal.push_back("dismiss"); }));
+        if (!ServeVideos())
+            GTEST_SKIP() << Testing::NoTestClipReason;
+        RecordPopups();
     }
     // Two video questions, answered with the icon buttons.
     void BuildVideoLevel()
@@ -279,10 +275,6 @@ protected:
     bool WaitFor(const std::function<bool()>& condition) { return Testing::StepUntilReal(*host, condition); }
     bool NoMediaBackend() const { return log.Count(Engine::LogLevel::Error, Testing::NoMediaBackendLine) > 0; }
 
-    std::string clip = dataFolder.Path() + "/clip.mp4";
-    std::unique_ptr<Testing::VideoServer> videos;
-    std::vector<std::string> journal;
-    std::vector<Engine::Subscription> popups;
 };
 
 TEST_F(YNVideoTest, TheScreenWaitsForEveryVideoAndTheLaterQuestionsAnswerOnceTheirVideoPlays)

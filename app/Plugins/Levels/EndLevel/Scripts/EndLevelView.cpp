@@ -37,16 +37,6 @@ Engine::Label* PageTitle(Engine::Scene& scene, Engine::SceneObject* page)
 }
 
 // The page's main button, at the bottom.
-SproutButton* ContinueButton(Engine::Scene& scene, Engine::SceneObject* page)
-{
-    SproutButton* button = WidgetTemplates::Button(scene, page, "");
-    Engine::RectTransform& rect = button->Object().Rect();
-    rect.SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect.SetPivot({0.5f, 0});
-    rect.SetAnchoredPosition({0, 90});
-    return button;
-}
-
 TreeSubview* TreePage(Engine::Scene& scene, Engine::SceneObject* root)
 {
     Engine::SceneObject* page = Page(scene, root, "TreePage");
@@ -69,7 +59,7 @@ TreeSubview* TreePage(Engine::Scene& scene, Engine::SceneObject* root)
     for (int stage = 0; stage < TreeSubview::TreeStages; ++stage)
         subview->_treesSprites.push_back(Engine::Sprite::Load("Pictures/EndLevel/Tree" + std::string(stage < 10 ? "0" : "") +
                                                               std::to_string(stage) + ".svg"));
-    subview->_continueButton = ContinueButton(scene, page);
+    subview->_continueButton = WidgetTemplates::ContinueButton(scene, page);
     return subview;
 }
 
@@ -137,7 +127,7 @@ StatsSubview* StatsPage(Engine::Scene& scene, Engine::SceneObject* root)
     subview->_themeStat = Stat(scene, page, "ThemeStat", statsTop + 170 + UIStyle::BlockSpacing);
     subview->_pointsStat = Stat(scene, page, "PointsStat", statsTop + 2 * (170 + UIStyle::BlockSpacing));
     subview->_pointsStat->SetImage(Engine::Sprite::Load("Pictures/EndLevel/Drop.svg"));
-    subview->_continueButton = ContinueButton(scene, page);
+    subview->_continueButton = WidgetTemplates::ContinueButton(scene, page);
     return subview;
 }
 

@@ -23,7 +23,6 @@ constexpr float CardPadding = UIStyle::BlockSpacing;
 constexpr float PictureSize = CardWidth - 2 * CardPadding;
 constexpr float MarkSize = 96;
 constexpr float SlotRadius = 24;
-constexpr float ButtonBottom = 90;
 
 // A white card at that column and row: its picture, its answer under it, and in its top right
 // corner the mark of its correction.
@@ -88,12 +87,7 @@ GameSubview* GameSubview::Build(Engine::Scene& scene, Engine::SceneObject& root)
     subview->_card3 = Card(scene, page, "Card3", 0, 1);
     subview->_card4 = Card(scene, page, "Card4", 1, 1);
 
-    Sprout::SproutButton* button = WidgetTemplates::Button(scene, page, "");
-    Engine::RectTransform& rect = button->Object().Rect();
-    rect.SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect.SetPivot({0.5f, 0});
-    rect.SetAnchoredPosition({0, ButtonBottom});
-    subview->_continueButton = button;
+    subview->_continueButton = WidgetTemplates::ContinueButton(scene, page);
     return subview;
 }
 

@@ -55,23 +55,8 @@ Engine::Template GameSubview::ChoiceTemplate()
                 text->Rect().SetOffsetMax({-(2 * RowPadding + MarkSize), -15});
                 Engine::Label* label = WidgetTemplates::AddText(*text, {.alignment = Engine::Alignment::MiddleLeft});
 
-                // An empty ring says the row can be ticked; the mark fills it.
-                Engine::SceneObject* ring = scene.CreateObject("Ring", row);
-                ring->Rect().SetAnchors({1, 0.5f}, {1, 0.5f});
-                ring->Rect().SetPivot({1, 0.5f});
-                ring->Rect().SetSizeDelta({MarkSize, MarkSize});
-                ring->Rect().SetAnchoredPosition({-RowPadding, 0});
-                auto* ringImage = ring->AddComponent<Engine::Image>();
-                ringImage->SetColor(UIStyle::Surface());
-                ringImage->SetOutline(6, UIStyle::Disabled());
-                ringImage->SetCornerRadius(MarkSize / 2);
-                ringImage->SetRaycastTarget(false);
-                Engine::SceneObject* mark = scene.CreateObject("SelectedMark", ring);
-                mark->Rect().Stretch();
-                auto* markImage = mark->AddComponent<Engine::Image>();
-                markImage->SetColor(UIStyle::Primary());
-                markImage->SetCornerRadius(MarkSize / 2);
-                markImage->SetRaycastTarget(false);
+                Engine::Image* markImage = WidgetTemplates::ChoiceRing(scene, row, MarkSize, RowPadding, 0);
+                Engine::SceneObject* mark = &markImage->Object();
                 Engine::SceneObject* tick = scene.CreateObject("Tick", mark);
                 tick->Rect().Stretch();
                 tick->Rect().SetOffsetMin({18, 18});
@@ -123,12 +108,7 @@ GameSubview* GameSubview::Build(Engine::Scene& scene, Engine::SceneObject& root)
     subview->_choiceTemplate = ChoiceTemplate();
     subview->_scrollViewUtilities = Sprout::Utilities::ScrollViewUtilities::AddTo(*page, *scrollView);
 
-    Sprout::SproutButton* button = WidgetTemplates::Button(scene, page, "");
-    Engine::RectTransform& rect = button->Object().Rect();
-    rect.SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect.SetPivot({0.5f, 0});
-    rect.SetAnchoredPosition({0, ButtonBottom});
-    subview->_continueButton = button;
+    subview->_continueButton = WidgetTemplates::ContinueButton(scene, page, ButtonBottom);
     subview->_correctionSprite = Engine::Sprite::Load("Pictures/MultipleChoicesLevel/Correction.svg");
     return subview;
 }

@@ -6,6 +6,7 @@
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
 #include "app/Plugins/Utilities/ScrollViewUtilities.h"
+#include "app/Scripts/ScreenTemplate.h"
 #include "app/Scripts/UIStyle.h"
 #include "engine/Core/Guard.h"
 #include "engine/Core/Scene.h"
@@ -46,26 +47,7 @@ Engine::Template GameSubview::OptionTemplate()
                 row->AddComponent<Engine::LayoutElement>()->SetMinHeight(OptionHeight);
                 Engine::Label* label = WidgetTemplates::Text(scene, row, "");
 
-                // An empty ring says the option can be chosen; the dot fills it once it is.
-                Engine::SceneObject* ring = scene.CreateObject("Ring", row);
-                ring->AddComponent<Engine::LayoutElement>()->SetIgnoreLayout(true);
-                ring->Rect().SetAnchors({1, 0.5f}, {1, 0.5f});
-                ring->Rect().SetPivot({1, 0.5f});
-                ring->Rect().SetSizeDelta({MarkSize, MarkSize});
-                ring->Rect().SetAnchoredPosition({-OptionPadding, 0});
-                auto* ringImage = ring->AddComponent<Engine::Image>();
-                ringImage->SetColor(UIStyle::Surface());
-                ringImage->SetOutline(6, UIStyle::Disabled());
-                ringImage->SetCornerRadius(MarkSize / 2);
-                ringImage->SetRaycastTarget(false);
-                Engine::SceneObject* dot = scene.CreateObject("SelectedIcon", ring);
-                dot->Rect().Stretch();
-                dot->Rect().SetOffsetMin({16, 16});
-                dot->Rect().SetOffsetMax({-16, -16});
-                auto* dotImage = dot->AddComponent<Engine::Image>();
-                dotImage->SetColor(UIStyle::Primary());
-                dotImage->SetCornerRadius((MarkSize - 32) / 2);
-                dotImage->SetRaycastTarget(false);
+                Engine::SceneObject* dot = &WidgetTemplates::ChoiceRing(scene, row, MarkSize, OptionPadding, 16)->Object();
                 dot->SetActive(false);
 
                 auto* option = row->AddComponent<OptionWrapper>();
@@ -110,12 +92,7 @@ GameSubview* GameSubview::Build(Engine::Scene& scene, Engine::SceneObject& root)
     subview->_prefabQuestionWrapper = QuestionTemplate();
     subview->_scrollViewUtilities = Sprout::Utilities::ScrollViewUtilities::AddTo(*page, *scrollView);
 
-    Sprout::SproutButton* button = WidgetTemplates::Button(scene, page, "");
-    Engine::RectTransform& rect = button->Object().Rect();
-    rect.SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect.SetPivot({0.5f, 0});
-    rect.SetAnchoredPosition({0, ButtonBottom});
-    subview->_continueButton = button;
+    subview->_continueButton = WidgetTemplates::ContinueButton(scene, page, ButtonBottom);
     return subview;
 }
 

@@ -70,11 +70,7 @@ Engine::Template VideoLevelView::Template(Sprout::EventChannels* channels)
             view._playButton = play->AddComponent<Engine::Button>();
             view._playButton->SetTargetGraphic(playImage);
 
-            view._continueButton = WidgetTemplates::Button(scene, &root, "");
-            Engine::RectTransform& button = view._continueButton->Object().Rect();
-            button.SetAnchors({0.5f, 0}, {0.5f, 0});
-            button.SetPivot({0.5f, 0});
-            button.SetAnchoredPosition({0, ButtonBottom});
+            view._continueButton = WidgetTemplates::ContinueButton(scene, &root, ButtonBottom);
         });
 }
 
