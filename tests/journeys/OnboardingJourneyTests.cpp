@@ -434,7 +434,6 @@ protected:
         Write(theme, {{"id", Cloud::Value("theme02")}});
         Write(module, {{"id", Cloud::Value("module02")}, {"is_unlocked", Cloud::Value(true)}});
     }
-    static std::string Title(const Sprout::LevelState& state) { return state._navigationBar->_title->Text(); }
     const std::vector<ChoiceWrapper*>& Rows() { return Reach<MultipleChoicesLevelState>().GetGameController()->ChoiceWrappers(); }
     void Tick(std::size_t row)
     {
@@ -446,13 +445,6 @@ protected:
     {
         ASSERT_TRUE(host->Tap(Reach<MultipleChoicesLevelState>()._view->_gameSubview->_continueButton->Object()));
         host->Step();
-    }
-    bool PopupSays(const std::string& text)
-    {
-        return WaitFor([&] {
-            const Strings texts = PopupTexts();
-            return std::find(texts.begin(), texts.end(), text) != texts.end();
-        });
     }
     Strings RowTexts()
     {

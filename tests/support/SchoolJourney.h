@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "app/Plugins/Levels/EndLevel/Scripts/EndLevelView.h"
 #include "app/Plugins/Levels/EndLevel/Scripts/StatsSubview.h"
 #include "app/Plugins/Levels/EndLevel/Scripts/TreeSubview.h"
+#include "app/Plugins/Levels/LevelState.h"
 #include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelState.h"
 #include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelView.h"
 #include "app/Plugins/Localization/Scripts/Localization.h"
@@ -171,6 +173,14 @@ protected:
         }
         ADD_FAILURE() << text << " is not on show";
     }
+    // Whether the popup on show comes to hold that text.
+    bool PopupSays(const std::string& text)
+    {
+        return WaitFor([&] {
+            const Strings texts = PopupTexts();
+            return std::find(texts.begin(), texts.end(), text) != texts.end();
+        });
+    }
     // Every label the popup on show holds, in order.
     Strings PopupTexts() const
     {
@@ -222,6 +232,8 @@ protected:
         const auto found = fields.find(key);
         return found != fields.end() && found->second.Type() == Cloud::ValueType::String ? *found->second.AsString() : std::string();
     }
+    // The navigation bar's title of a level's screen.
+    static std::string Title(const Sprout::LevelState& state) { return state._navigationBar->_title->Text(); }
     // A module document of a student of the class, in the first programme.
     static Cloud::DocumentReference ModuleDocument(const std::string& code, const std::string& student,
                                                    const std::string& theme, const std::string& module)

@@ -8,11 +8,14 @@
 #include "app/Plugins/Database/Scripts/CloudClassroomData.h"
 #include "app/Plugins/Database/Scripts/CloudStudentData.h"
 #include "app/Plugins/Levels/EndLevel/Scripts/EndLevelData.h"
+#include "app/Plugins/Levels/IdentificationLevel/Scripts/IdentificationLevelData.h"
 #include "app/Plugins/Programmes/Scripts/Classroom.h"
 #include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevelData.h"
 #include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelData.h"
+#include "app/Plugins/Levels/QuestionnaireLevel/Scripts/QuestionnaireLevelData.h"
 #include "app/Plugins/Levels/QuizLevel/Scripts/QuizLevelData.h"
 #include "app/Plugins/Levels/SwipeLevel/Scripts/SwipeLevelData.h"
+#include "app/Plugins/Levels/VideoLevel/Scripts/VideoLevelData.h"
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevelData.h"
 #include "app/Plugins/Programmes/Scripts/Student.h"
 #include "app/Plugins/Programmes/Scripts/StudentFactory.h"
@@ -138,6 +141,42 @@ protected:
             keys.emplace_back("definition");
     }
 
+    // The texts an identification level shows: its titles, and each card's choices, title and
+    // explanations.
+    static void IdentificationKeys(const Levels::IdentificationLevelSpace::IdentificationLevelData& level, std::vector<std::string>& keys)
+    {
+        keys.push_back(level.Prefix() + "_title");
+        keys.push_back(level.Prefix() + "_explanation_title");
+        for (std::size_t g = 0; g < level.Games.size(); ++g) {
+            const auto& game = level.Games[g];
+            if (game.GameHasTitle)
+                keys.push_back(level.Prefix() + "_game" + std::to_string(g + 1) + "_title");
+            for (std::size_t c = 0; c < game.Cards.size(); ++c) {
+                for (std::size_t k = 0; k < game.Cards[c].Choices.size(); ++k)
+                    keys.push_back(level.CardKey(g, c, "_choice" + std::to_string(k + 1)));
+                if (game.CardsHaveTitle)
+                    keys.push_back(level.CardKey(g, c, "_title"));
+                if (game.CardsHaveExplanation) {
+                    keys.push_back(level.CardKey(g, c, "_explanation"));
+                    keys.push_back(level.CardKey(g, c, "_incorrect_explanation"));
+                }
+            }
+        }
+        keys.emplace_back("points_by_answering2");
+    }
+
+    // The texts a questionnaire shows: its questions and their options.
+    static void QuestionnaireKeys(const Levels::QuestionnaireLevelSpace::QuestionnaireLevelData& level, std::vector<std::string>& keys)
+    {
+        keys.push_back(level.Prefix() + "_title");
+        for (std::size_t q = 0; q < level.Questions.size(); ++q) {
+            keys.push_back(level.QuestionKey(q));
+            for (int option = 0; option < level.Questions[q].OptionCount; ++option)
+                keys.push_back(level.OptionKey(level.QuestionKey(q), static_cast<std::size_t>(option)));
+        }
+        keys.emplace_back("points_by_answering");
+    }
+
     // Every level of the catalogue.
     std::vector<std::shared_ptr<LevelData>> AllLevels() const
     {
@@ -173,6 +212,15 @@ protected:
                             MultipleChoicesKeys(*choices, keys);
                         else if (auto swipe = std::dynamic_pointer_cast<Levels::SwipeLevelSpace::SwipeLevelData>(level))
                             SwipeKeys(*swipe, keys);
+                        else if (auto cards = std::dynamic_pointer_cast<Levels::IdentificationLevelSpace::IdentificationLevelData>(level))
+                            IdentificationKeys(*cards, keys);
+                        else if (auto questionnaire = std::dynamic_pointer_cast<Levels::QuestionnaireLevelSpace::QuestionnaireLevelData>(level))
+                            QuestionnaireKeys(*questionnaire, keys);
+                        else if (std::dynamic_pointer_cast<Levels::VideoLevelSpace::VideoLevelData>(level)) {
+                            keys.push_back(level->Prefix() + "_title");
+                            for (const char* key : {"video_watched", "video_not_watched", "watch_video", "skip_video", "video_not_downloaded"})
+                                keys.emplace_back(key);
+                        }
                 }
             }
         }
@@ -236,7 +284,9 @@ TEST_F(SampleCatalogueTest, EveryTextExistsInEnglishAndFrenchWithFeminineFormsFo
                                               {"P01_T02_M02_L02_question", "venu ", "venue "},
                                               {"P01_T02_M02_L04_positive_title", "un vrai ami", "une vraie amie"},
                                               {"P01_T03_M01_popup_description", "prêt ", "prête "},
-                                              {"P01_T03_M01_L01_review_new", "heureux ", "heureuse "}}) {
+                                              {"P01_T03_M01_L01_review_new", "heureux ", "heureuse "},
+                                              {"P01_T04_M01_popup_description", "prêt ", "prête "},
+                                              {"P01_T04_M01_L03_question1_option3", "trop excité", "trop excitée"}}) {
         Localization::UpdateGenderSuffix("_masc");
         EXPECT_NE(Localization::GetString(test.key).find(test.masculine), std::string::npos) << test.key;
         Localization::UpdateGenderSuffix("_fem");
@@ -244,18 +294,22 @@ TEST_F(SampleCatalogueTest, EveryTextExistsInEnglishAndFrenchWithFeminineFormsFo
     }
 }
 
-TEST_F(SampleCatalogueTest, EverySwipeCardsPictureIsAFileOfItsDeliveredPackage)
+TEST_F(SampleCatalogueTest, EveryCardsPictureIsAFileOfItsDeliveredPackage)
 {
     int pictures = 0;
     for (const auto& level : AllLevels()) {
-        auto swipe = std::dynamic_pointer_cast<Levels::SwipeLevelSpace::SwipeLevelData>(level);
-        if (!swipe)
-            continue;
-        std::vector<Engine::AssetReference> references = swipe->_spritesReferences;
-        for (const auto& card : swipe->_cards)
-            references.push_back(card._spriteReference);
+        std::vector<Engine::AssetReference> references;
+        if (auto swipe = std::dynamic_pointer_cast<Levels::SwipeLevelSpace::SwipeLevelData>(level)) {
+            references = swipe->_spritesReferences;
+            for (const auto& card : swipe->_cards)
+                references.push_back(card._spriteReference);
+        }
+        if (auto identification = std::dynamic_pointer_cast<Levels::IdentificationLevelSpace::IdentificationLevelData>(level))
+            for (const auto& game : identification->Games)
+                for (const auto& card : game.Cards)
+                    references.push_back(card.SpriteReference);
         for (const Engine::AssetReference& reference : references) {
-            ASSERT_TRUE(reference.IsValid()) << swipe->Prefix() << ": " << reference.Key();
+            ASSERT_TRUE(reference.IsValid()) << level->Prefix() << ": " << reference.Key();
             const std::string folder = Engine::ContentPackages::BundledFolder() + "/" + reference.Label();
             std::ifstream file(folder + "/" + Engine::PackageCatalogue::FileName);
             const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -268,6 +322,27 @@ TEST_F(SampleCatalogueTest, EverySwipeCardsPictureIsAFileOfItsDeliveredPackage)
         }
     }
     EXPECT_GT(pictures, 0);
+}
+
+TEST_F(SampleCatalogueTest, EveryVideoTheCatalogueNamesIsDeliveredForAVideoServerAndKeptSmall)
+{
+    std::vector<std::string> videos;
+    for (const auto& level : AllLevels()) {
+        if (auto video = std::dynamic_pointer_cast<Levels::VideoLevelSpace::VideoLevelData>(level))
+            for (const auto& entry : video->VideoList)
+                videos.push_back(entry.VideoUrl);
+        if (auto identification = std::dynamic_pointer_cast<Levels::IdentificationLevelSpace::IdentificationLevelData>(level))
+            for (const auto& game : identification->Games)
+                for (const auto& card : game.Cards)
+                    if (card.HasVideo)
+                        videos.push_back(card.VideoPath);
+    }
+    EXPECT_FALSE(videos.empty());
+    for (const std::string& name : videos) {
+        const std::filesystem::path file = std::filesystem::path(SPROUT_CONTENT_DIR) / "Videos" / (name + ".mp4");
+        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        EXPECT_LT(std::filesystem::file_size(file), 1024u * 1024u) << file;
+    }
 }
 
 TEST_F(SampleCatalogueTest, AStudentsAvatarIsReadWithTheDefinitionOfTheirGender)
