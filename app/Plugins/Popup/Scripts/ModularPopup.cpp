@@ -16,6 +16,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/LayoutElement.h"
+#include "engine/UI/LayoutRebuilder.h"
 #include "engine/UI/VerticalLayoutGroup.h"
 
 namespace Sprout {
@@ -41,8 +42,12 @@ void ModularPopup::CreateModularPopup(const std::shared_ptr<PopupRequestor>& bui
 
     PopupButtonBlock::SetSameButtonsWidth();
     PopupButtonBlock::SetKeyboardButtons();
+    Engine::LayoutRebuilder::ForceRebuild(*_content);
+    FitToCanvas();
     ActionMaker::ActionsForEndOfFrame.push_back([self = Engine::Handle<ModularPopup>(this)] {
         if (ModularPopup* panel = self.Get()) {
+            // The buttons have taken their one width by now.
+            panel->FitToCanvas();
             panel->_canvasGroup->SetAlpha(1);
             panel->_canvasGroup->SetInteractable(true);
             panel->_canvasGroup->SetBlocksRaycasts(true);
@@ -53,6 +58,17 @@ void ModularPopup::CreateModularPopup(const std::shared_ptr<PopupRequestor>& bui
 float ModularPopup::MaxContentWidth(float canvasWidth)
 {
     return std::max(0.0f, canvasWidth - 2 * (UIStyle::SideMargin + UIStyle::PanelPadding));
+}
+
+void ModularPopup::LateUpdate() { FitToCanvas(); }
+
+void ModularPopup::FitToCanvas()
+{
+    // The panel covers the canvas: its height is the canvas's, whatever shape the window took since.
+    const float available = Object().Rect().Height() - 2 * (UIStyle::SideMargin + UIStyle::PanelPadding);
+    const float height = _content->Rect().Height();
+    const float scale = height > available && available > 0 ? available / height : 1;
+    _content->Rect().SetLocalScale({scale, scale});
 }
 
 void ModularPopup::Reset()

@@ -46,11 +46,18 @@ public:
     // request calls it, the loading spinner's too, so an old fade never closes a newer popup.
     void StopFadeOut();
 
+protected:
+    // The canvas may change its shape while a popup is on show.
+    void LateUpdate() override;
+
 private:
     static constexpr std::size_t FixedChildren = 2;
 
     void Reset();
     void OnRequestFadeOut(float time);
+    // A popup taller than the canvas (a long one on a tablet held upright or in a desktop window)
+    // is drawn smaller as a whole, so that every row and button stays on the screen.
+    void FitToCanvas();
 
     Engine::TweenPtr _fadeOut;
     // The popup on show: its buttons may need it (to dismiss it) after the caller let it go.

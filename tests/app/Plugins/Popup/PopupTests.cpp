@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Scripts/UIStyle.h"
 #include "engine/Assets/Sprite.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/LayoutElement.h"
 #include "engine/UI/VerticalLayoutGroup.h"
 #include "tests/support/PopupSceneTest.h"
@@ -188,6 +190,41 @@ TEST_F(PopupTest, APopupWiderThanTheCanvasKeepsItsCardInsideTheSideMargins)
     const Engine::Rect card = Content().FindChild("Background")->Rect().WorldRect();
     EXPECT_NEAR(card.x, UIStyle::SideMargin, 0.5f);
     EXPECT_NEAR(card.x + card.width, CanvasController::CanvasWidth - UIStyle::SideMargin, 0.5f);
+}
+
+TEST_F(PopupTest, APopupTallerThanTheCanvasIsDrawnSmallerWithEveryButtonOnTheScreen)
+{
+    const auto picture = Engine::Sprite::Load("Pictures/Catalogue/KindWords.svg");
+    bool pressed = false;
+    auto cardFits = [&] {
+        const Engine::Rect card = Content().FindChild("Background")->Rect().WorldRect();
+        const float height = app->Canvas().Object().Rect().Height();
+        return card.y >= UIStyle::SideMargin - 0.5f && card.y + card.height <= height - UIStyle::SideMargin + 0.5f;
+    };
+    for (float height : {600.0f, 1800.0f}) {
+        SCOPED_TRACE(height);
+        A::Popup()
+            ->WithImage(picture, 800, height)
+            .WithDescription("A long explanation of what the picture shows")
+            .WithButton("OK", [&pressed] { pressed = true; })
+            .Request();
+        host->Step(2);
+        EXPECT_TRUE(cardFits());
+        EXPECT_EQ(Content().Rect().LocalScale().x < 1, height > 1000) << "a popup that fits keeps its size";
+    }
+    // The window takes a desktop's shape while the popup is on show.
+    A::Popup()->WithImage(picture, 800, 1200).WithDescription("Shown on a phone first").WithButton("OK", [&pressed] { pressed = true; }).Request();
+    host->Step(2);
+    EXPECT_EQ(Content().Rect().LocalScale().x, 1);
+    app->Canvas().SetScreenSize(1600, 1000);
+    host->Step(2);
+    EXPECT_LT(Content().Rect().LocalScale().x, 1);
+    EXPECT_TRUE(cardFits());
+    const auto rows = Rows();
+    const auto button = std::find_if(rows.begin(), rows.end(), [](const Engine::SceneObject* row) { return TextOf(*row) == "OK"; });
+    ASSERT_NE(button, rows.end());
+    ASSERT_TRUE(host->Tap(**button)) << "the smaller button takes the tap where it is drawn";
+    EXPECT_TRUE(pressed);
 }
 
 TEST_F(PopupTest, AbsentPicturesAndEmptyBuildersShowNothingButThePanel)
