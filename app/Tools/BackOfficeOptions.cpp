@@ -1,6 +1,5 @@
 #include "app/Tools/BackOfficeOptions.h"
 
-#include <charconv>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -10,19 +9,6 @@
 #include "engine/Platform/DataFolder.h"
 
 namespace Sprout {
-
-namespace {
-
-std::optional<int> Number(const std::string& text)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < 0)
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
 
 BackOfficeOptions BackOfficeOptions::Parse(int argc, char** argv)
 {
@@ -60,8 +46,9 @@ BackOfficeOptions BackOfficeOptions::Parse(int argc, char** argv)
     });
     auto wholeNumber = [](const char* name, std::function<void(int)> keep) {
         return [name, keep = std::move(keep)](const std::string& text) -> std::string {
-            const std::optional<int> read = Number(text);
-            if (!read)
+            // The numbers published are never below 0.
+            const std::optional<int> read = CommandLine::WholeNumber(text);
+            if (!read || *read < 0)
                 return std::string(name) + " needs a whole number, not " + text;
             keep(*read);
             return {};

@@ -1,6 +1,7 @@
 #include "app/Scripts/Wiring/CommandLine.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include <CLI/CLI.hpp>
 
@@ -41,6 +42,15 @@ void CommandLine::EachValue(const std::string& name, std::function<std::string(c
                 _problems.push_back(std::move(problem));
         }
     })->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)->expected(1);
+}
+
+std::optional<int> CommandLine::WholeNumber(const std::string& text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
 }
 
 std::vector<std::string> CommandLine::Parse(int argc, char** argv)

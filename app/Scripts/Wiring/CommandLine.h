@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     void Value(const std::string& name, std::function<std::string(const std::string&)> take);
     // The same for an option that may be given again: `take` reads every value, in order.
     void EachValue(const std::string& name, std::function<std::string(const std::string&)> take);
+
+    // The number a whole text spells ("12", "-3"); none for anything else ("12x", "", "1.5").
+    static std::optional<int> WholeNumber(const std::string& text);
 
     // Reads the arguments into the options above; the problems found, in the words above.
     std::vector<std::string> Parse(int argc, char** argv);

@@ -1,7 +1,5 @@
 #include "app/Scripts/Wiring/LaunchOptions.h"
 
-#include <charconv>
-
 #include "app/Scripts/Wiring/CommandLine.h"
 #include "engine/Platform/DataFolder.h"
 
@@ -14,11 +12,10 @@ LaunchOptions LaunchOptions::Parse(int argc, char** argv)
     line.Flag("-h,--help", options.help);
     line.Flag("--headless", options.headless);
     line.Value("--frames", [&options](const std::string& text) -> std::string {
-        int frames = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
-        if (error != std::errc{} || end != text.data() + text.size() || frames < 1)
+        const std::optional<int> frames = CommandLine::WholeNumber(text);
+        if (!frames || *frames < 1)
             return "--frames needs a whole number of frames, 1 or more";
-        options.frames = frames;
+        options.frames = *frames;
         return {};
     });
     line.Value("--screenshot", options.screenshot);

@@ -40,19 +40,8 @@ const std::array<TabRow<StudentTabBar>, 3> StudentTabBar::Tabs = {{
 void StudentTabBar::Start()
 {
     SetDefaultTexts();
-    for (std::size_t index = 0; index < Tabs.size(); ++index) {
-        if (TabBarButton* tab = this->*Tabs[index].tab)
-            tab->OnClick = [this, index] { SelectTab(index, Animation::Classic); };
-    }
+    TabBarButton::ListenToTabs(*this, Tabs);
     _currentTab = 1;
-}
-
-std::vector<TabBarButton*> StudentTabBar::AllTabs() const
-{
-    std::vector<TabBarButton*> tabs;
-    for (const TabRow<StudentTabBar>& row : Tabs)
-        tabs.push_back(this->*row.tab);
-    return tabs;
 }
 
 void StudentTabBar::SetDefaultTexts()
@@ -72,7 +61,7 @@ void StudentTabBar::SetTab3Text(const std::string& text)
 
 void StudentTabBar::SetAllTabsAsUnselected()
 {
-    TabBarButton::Highlight(AllTabs(), nullptr, _selectedColor, _unselectedColor);
+    TabBarButton::Highlight(TabBarButton::TabsOf(*this, Tabs), nullptr, _selectedColor, _unselectedColor);
 }
 
 void StudentTabBar::Toggle(bool show) { Object().SetActive(show); }
@@ -85,13 +74,7 @@ void StudentTabBar::SetCurrentStudent(const std::shared_ptr<Student>& student)
 
 void StudentTabBar::SelectTab(std::size_t index, Animation animation)
 {
-    if (Engine::Guard::Refuses(!_stateEventChannel, *this, "no state channel"))
-        return;
-    const TabRow<StudentTabBar>& row = Tabs[index];
-    const Animation slide = TabBarButton::Slide(animation, _currentTab, row.threshold);
-    TabBarButton::Highlight(AllTabs(), this->*row.tab, _selectedColor, _unselectedColor);
-    _currentTab = row.position;
-    row.open(*this, *_stateEventChannel, slide);
+    TabBarButton::SelectRow(*this, Tabs, index, animation, _currentTab);
 }
 
 void StudentTabBar::OnTab1Selected(Animation animation) { SelectTab(0, animation); }

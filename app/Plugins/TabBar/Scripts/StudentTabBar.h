@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "app/Plugins/TabBar/Scripts/TabBarButton.h"
 #include "app/Scripts/Animation.h"
@@ -45,15 +44,13 @@ public:
     void SetAllTabsAsUnselected();
     void Toggle(bool show);
     int CurrentTab() const { return _currentTab; }
+    // Selects the tab of that row of Tabs (TabBarButton::SelectRow).
+    void SelectTab(std::size_t index, Animation animation);
 
 protected:
     void Start() override;
 
 private:
-    // Selects the tab of that row, as the teacher bar does.
-    void SelectTab(std::size_t index, Animation animation);
-    std::vector<TabBarButton*> AllTabs() const;
-
     int _currentTab = 1;
     std::shared_ptr<Student> _currentStudent;
     // The root of the current student's tree: without it their classroom would go, and with it

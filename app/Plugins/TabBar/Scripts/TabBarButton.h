@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "app/Scripts/Animation.h"
 #include "engine/Core/Color.h"
 #include "engine/Core/Component.h"
+#include "engine/Core/Guard.h"
 
 namespace Engine {
 class Button;
@@ -54,6 +57,39 @@ public:
     // The same for a tab asked for with an animation: None (the start-up routing, a sign-in)
     // shows the screen without a slide.
     static Animation Slide(Animation asked, int recordedPosition, int threshold);
+    // The tabs of a bar's table, in its order.
+    template <class Bar, std::size_t N>
+    static std::vector<TabBarButton*> TabsOf(const Bar& bar, const std::array<TabRow<Bar>, N>& rows)
+    {
+        std::vector<TabBarButton*> tabs;
+        for (const TabRow<Bar>& row : rows)
+            tabs.push_back(bar.*row.tab);
+        return tabs;
+    }
+    // What a bar does at its start: every tab's click selects its row, with the Classic animation.
+    template <class Bar, std::size_t N>
+    static void ListenToTabs(Bar& bar, const std::array<TabRow<Bar>, N>& rows)
+    {
+        for (std::size_t index = 0; index < N; ++index) {
+            if (TabBarButton* tab = bar.*rows[index].tab)
+                tab->OnClick = [&bar, index] { bar.SelectTab(index, Animation::Classic); };
+        }
+    }
+    // Selects the tab of a bar's row (every tab handler of both bars runs it): the captions
+    // coloured, the slide worked out from the position recorded before, the row's position
+    // recorded, then its screen opened.
+    template <class Bar, std::size_t N>
+    static void SelectRow(Bar& bar, const std::array<TabRow<Bar>, N>& rows, std::size_t index, Animation animation,
+                          int& recorded)
+    {
+        if (Engine::Guard::Refuses(!bar._stateEventChannel, bar, "no state channel"))
+            return;
+        const TabRow<Bar>& row = rows[index];
+        const Animation slide = Slide(animation, recorded, row.threshold);
+        Highlight(TabsOf(bar, rows), bar.*row.tab, bar._selectedColor, bar._unselectedColor);
+        recorded = row.position;
+        row.open(bar, *bar._stateEventChannel, slide);
+    }
     // Asks the state channel for the screen of type T, hands it its data and switches to it; the
     // channel answers before this returns.
     template <class T, class HandOver>

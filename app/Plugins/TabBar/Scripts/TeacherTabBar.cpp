@@ -63,19 +63,8 @@ const std::array<TabRow<TeacherTabBar>, 6> TeacherTabBar::Tabs = {{
 void TeacherTabBar::Start()
 {
     SetDefaultTexts();
-    for (std::size_t index = 0; index < Tabs.size(); ++index) {
-        if (TabBarButton* tab = this->*Tabs[index].tab)
-            tab->OnClick = [this, index] { SelectTab(index, Animation::Classic); };
-    }
+    TabBarButton::ListenToTabs(*this, Tabs);
     _currentTab = 1;
-}
-
-std::vector<TabBarButton*> TeacherTabBar::AllTabs() const
-{
-    std::vector<TabBarButton*> tabs;
-    for (const TabRow<TeacherTabBar>& row : Tabs)
-        tabs.push_back(this->*row.tab);
-    return tabs;
 }
 
 void TeacherTabBar::SetDefaultTexts()
@@ -88,20 +77,14 @@ void TeacherTabBar::SetDefaultTexts()
 
 void TeacherTabBar::SetAllTabsAsUnselected()
 {
-    TabBarButton::Highlight(AllTabs(), nullptr, _selectedColor, _unselectedColor);
+    TabBarButton::Highlight(TabBarButton::TabsOf(*this, Tabs), nullptr, _selectedColor, _unselectedColor);
 }
 
 void TeacherTabBar::Toggle(bool show) { Object().SetActive(show); }
 
 void TeacherTabBar::SelectTab(std::size_t index, Animation animation)
 {
-    if (Engine::Guard::Refuses(!_stateEventChannel, *this, "no state channel"))
-        return;
-    const TabRow<TeacherTabBar>& row = Tabs[index];
-    const Animation slide = TabBarButton::Slide(animation, _currentTab, row.threshold);
-    TabBarButton::Highlight(AllTabs(), this->*row.tab, _selectedColor, _unselectedColor);
-    _currentTab = row.position;
-    row.open(*this, *_stateEventChannel, slide);
+    TabBarButton::SelectRow(*this, Tabs, index, animation, _currentTab);
 }
 
 void TeacherTabBar::OnTab1Selected(Animation animation) { SelectTab(0, animation); }

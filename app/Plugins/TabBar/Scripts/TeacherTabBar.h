@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <memory>
-#include <vector>
 
 #include "app/Plugins/TabBar/Scripts/TabBarButton.h"
 #include "app/Scripts/Animation.h"
@@ -50,16 +49,13 @@ public:
     void Toggle(bool show);
     // The position the next selection compares with its threshold.
     int CurrentTab() const { return _currentTab; }
+    // Selects the tab of that row of Tabs (TabBarButton::SelectRow).
+    void SelectTab(std::size_t index, Animation animation);
 
 protected:
     void Start() override;
 
 private:
-    // Selects the tab of that row (every tab handler runs it): captions coloured, the slide
-    // worked out from the position recorded before, the row's position recorded, its screen opened.
-    void SelectTab(std::size_t index, Animation animation);
-    std::vector<TabBarButton*> AllTabs() const;
-
     int _currentTab = 1;
     // The dashboard's announcement of its classroom, followed from the latest tab-1 selection.
     Engine::Subscription _classroomChanged;
