@@ -60,9 +60,7 @@ bool Upgrade(PostgresConnection& connection, PostgresConnection::Failure& failur
     if (!version.Ok())
         done = Outcome<void>::Failure(version.Error());
     else if (version.Result().Count() == 1 && version.Result().Integer(0, 0) == 1)
-        done = connection.Do(PostgresSchema::FromVersion1());
-    if (done.Ok() && version.Result().Count() == 1 && version.Result().Integer(0, 0) < PostgresSchema::Version)
-        done = connection.Do(PostgresSchema::Rules());
+        done = connection.Do(PostgresSchema::FromVersion1().c_str());
     if (done.Ok())
         done = connection.Do("COMMIT");
     if (!done.Ok()) {

@@ -12,18 +12,12 @@ const char* PostgresSchema::Install()
     return schema;
 }
 
-const char* PostgresSchema::FromVersion1()
+std::string PostgresSchema::FromVersion1()
 {
-    static const char* const upgrade =
+    static const char* const tables =
 #include "cloud/Database/Postgres/SchemaFromVersion1.sql.inc"
         ;
-    return upgrade;
-}
-
-const char* PostgresSchema::Rules()
-{
-    static const char* const rules = std::strstr(Install(), "\n-- Rules");
-    return rules;
+    return std::string(tables) + std::strstr(Install(), "\n-- Tables added in version 2");
 }
 
 } // namespace Cloud

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Cloud {
 
 // The tables, functions and rules of a Sprout PostgreSQL database (Schema.sql, built in), and how a
@@ -9,12 +11,10 @@ public:
     static constexpr int Version = 2;
     // The statements that install the schema into an empty database, in one string.
     static const char* Install();
-    // What a version-1 database's tables need to become this version's (SchemaFromVersion1.sql);
-    // the rules follow.
-    static const char* FromVersion1();
-    // The functions, triggers, access rules and grants: the part of the schema after its tables,
-    // installed again over an older database's.
-    static const char* Rules();
+    // The statements that bring a version-1 database to this version: its tables changed
+    // (SchemaFromVersion1.sql), then the part of Schema.sql from the tables added in version 2 on,
+    // with the rules.
+    static std::string FromVersion1();
 };
 
 } // namespace Cloud

@@ -1,7 +1,8 @@
 -- The Sprout schema of a PostgreSQL database, installed by the database's owner on its first
--- connection. Everything lives in the schema "sprout". The tables come first; everything after
--- the line "-- Rules" (functions, triggers, access rules, rights, grants) is installed again over
--- an older database's once its tables are brought up to date (SchemaFromVersion1.sql).
+-- connection. Everything lives in the schema "sprout". The tables come first, those added in
+-- version 2 last; everything after the line "-- Rules" (functions, triggers, access rules, rights,
+-- grants) is installed again over an older database's. The upgrade of a version-1 database changes
+-- its tables (SchemaFromVersion1.sql), then makes the tables added in version 2 and the rules.
 CREATE SCHEMA sprout;
 
 CREATE TABLE sprout.meta (
@@ -47,10 +48,6 @@ CREATE TABLE sprout.changes (
     scope text COLLATE "C" GENERATED ALWAYS AS (split_part(path, '/', 1) || '/' || split_part(path, '/', 2)) STORED
 );
 CREATE SEQUENCE sprout.change_numbers;
--- Locked by each writer while it logs its changes, so that writers number and commit them in one
--- order. No client role has any right on it, so no client can take the lock and hold the writers.
-CREATE TABLE sprout.change_order ();
-
 -- The classrooms each device has joined by code. A device is known by the random key that its
 -- connections carry in the setting "sprout.device"; only the joining function writes the joins,
 -- and no device reads them, so a key is reached only by knowing it.
@@ -59,44 +56,6 @@ CREATE TABLE sprout.joined_classrooms (
     scope text COLLATE "C" NOT NULL,
     joined_at timestamptz NOT NULL DEFAULT now(),
     PRIMARY KEY (device, scope)
-);
-
--- Attempts at what must not be tried in bulk (a classroom code to join or to make a classroom of,
--- a sign-up, a reset request), each noted in a transaction of its own before it is made, so that
--- rolling the attempt back does not undo its count. The subject (the code, or the e-mail key) is
--- kept hashed. A note serves only the connection that made it, and only once it is committed.
-CREATE TABLE sprout.attempts (
-    kind text NOT NULL,
-    subject text COLLATE "C" NOT NULL,
-    address inet,
-    account text COLLATE "C",
-    device text COLLATE "C",
-    noted_at timestamptz NOT NULL DEFAULT clock_timestamp(),
-    noted_by xid8 NOT NULL DEFAULT pg_current_xact_id(),
-    spent boolean NOT NULL DEFAULT false
-);
-CREATE INDEX attempts_by_address ON sprout.attempts(kind, address, noted_at);
-CREATE INDEX attempts_by_subject ON sprout.attempts(kind, subject, noted_at);
--- One row per client address, locked while an attempt of that address is counted: notes from one
--- address are counted one at a time, and a client can hold only its own address's row.
-CREATE TABLE sprout.attempt_sources (
-    address text COLLATE "C" PRIMARY KEY,
-    last_at timestamptz NOT NULL
-);
-
--- What a device that joined a classroom by its code may write there (the back office writes
--- everything, a teacher everything in their own scopes): per collection, the documents' paths,
--- whether a device may create one, and the fields it may set (a pattern that the whole name
--- matches, and the type of the value). A device deletes nothing. Filled by the rules below.
-CREATE TABLE sprout.device_collections (
-    collection text PRIMARY KEY,
-    path text NOT NULL,
-    may_create boolean NOT NULL
-);
-CREATE TABLE sprout.device_fields (
-    collection text NOT NULL REFERENCES sprout.device_collections ON DELETE CASCADE,
-    field text NOT NULL,
-    value_type text NOT NULL
 );
 
 -- Teacher accounts: each is a login role, member of sprout_teacher, whose password the server
@@ -137,6 +96,50 @@ CREATE TABLE sprout.reset_mail (
     email text NOT NULL,
     code text NOT NULL,
     expires_at timestamptz NOT NULL
+);
+
+-- Tables added in version 2: made by an install, and by the upgrade of a version-1 database.
+
+-- Locked by each writer while it logs its changes, so that writers number and commit them in one
+-- order. No client role has any right on it, so no client can take the lock and hold the writers.
+CREATE TABLE sprout.change_order ();
+
+-- Attempts at what must not be tried in bulk (a classroom code to join or to make a classroom of,
+-- a sign-up, a reset request), each noted in a transaction of its own before it is made, so that
+-- rolling the attempt back does not undo its count. The subject (the code, or the e-mail key) is
+-- kept hashed. A note serves only the connection that made it, and only once it is committed.
+CREATE TABLE sprout.attempts (
+    kind text NOT NULL,
+    subject text COLLATE "C" NOT NULL,
+    address inet,
+    account text COLLATE "C",
+    device text COLLATE "C",
+    noted_at timestamptz NOT NULL DEFAULT clock_timestamp(),
+    noted_by xid8 NOT NULL DEFAULT pg_current_xact_id(),
+    spent boolean NOT NULL DEFAULT false
+);
+CREATE INDEX attempts_by_address ON sprout.attempts(kind, address, noted_at);
+CREATE INDEX attempts_by_subject ON sprout.attempts(kind, subject, noted_at);
+-- One row per client address, locked while an attempt of that address is counted: notes from one
+-- address are counted one at a time, and a client can hold only its own address's row.
+CREATE TABLE sprout.attempt_sources (
+    address text COLLATE "C" PRIMARY KEY,
+    last_at timestamptz NOT NULL
+);
+
+-- What a device that joined a classroom by its code may write there (the back office writes
+-- everything, a teacher everything in their own scopes): per collection, the documents' paths,
+-- whether a device may create one, and the fields it may set (a pattern that the whole name
+-- matches, and the type of the value). A device deletes nothing. Filled by the rules below.
+CREATE TABLE sprout.device_collections (
+    collection text PRIMARY KEY,
+    path text NOT NULL,
+    may_create boolean NOT NULL
+);
+CREATE TABLE sprout.device_fields (
+    collection text NOT NULL REFERENCES sprout.device_collections ON DELETE CASCADE,
+    field text NOT NULL,
+    value_type text NOT NULL
 );
 
 -- Rules ----------------------------------------------------------------------------------------

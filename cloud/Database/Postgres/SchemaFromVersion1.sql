@@ -1,5 +1,5 @@
--- Brings the tables of a version-1 Sprout database to version 2, in the owner's transaction; the
--- rules of Schema.sql (everything after its line "-- Rules") are installed again right after.
+-- Changes the tables of a version-1 Sprout database for version 2, in the owner's transaction; the
+-- tables added in version 2 and the rules of Schema.sql follow.
 DROP FUNCTION sprout.sign_up(text, text, text, text);
 DROP FUNCTION sprout.claim_classroom(text);
 DROP TABLE sprout.failed_joins;
@@ -15,36 +15,6 @@ ALTER TABLE sprout.document_fields
     ADD COLUMN parent text COLLATE "C" GENERATED ALWAYS AS (left(path, length(path) - strpos(reverse(path), '/'))) STORED;
 CREATE INDEX documents_by_parent ON sprout.documents(parent, id);
 CREATE INDEX document_fields_by_value ON sprout.document_fields(parent, name, rank, number, left(string, 256));
-
-CREATE TABLE sprout.change_order ();
-
-CREATE TABLE sprout.attempts (
-    kind text NOT NULL,
-    subject text COLLATE "C" NOT NULL,
-    address inet,
-    account text COLLATE "C",
-    device text COLLATE "C",
-    noted_at timestamptz NOT NULL DEFAULT clock_timestamp(),
-    noted_by xid8 NOT NULL DEFAULT pg_current_xact_id(),
-    spent boolean NOT NULL DEFAULT false
-);
-CREATE INDEX attempts_by_address ON sprout.attempts(kind, address, noted_at);
-CREATE INDEX attempts_by_subject ON sprout.attempts(kind, subject, noted_at);
-CREATE TABLE sprout.attempt_sources (
-    address text COLLATE "C" PRIMARY KEY,
-    last_at timestamptz NOT NULL
-);
-
-CREATE TABLE sprout.device_collections (
-    collection text PRIMARY KEY,
-    path text NOT NULL,
-    may_create boolean NOT NULL
-);
-CREATE TABLE sprout.device_fields (
-    collection text NOT NULL REFERENCES sprout.device_collections ON DELETE CASCADE,
-    field text NOT NULL,
-    value_type text NOT NULL
-);
 
 -- A classroom whose teacher's account is gone belongs to nobody any more.
 DELETE FROM sprout.classroom_owners WHERE user_id NOT IN (SELECT user_id FROM sprout.teachers);
