@@ -39,12 +39,15 @@ std::string TimeText(std::chrono::system_clock::time_point time)
     return QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC).toString(Qt::ISODateWithMs).toStdString();
 }
 
+// A time that is no time, or one the clock cannot hold (centuries away), is due now.
 std::chrono::system_clock::time_point TimeFromText(const std::string& text)
 {
+    using Clock = std::chrono::system_clock;
     const QDateTime time = QDateTime::fromString(QString::fromStdString(text), Qt::ISODateWithMs);
-    if (!time.isValid())
+    const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::duration::max()).count();
+    if (!time.isValid() || time.toMSecsSinceEpoch() > held || time.toMSecsSinceEpoch() < -held)
         return {};
-    return std::chrono::system_clock::time_point(std::chrono::milliseconds(time.toMSecsSinceEpoch()));
+    return Clock::time_point(std::chrono::milliseconds(time.toMSecsSinceEpoch()));
 }
 
 // The state file's text, or why it cannot be read.

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cloud/Mail/Mail.h"
+#include "cloud/Mail/Outbox.h"
 #include "tests/support/CloudTestSupport.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PeakMemory.h"
@@ -470,4 +471,13 @@ TEST_F(Mailing, AMessageFileIsReadAsItIsSentNeverHeldWhole)
     EXPECT_LT(Testing::PeakMemory::Bytes() - before, 8 << 20);
     EXPECT_EQ(server->RecipientCommands(), 2);
     EXPECT_TRUE(Refused().empty());
+}
+
+TEST_F(Mailing, ANextAttemptCenturiesAwayIsDueNowRatherThanWrappedIntoAnotherTime)
+{
+    // 2685 is past what the clock holds; read as it stood it would wrap into the year 2100.
+    Plant("message", nlohmann::json{{"to", "ada@example.org"}, {"next_attempt", "2685-01-01T00:00:00.000Z"}}.dump());
+    const std::vector<OutboxEntry> waiting = Outbox(outbox.string()).Waiting();
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_LE(waiting[0].NextAttempt, std::chrono::system_clock::now());
 }
