@@ -67,7 +67,8 @@ public:
     // Fields outside the known ones are refused: they are most likely misspelt known ones.
     void OnlyFields(const Json& object, std::initializer_list<const char*> known, const std::string& where)
     {
-        for (const auto& [key, value] : object.items()) {
+        for (const auto& item : object.items()) {
+            const std::string& key = item.key();
             if (std::find_if(known.begin(), known.end(), [&key](const char* name) { return key == name; }) == known.end())
                 Fail(where + key, "is not a field of this object");
         }
