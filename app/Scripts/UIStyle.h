@@ -27,6 +27,9 @@ public:
     // The yes and no answer buttons.
     static Engine::Color Yes() { return Green(); }
     static Engine::Color No() { return Red(); }
+    // A button whose action cannot be undone: the palette's red, darkened until white text on it
+    // keeps a 4.5:1 contrast.
+    static Engine::Color Destructive() { return Engine::Color::FromHex("#C93A3F"); }
 
     static constexpr float ScreenTitleSize = 64;
     static constexpr float PopupTitleSize = 56;
@@ -45,6 +48,9 @@ public:
     // The ring around the control the keyboard moved to: its width and its room around the control.
     static constexpr float FocusRingWidth = 6;
     static constexpr float FocusRingMargin = 14;
+    // The cue at a list's edge while more lies beyond it: how far the fade reaches in, its arrow.
+    static constexpr float ScrollCueDepth = 72;
+    static constexpr float ScrollCueArrowSize = 60;
 
 private:
     static Engine::Color Green() { return Engine::Color::FromHex("#3BB273"); }

@@ -18,6 +18,29 @@ void HorizontalOrVerticalLayoutGroup::SetChildForceExpand(bool width, bool heigh
     Set(_childForceExpandHeight, height);
 }
 
+float HorizontalOrVerticalLayoutGroup::WholeChildrenExtent(float limit) const
+{
+    const Axis axis = _isVertical ? Axis::Vertical : Axis::Horizontal;
+    const bool controlSize = _isVertical ? _childControlHeight : _childControlWidth;
+    const float startPadding = _isVertical ? GetPadding().top : GetPadding().left;
+    const float endPadding = _isVertical ? GetPadding().bottom : GetPadding().right;
+    float extent = startPadding;
+    float fitting = 0;
+    bool first = true;
+    // Read from the children themselves: a group just filled has not been laid out yet.
+    for (const SceneObject* child : Object().Children()) {
+        if (!child->ActiveSelf() || child->IsBeingDestroyed() || LayoutUtility::IgnoresLayout(*child))
+            continue;
+        float min = 0, preferred = 0, flexible = 0;
+        ChildSizes(*child, axis, controlSize, false, min, preferred, flexible);
+        extent += (first ? 0 : _spacing) + preferred;
+        if (first || extent + endPadding <= limit)
+            fitting = extent + endPadding;
+        first = false;
+    }
+    return first ? startPadding + endPadding : fitting;
+}
+
 void HorizontalOrVerticalLayoutGroup::ChildSizes(const SceneObject& child, Axis axis, bool controlSize,
                                                  bool forceExpand, float& min, float& preferred,
                                                  float& flexible) const

@@ -16,6 +16,11 @@ public:
     bool ChildForceExpandHeight() const { return _childForceExpandHeight; }
     void SetChildControl(bool width, bool height);
     void SetChildForceExpand(bool width, bool height);
+    // The largest length along the group's axis, up to limit, at which it ends just after a whole
+    // child at its preferred size (its padding, the children and the spacing between them): a
+    // window that long over the group shows whole rows. The whole group when it fits, at least
+    // its first child.
+    float WholeChildrenExtent(float limit) const;
 
     void CalculateLayoutInputHorizontal() override
     {

@@ -161,6 +161,24 @@ void ScrollRect::SetNormalizedOnAxis(float value, int axis)
     }
 }
 
+ScrollRect::Beyond ScrollRect::HiddenBeyond() const
+{
+    Beyond beyond;
+    if (!_content)
+        return beyond;
+    const Bounds view = ViewBounds();
+    const Bounds box = ContentBounds();
+    if (_horizontal) {
+        beyond.left = std::max(0.0f, view.min.x - box.min.x);
+        beyond.right = std::max(0.0f, box.max.x - view.max.x);
+    }
+    if (_vertical) {
+        beyond.bottom = std::max(0.0f, view.min.y - box.min.y);
+        beyond.top = std::max(0.0f, box.max.y - view.max.y);
+    }
+    return beyond;
+}
+
 void ScrollRect::ScrollToShow(const RectTransform& target)
 {
     SceneObject* content = _content.Get();

@@ -67,6 +67,16 @@ public:
     // beside a grid) read the content's position from it.
     Event<Vector2> OnValueChanged;
 
+    // How far the content reaches past the view at each end, in canvas units, on the axes the
+    // view scrolls (0 elsewhere): what scrolling would still bring into view.
+    struct Beyond {
+        float left = 0;
+        float right = 0;
+        float bottom = 0;
+        float top = 0;
+    };
+    Beyond HiddenBeyond() const;
+
     // 0 shows the left or bottom end of the content, 1 the right or top end.
     Vector2 NormalizedPosition() const { return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()}; }
     void SetNormalizedPosition(Vector2 position);

@@ -76,7 +76,8 @@ std::vector<std::string> ScreenPictures(Engine::TestHost& host, Engine::Canvas& 
     for (const Shape& shape : Shapes) {
         // Half the pixels each way: the same canvas, laid out alike, at a quarter of the drawing.
         canvas.SetScreenSize(shape.width / 2, shape.height / 2);
-        host.Step();
+        // A second frame for what follows the new layout (a list's cues).
+        host.Step(2);
         CheckControls(canvas, shape.name, problems);
         const std::string file = "sprout-" + name + "-" + shape.name + ".png";
         if (!host.Screenshot((std::filesystem::temp_directory_path() / file).string()))

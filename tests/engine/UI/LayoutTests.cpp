@@ -102,6 +102,25 @@ TEST_F(LayoutTest, ChildrenOnTheirWayOutTakeNoRoom)
     EXPECT_FLOAT_EQ(c->Rect().WorldRect().y + c->Rect().Height(), column->Rect().WorldRect().y + 90) << "at the top";
 }
 
+// How long a window over a list must be to show whole rows only, before any layout pass.
+TEST_F(LayoutTest, AGroupTellsTheLengthThatEndsAfterAWholeChild)
+{
+    SceneObject* column = Create("Column");
+    auto* group = column->AddComponent<Engine::VerticalLayoutGroup>();
+    group->SetSpacing(15);
+    group->SetPadding({0, 0, 10, 20});
+    for (const char* name : {"A", "B", "C"})
+        Element(column, name, 100, 120);
+    Element(column, "Gone", 100, 120)->SetActive(false);
+    struct Case {
+        float limit;
+        float extent;
+    };
+    // Rows end at 10 + 120, + 135 and + 135 again, then the bottom padding of 20.
+    for (const Case& c : {Case{1000, 420}, Case{420, 420}, Case{419, 285}, Case{285, 285}, Case{200, 150}, Case{50, 150}})
+        EXPECT_FLOAT_EQ(group->WholeChildrenExtent(c.limit), c.extent) << "up to " << c.limit;
+}
+
 TEST_F(LayoutTest, LayoutPassTouchesOnlyWhatChanged)
 {
     SceneObject* column = Create("Column");

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
@@ -158,6 +160,26 @@ TEST_F(ScrollRectTest, NormalizedPositionRunsFromTheBottomOrLeftEndToTheTopOrRig
     scroll->Content()->Rect().SetSizeDelta({1800, 300});
     host->StepSeconds(1);
     EXPECT_NEAR(Position(scroll).y, 0, 0.5f);
+}
+
+TEST_F(ScrollRectTest, WhatLiesBeyondEachEdgeIsMeasuredOnTheAxesTheViewScrolls)
+{
+    ScrollRect* scroll = MakeView("Grid", nullptr, {600, 800}, {1800, 2800}, true, true);
+    // Whole units: a view at rest may stand a hair's breadth from its end.
+    auto beyond = [&] {
+        const ScrollRect::Beyond b = scroll->HiddenBeyond();
+        return std::vector<float>{std::round(b.left), std::round(b.right), std::round(b.bottom), std::round(b.top)};
+    };
+    EXPECT_EQ(beyond(), (std::vector<float>{0, 1200, 2000, 0})) << "at the top-left corner";
+    scroll->SetNormalizedPosition({0.5f, 0.5f});
+    EXPECT_EQ(beyond(), (std::vector<float>{600, 600, 1000, 1000}));
+    scroll->SetNormalizedPosition({1, 0});
+    EXPECT_EQ(beyond(), (std::vector<float>{1200, 0, 0, 2000}));
+    scroll->SetHorizontal(false);
+    EXPECT_EQ(beyond(), (std::vector<float>{0, 0, 0, 2000})) << "nothing across an axis it does not scroll";
+    scroll->Content()->Rect().SetSizeDelta({1800, 300});
+    host->StepSeconds(1);
+    EXPECT_EQ(beyond(), (std::vector<float>{0, 0, 0, 0})) << "a content shorter than the view";
 }
 
 TEST_F(ScrollRectTest, EveryMoveOfTheContentIsReportedSoThatAFollowerKeepsUp)

@@ -78,6 +78,11 @@ PopupRequestor& PopupRequestor::WithDismissButton(const std::string& caption)
     return WithKindOfButton(caption, DismissAction(), PopupButtonBlock::Kind::Dismiss);
 }
 
+PopupRequestor& PopupRequestor::WithDestructiveButton(const std::string& caption, Action action)
+{
+    return WithKindOfButton(caption, std::move(action), PopupButtonBlock::Kind::Destructive);
+}
+
 PopupRequestor& PopupRequestor::WithBackButton()
 {
     return WithKindOfButton(Localization::GetStringToUpper("back"), DismissAction(), PopupButtonBlock::Kind::Back);

@@ -63,6 +63,9 @@ public:
     PopupRequestor& WithButton(const std::string& caption, Action action);
     // A button that dismisses this popup.
     PopupRequestor& WithDismissButton(const std::string& caption);
+    // A button whose action cannot be undone (a deletion), in its own colour; Enter never
+    // presses it unless it has the keyboard.
+    PopupRequestor& WithDestructiveButton(const std::string& caption, Action action);
     PopupRequestor& WithBackButton();
     PopupRequestor& WithBackButton(Action action);
     PopupRequestor& WithContinueButton();
@@ -82,7 +85,8 @@ public:
     PopupRequestor& WithStudent(const std::string& name, int position, Action action);
     // A classroom's name, without a badge.
     PopupRequestor& WithClassroom(const std::string& name, Action action);
-    // The blocks that follow go into a scroll area of that height, until EndScroll.
+    // The blocks that follow go into a scroll area of at most that height, until EndScroll; it
+    // shows whole rows, with a cue at an edge while more lie beyond it.
     PopupRequestor& StartScroll(float height);
     PopupRequestor& EndScroll();
     // A video (a local path or an address) that plays when the popup shows; a second call puts

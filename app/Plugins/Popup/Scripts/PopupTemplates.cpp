@@ -251,7 +251,7 @@ Engine::Template ScrollTemplate()
 {
     return {"PopupScroll", [](Engine::Scene& scene, Engine::SceneObject* parent) {
                 Engine::Scene::BuildScope build(scene);
-                Engine::SceneObject* view = WidgetTemplates::ScrollView(scene, parent, 0);
+                Engine::SceneObject* view = WidgetTemplates::ScrollView(scene, parent, 0, UIStyle::Surface());
                 FillWidth(*view);
                 // Rows keep their own widths, centred, as on the panel.
                 auto* column = view->FindChild("Content")->GetComponent<Engine::VerticalLayoutGroup>();

@@ -2,6 +2,7 @@
 
 #include "app/Plugins/UI/Scripts/ImageAnimator.h"
 #include "app/Plugins/UI/Scripts/PickerItem.h"
+#include "app/Plugins/UI/Scripts/ScrollCue.h"
 #include "app/Plugins/UI/Scripts/ScrollRectExtension.h"
 #include "app/Plugins/UI/Scripts/SproutDropdown.h"
 #include "app/Plugins/UI/Scripts/SproutInputField.h"
@@ -331,7 +332,8 @@ Engine::SceneObject* WidgetTemplates::Panel(Engine::Scene& scene, Engine::SceneO
     return panel;
 }
 
-Engine::SceneObject* WidgetTemplates::ScrollView(Engine::Scene& scene, Engine::SceneObject* parent, float height)
+Engine::SceneObject* WidgetTemplates::ScrollView(Engine::Scene& scene, Engine::SceneObject* parent, float height,
+                                                 const Engine::Color& under)
 {
     Engine::Scene::BuildScope build(scene);
     Engine::SceneObject* view = scene.CreateObject("ScrollView", parent);
@@ -351,7 +353,55 @@ Engine::SceneObject* WidgetTemplates::ScrollView(Engine::Scene& scene, Engine::S
     auto* scroll = view->AddComponent<ScrollRectExtension>();
     scroll->SetContent(content);
     scroll->SetHorizontal(false);
+    ScrollCues(scene, *scroll, false, under);
     return view;
+}
+
+ScrollCue* WidgetTemplates::ScrollCues(Engine::Scene& scene, Engine::ScrollRect& scroll, bool horizontal,
+                                       const Engine::Color& under)
+{
+    Engine::Scene::BuildScope build(scene);
+    Engine::SceneObject& view = scroll.Viewport();
+    // The end cue as it stands at the bottom or the right; the start cue is the same turned round.
+    auto cue = [&](const char* name, bool atStart) {
+        Engine::SceneObject* object = scene.CreateObject(name, &view);
+        object->AddComponent<Engine::LayoutElement>()->SetIgnoreLayout(true);
+        Engine::RectTransform& rect = object->Rect();
+        const float edge = atStart ? 1.0f : 0.0f;
+        const float inward = (atStart ? -1.0f : 1.0f) * UIStyle::ScrollCueDepth / 2;
+        if (horizontal) {
+            rect.SetAnchors({1 - edge, 0}, {1 - edge, 1});
+            rect.SetSizeDelta({UIStyle::ScrollCueDepth, 0});
+            rect.SetAnchoredPosition({-inward, 0});
+        } else {
+            rect.SetAnchors({0, edge}, {1, edge});
+            rect.SetSizeDelta({0, UIStyle::ScrollCueDepth});
+            rect.SetAnchoredPosition({0, inward});
+        }
+        if (atStart)
+            rect.SetLocalRotation(180);
+        auto* fade = object->AddComponent<Engine::Image>();
+        fade->SetSprite(Engine::Sprite::Load(horizontal ? "Pictures/Icons/scroll_fade_right.svg" : "Pictures/Icons/scroll_fade_down.svg"));
+        fade->SetColor(under);
+        fade->SetRaycastTarget(false);
+        Engine::SceneObject* arrow = scene.CreateObject("Arrow", object);
+        arrow->Rect().SetSizeDelta({UIStyle::ScrollCueArrowSize, UIStyle::ScrollCueArrowSize});
+        // The arrow points down; turned a quarter, it points right.
+        if (horizontal)
+            arrow->Rect().SetLocalRotation(90);
+        auto* arrowImage = arrow->AddComponent<Engine::Image>();
+        arrowImage->SetSprite(Engine::Sprite::Load("Pictures/Icons/expand.svg"));
+        arrowImage->SetPreserveAspect(true);
+        arrowImage->SetRaycastTarget(false);
+        object->SetActive(false);
+        return object;
+    };
+    auto* cues = scroll.Object().AddComponent<ScrollCue>();
+    cues->_scrollRect = &scroll;
+    cues->_horizontal = horizontal;
+    cues->_startCue = cue(horizontal ? "ScrollCueLeft" : "ScrollCueTop", true);
+    cues->_endCue = cue(horizontal ? "ScrollCueRight" : "ScrollCueBottom", false);
+    return cues;
 }
 
 SproutVerticalPicker* WidgetTemplates::VerticalPicker(Engine::Scene& scene, Engine::SceneObject* parent, float width)

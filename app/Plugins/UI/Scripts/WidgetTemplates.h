@@ -13,11 +13,13 @@ class Image;
 class Label;
 class Scene;
 class SceneObject;
+class ScrollRect;
 }
 
 namespace Sprout {
 
 class ImageAnimator;
+class ScrollCue;
 class SproutButton;
 class SproutChoice;
 class SproutDropdown;
@@ -63,8 +65,13 @@ public:
                                     float spacing = UIStyle::BlockSpacing);
     // A white card with rounded corners whose children stack top to bottom, as wide as the card.
     static Engine::SceneObject* Panel(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& name);
-    // A masked, vertically scrolling view whose content (named "Content") grows with what it holds.
-    static Engine::SceneObject* ScrollView(Engine::Scene& scene, Engine::SceneObject* parent, float height);
+    // A masked, vertically scrolling view whose content (named "Content") grows with what it holds,
+    // with cues at its ends while more lies beyond them, faded into the colour under the view.
+    static Engine::SceneObject* ScrollView(Engine::Scene& scene, Engine::SceneObject* parent, float height,
+                                           const Engine::Color& under = UIStyle::Background());
+    // Cues at the two ends of a scroll view's axis, shown while more of its content lies beyond
+    // them (ScrollCue): a fade into the colour under the view and an arrow pointing on.
+    static ScrollCue* ScrollCues(Engine::Scene& scene, Engine::ScrollRect& scroll, bool horizontal, const Engine::Color& under);
     static ImageAnimator* Animator(Engine::Scene& scene, Engine::SceneObject* parent, float size);
     // An empty ring of that diameter at the right of a row, centred on its height, which says that the
     // row can be chosen; inside it, inset by that much, the round mark of a chosen row, returned

@@ -83,7 +83,8 @@ TEST_F(PopupBlockTest, AScrollAreaHoldsTheRowsUntilItsEndOrTheEndOfThePopup)
     EXPECT_EQ(TextOf(*rows[0]), "Who are you?");
     auto* scroll = rows[1]->GetComponent<Engine::ScrollRect>();
     ASSERT_NE(scroll, nullptr);
-    EXPECT_FLOAT_EQ(rows[1]->GetComponent<Engine::LayoutElement>()->PreferredHeight(), 2000);
+    EXPECT_FLOAT_EQ(rows[1]->GetComponent<Engine::LayoutElement>()->PreferredHeight(), 14 * 120 + 13 * 15)
+        << "as many whole rows of 120 and their gaps of 15 as the 2000 allow";
     EXPECT_EQ(Rows(scroll->Content()).size(), 20u);
     EXPECT_EQ(TextOf(*rows[2]), "BACK");
 
@@ -95,6 +96,37 @@ TEST_F(PopupBlockTest, AScrollAreaHoldsTheRowsUntilItsEndOrTheEndOfThePopup)
     EXPECT_EQ(RowTexts(rows[0]->GetComponent<Engine::ScrollRect>()->Content()), (Strings{"Inside", "Also inside"}));
     A::Popup()->WithTitle("Outside").Request();
     EXPECT_EQ(RowTexts(), (Strings{"Outside"}));
+}
+
+// A scroll area shows whole rows: as high as its rows when they fit, else as many whole rows as
+// its height allows, with a cue at each edge beyond which more rows lie.
+TEST_F(PopupBlockTest, AScrollAreaShowsWholeRowsAndACueWhileMoreLieBeyondAnEdge)
+{
+    struct Case {
+        int rows;
+        float height;
+        float shown;
+    };
+    for (const Case& c : {Case{2, 200, 120}, Case{2, 1000, 255}, Case{7, 5 * 135, 660}}) {
+        auto popup = A::Popup();
+        popup->StartScroll(c.height);
+        for (int i = 0; i < c.rows; ++i)
+            popup->WithClassroom("Class " + std::to_string(i), {});
+        popup->EndScroll().WithBackButton().Request();
+        host->Step(3);
+        Engine::SceneObject* area = Rows().at(0);
+        EXPECT_FLOAT_EQ(area->Rect().Height(), c.shown) << c.rows << " rows in " << c.height;
+        const bool more = c.rows * 135 - 15 > c.shown;
+        EXPECT_EQ(host->Find("ScrollCueBottom") != nullptr, more) << c.rows << " rows in " << c.height;
+        EXPECT_EQ(host->Find("ScrollCueTop"), nullptr) << "nothing above the first row";
+        if (more) {
+            area->GetComponent<Engine::ScrollRect>()->SetVerticalNormalizedPosition(0);
+            host->Step(2);
+            EXPECT_EQ(host->Find("ScrollCueBottom"), nullptr) << "the last row reached";
+            EXPECT_NE(host->Find("ScrollCueTop"), nullptr);
+        }
+        A::Popup()->Dismiss();
+    }
 }
 
 TEST_F(PopupBlockTest, ChoicesWithAnActionAreClickedAndTheOthersOnlyShowTheirMark)

@@ -12,6 +12,7 @@
 #include "app/Scripts/UIStyle.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/UI/Canvas.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/LayoutElement.h"
 #include "engine/UI/VerticalLayoutGroup.h"
 #include "tests/support/PopupSceneTest.h"
@@ -150,6 +151,18 @@ TEST_F(PopupTest, EnterAndEscapePressTheButtonsTheKindOfEachSays)
         {"an error with only a way back", back, "BACK", "BACK"},
         {"a choice that must be made",
          [&](PopupRequestor& p, Strings& s) { button("ONE")(p, s); button("TWO")(p, s); }, "ONE", ""},
+        {"a deletion to confirm",
+         [&](PopupRequestor& p, Strings& s) {
+             p.WithDestructiveButton("DELETE", [&s] { s.push_back("DELETE"); });
+             back(p, s);
+         },
+         "", "BACK"},
+        {"a deletion among actions",
+         [&](PopupRequestor& p, Strings& s) {
+             p.WithDestructiveButton("DELETE", [&s] { s.push_back("DELETE"); });
+             button("SAVE")(p, s);
+         },
+         "SAVE", ""},
     };
     for (const Case& c : cases) {
         for (const Engine::Key key : {Engine::Key::Enter, Engine::Key::Escape}) {
@@ -168,6 +181,18 @@ TEST_F(PopupTest, EnterAndEscapePressTheButtonsTheKindOfEachSays)
             A::Popup()->Dismiss();
         }
     }
+}
+
+TEST_F(PopupTest, ADestructiveButtonHasAColourOfItsOwn)
+{
+    A::Popup()->WithButton("SAVE", {}).WithDestructiveButton("DELETE", {}).WithBackButton().Request();
+    host->Step(2);
+    const std::vector<Engine::SceneObject*> rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    auto colour = [](const Engine::SceneObject* row) { return row->GetComponent<SproutButton>()->Background->GetColor(); };
+    EXPECT_EQ(colour(rows[0]), UIStyle::Primary());
+    EXPECT_EQ(colour(rows[1]), UIStyle::Destructive());
+    EXPECT_EQ(colour(rows[2]), UIStyle::Primary());
 }
 
 TEST_F(PopupTest, WidthAndSpacingApplyToTheWholePopupWhereverTheyStand)

@@ -408,6 +408,12 @@ TEST_F(ClassGridTest, OnAPhoneATabletAndADesktopEveryRowSitsByItsNameAndTheButto
                 << screen.name << " row " << i;
         const Engine::Rect button = dashboard->_view->_classOverviewSubview->_addStudent->Object().Rect().WorldRect();
         EXPECT_GE(button.y, 0) << screen.name << ": the add button is on the screen";
+        // More modules to the right and more children below than the grid shows: both are cued.
+        const Engine::SceneObject& progression = grid->_progressionScrollRect->Object();
+        for (const char* cue : {"ScrollCueRight", "ScrollCueBottom"})
+            EXPECT_TRUE(progression.FindChild(cue)->ActiveSelf()) << screen.name << ": " << cue;
+        for (const char* cue : {"ScrollCueLeft", "ScrollCueTop"})
+            EXPECT_FALSE(progression.FindChild(cue)->ActiveSelf()) << screen.name << ": " << cue;
         EXPECT_TRUE(host->Screenshot((std::filesystem::temp_directory_path() / ("sprout-class-grid-" + std::string(screen.name) + ".png")).string()));
     }
 }

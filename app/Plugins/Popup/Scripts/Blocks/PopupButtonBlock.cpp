@@ -4,6 +4,7 @@
 
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Scripts/ActionMaker.h"
+#include "app/Scripts/UIStyle.h"
 
 namespace Sprout {
 
@@ -13,6 +14,8 @@ void PopupButtonBlock::CreateBlock(Engine::SceneObject& parent)
     if (!button)
         return;
     button->SetText(Text);
+    if (ButtonKind == Kind::Destructive)
+        button->SetBackgroundColor(UIStyle::Destructive());
     if (Action)
         button->AddListener(Action);
     _buttons->push_back({button, ButtonKind});
@@ -51,7 +54,7 @@ void PopupButtonBlock::SetKeyboardButtons()
     SproutButton* submit = first(Kind::Action);
     if (!submit)
         submit = first(Kind::Dismiss);
-    if (!submit && _buttons->size() == 1)
+    if (!submit && _buttons->size() == 1 && _buttons->front().kind != Kind::Destructive)
         submit = _buttons->front().button.Get();
     if (cancel)
         cancel->SetCancelsOnEscape(true);

@@ -15,10 +15,11 @@ class SproutButton;
 // A button; a click runs the action and nothing else.
 class PopupButtonBlock : public PopupBaseBlock {
 public:
-    // What the button is to the keyboard: a way out (back, or a dismissal such as "continue") is
-    // what Escape presses, a back one before a dismissal; Enter presses the popup's first action,
-    // else its first dismissal, else its only button.
-    enum class Kind { Action, Dismiss, Back };
+    // What the button is. A way out (back, or a dismissal such as "continue") is what Escape
+    // presses, a back one before a dismissal; Enter presses the popup's first action, else its
+    // first dismissal, else its only button, but never a destructive one (a deletion), which has
+    // a colour of its own.
+    enum class Kind { Action, Destructive, Dismiss, Back };
 
     static inline Engine::Template Template;
 

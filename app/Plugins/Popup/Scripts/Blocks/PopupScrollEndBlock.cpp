@@ -4,6 +4,6 @@
 
 namespace Sprout {
 
-void PopupScrollEndBlock::CreateBlock(Engine::SceneObject&) { PopupScrollStartBlock::CloseScrollArea(); }
+void PopupScrollEndBlock::CreateBlock(Engine::SceneObject&) { PopupScrollStartBlock::EndScrollArea(); }
 
 } // namespace Sprout

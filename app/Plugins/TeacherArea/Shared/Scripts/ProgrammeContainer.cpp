@@ -230,6 +230,7 @@ Engine::Template ProgrammeContainer::Template()
                 fitter->SetHorizontalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
                 fitter->SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
                 scroll->SetContent(content);
+                WidgetTemplates::ScrollCues(scene, *scroll, true, UIStyle::Surface());
                 auto makeColumn = [&scene, content](const char* columnName) {
                     Engine::SceneObject* columnObject = scene.CreateObject(columnName, content);
                     auto* layout = columnObject->AddComponent<Engine::VerticalLayoutGroup>();

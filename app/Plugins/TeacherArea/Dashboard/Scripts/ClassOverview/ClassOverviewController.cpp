@@ -37,7 +37,9 @@ namespace {
 using Fields = Constants::Database;
 using AnalyticsPlugin::LogEvent;
 // The height of one classroom entry in the change-classroom list.
-constexpr float ClassroomEntryHeight = 100;
+// A classroom's row with the space under it, and how many the list shows before it scrolls.
+constexpr float ClassroomRowHeight = 135;
+constexpr std::size_t VisibleClassrooms = 4;
 constexpr float Gap = 15;
 } // namespace
 
@@ -144,7 +146,7 @@ void ClassOverviewController::OnChangeClassroomSelected()
     auto popup = A::Popup();
     popup->WithTitle(Localization::GetString("change_classroom"))
         .WithSeparator(Gap)
-        .StartScroll(ClassroomEntryHeight * static_cast<float>(classrooms.size()));
+        .StartScroll(ClassroomRowHeight * static_cast<float>(std::min(classrooms.size(), VisibleClassrooms)));
     for (const std::shared_ptr<Classroom>& classroom : classrooms)
         popup->WithClassroom(classroom->Name, [this, classroom] { ClassroomChanged(classroom); });
     popup->EndScroll()

@@ -156,6 +156,9 @@ ProgrammeOverview* ProgrammeOverview::Build(Engine::Scene& scene, Engine::SceneO
     auto* scroll = progression->AddComponent<Engine::ScrollRect>();
     scroll->SetContent(overview->_progressionContent);
     overview->_progressionScrollRect = scroll;
+    // More modules to the right and more children below show at the grid's edges.
+    WidgetTemplates::ScrollCues(scene, *scroll, true, UIStyle::Background());
+    WidgetTemplates::ScrollCues(scene, *scroll, false, UIStyle::Background());
 
     overview->_themeWrapperTemplate = ThemeWrapper::Template(HeaderHeight);
     // The grid's chips show no text.

@@ -4,6 +4,7 @@
 #include "app/Plugins/Programmes/Scripts/ProgrammeData.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/ClassOverview/ProgrammeWrapper.h"
 #include "app/Plugins/UI/Scripts/ScrollRectExtension.h"
+#include "app/Plugins/UI/Scripts/WidgetTemplates.h"
 #include "app/Plugins/Utilities/UtilitiesClass.h"
 #include "app/Scripts/UIStyle.h"
 #include "engine/Core/Guard.h"
@@ -38,6 +39,7 @@ ProgrammesChoices* ProgrammesChoices::Build(Engine::Scene& scene, Engine::SceneO
     auto* scroll = view->AddComponent<ScrollRectExtension>();
     scroll->SetContent(content);
     scroll->SetVertical(false);
+    WidgetTemplates::ScrollCues(scene, *scroll, true, UIStyle::Background());
     auto* choices = view->AddComponent<ProgrammesChoices>();
     choices->_programmeWrapperTemplate = ProgrammeWrapper::Template();
     choices->_programmesChoicesContent = content;

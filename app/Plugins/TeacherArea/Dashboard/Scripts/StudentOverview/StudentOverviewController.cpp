@@ -73,7 +73,7 @@ void StudentOverviewController::OnEditStudentSelected()
                     })
         .WithBackButton()
         .WithSeparator(Gap)
-        .WithButton(Localization::GetStringToUpper("delete"), [this] {
+        .WithDestructiveButton(Localization::GetStringToUpper("delete"), [this] {
             // A student who has earned points keeps their progress: nothing happens.
             if (_student && _student->Points <= 0)
                 ConfirmDeletion();
@@ -85,15 +85,15 @@ void StudentOverviewController::ConfirmDeletion()
 {
     A::Popup()
         ->WithTitle(Localization::GetString("delete_confirmation"))
-        .WithButton(Localization::GetStringToUpper("yes"),
-                    [this] {
-                        std::shared_ptr<Sprout::Student> student = _student;
-                        if (!student)
-                            return;
-                        CloudSaver::DeleteStudent(*student);
-                        OnStudentDeleted.Raise(student);
-                        A::Popup()->Dismiss();
-                    })
+        .WithDestructiveButton(Localization::GetStringToUpper("yes"),
+                               [this] {
+                                   std::shared_ptr<Sprout::Student> student = _student;
+                                   if (!student)
+                                       return;
+                                   CloudSaver::DeleteStudent(*student);
+                                   OnStudentDeleted.Raise(student);
+                                   A::Popup()->Dismiss();
+                               })
         .WithBackButton([this] { OnEditStudentSelected(); })
         .Request();
 }
