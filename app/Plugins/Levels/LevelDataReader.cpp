@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "app/Plugins/Levels/ActivityLevel/Scripts/ActivityLevelDataReader.h"
 #include "app/Plugins/Levels/CarouselLevel/Scripts/CarouselLevelDataReader.h"
 #include "app/Plugins/Levels/ChallengeLevel/Scripts/ChallengeLevelDataReader.h"
 #include "app/Plugins/Levels/ClickImageLevel/Scripts/ClickImageLevelDataReader.h"
@@ -42,6 +43,7 @@ using TypeReader = std::function<std::shared_ptr<LevelData>(ContentFields&)>;
 const std::map<std::string, TypeReader>& TypeReaders()
 {
     static const std::map<std::string, TypeReader> readers{
+        {"Activity", &Levels::ActivityLevelSpace::ActivityLevelDataReader::Read},
         {"Carousel", &Levels::CarouselLevelSpace::CarouselLevelDataReader::Read},
         {"Challenge", &Levels::ChallengeLevelSpace::ChallengeLevelDataReader::Read},
         {"ClickImage", &Levels::ClickImageLevelSpace::ClickImageLevelDataReader::Read},

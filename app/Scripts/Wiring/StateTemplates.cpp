@@ -78,7 +78,7 @@ StateTemplates::StateTemplates(EventChannels* channels) : _channels(channels)
         Add<Sprout::StudentArea::HomeworkToolState, Sprout::StudentArea::HomeworkToolView>("_homeworkToolState", "HomeworkToolState", false);
         Add<Sprout::ProfileState, Sprout::ProfileView>("_profileState", "ProfileState", true);
         Add<Sprout::Avatar::AvatarDesignerState>("_avatarDesignerState", "AvatarDesignerState", Sprout::Avatar::AvatarDesignerView::Template(_channels));
-        Add<Sprout::Levels::ActivityLevelSpace::ActivityLevelState, Sprout::Levels::ActivityLevelSpace::ActivityLevelView>("_activityLevelState", "ActivityLevelState", false);
+        Add<Sprout::Levels::ActivityLevelSpace::ActivityLevelState>("_activityLevelState", "ActivityLevelState", Sprout::Levels::ActivityLevelSpace::ActivityLevelView::Template(_channels));
         Add<Sprout::Levels::ChallengeLevelSpace::ChallengeLevelState>("_challengeLevelState", "ChallengeLevelState", Sprout::Levels::ChallengeLevelSpace::ChallengeLevelView::Template(_channels));
         Add<Sprout::Levels::CrosswordLevelSpace::CrosswordLevelState>("_crosswordLevelState", "CrosswordLevelState", Sprout::Levels::CrosswordLevelSpace::CrosswordLevelView::Template(_channels));
         Add<Sprout::Levels::DragAndDropLevelSpace::DragAndDropLevelState>("_dragAndDropLevelState", "DragAndDropLevelState", Sprout::Levels::DragAndDropLevelSpace::DragAndDropLevelView::Template(_channels));

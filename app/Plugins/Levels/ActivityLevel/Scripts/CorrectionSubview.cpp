@@ -1,0 +1,122 @@
+#include "app/Plugins/Levels/ActivityLevel/Scripts/CorrectionSubview.h"
+
+#include "app/Plugins/Levels/ActivityLevel/Scripts/CorrectionCard.h"
+#include "app/Plugins/Localization/Scripts/Localization.h"
+#include "app/Plugins/UI/Scripts/SproutButton.h"
+#include "app/Plugins/UI/Scripts/WidgetTemplates.h"
+#include "app/Scripts/ScreenTemplate.h"
+#include "app/Scripts/UIStyle.h"
+#include "engine/Core/Guard.h"
+#include "engine/Core/Scene.h"
+#include "engine/UI/AspectRatioFitter.h"
+#include "engine/UI/HorizontalLayoutGroup.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Label.h"
+#include "engine/UI/LayoutElement.h"
+#include "engine/UI/VerticalLayoutGroup.h"
+
+namespace Sprout::Levels::ActivityLevelSpace {
+
+namespace {
+
+constexpr float Top = UIStyle::NavigationBarHeight + UIStyle::BlockSpacing;
+constexpr float ButtonBottom = 90;
+constexpr float ListBottom = ButtonBottom + UIStyle::ButtonHeight + UIStyle::PanelPadding;
+constexpr float PictureSize = 180;
+
+// A picture's square frame in the row, which the card hides when it has no picture.
+std::pair<Engine::Image*, Engine::AspectRatioFitter*> PictureFrame(Engine::Scene& scene, Engine::SceneObject* row, const char* name)
+{
+    Engine::SceneObject* frame = scene.CreateObject(name, row);
+    auto* element = frame->AddComponent<Engine::LayoutElement>();
+    element->SetMinWidth(PictureSize);
+    element->SetPreferredWidth(PictureSize);
+    element->SetMinHeight(PictureSize);
+    element->SetPreferredHeight(PictureSize);
+    Engine::SceneObject* picture = scene.CreateObject("Picture", frame);
+    return {ScreenTemplate::Picture(*picture), picture->AddComponent<Engine::AspectRatioFitter>()};
+}
+
+} // namespace
+
+Engine::Template CorrectionSubview::CorrectionPrefab()
+{
+    return {"CorrectionCard", [](Engine::Scene& scene, Engine::SceneObject* parent) {
+                Engine::Scene::BuildScope build(scene);
+                Engine::SceneObject* panel = WidgetTemplates::Panel(scene, parent, "CorrectionCard");
+                Engine::SceneObject* row = WidgetTemplates::Row(scene, panel, "Row");
+                auto [image1, fitter1] = PictureFrame(scene, row, "Picture1");
+                Engine::SceneObject* text = scene.CreateObject("Text", row);
+                text->AddComponent<Engine::LayoutElement>()->SetFlexibleWidth(1);
+                Engine::Label* label = WidgetTemplates::AddText(*text, {.bold = true, .alignment = Engine::Alignment::MiddleCenter});
+                auto [image2, fitter2] = PictureFrame(scene, row, "Picture2");
+                Engine::SceneObject* explanation = scene.CreateObject("Explanation", panel);
+                Engine::Label* explanationLabel = WidgetTemplates::AddText(
+                    *explanation, {.size = UIStyle::CaptionSize, .color = UIStyle::SecondaryText(), .alignment = Engine::Alignment::UpperCenter});
+                explanation->SetActive(false);
+
+                auto* card = panel->AddComponent<CorrectionCard>();
+                card->_background = panel->GetComponent<Engine::Image>();
+                card->_image1 = image1;
+                card->_aspectRatioFitter1 = fitter1;
+                card->_text = label;
+                card->_image2 = image2;
+                card->_aspectRatioFitter2 = fitter2;
+                card->_explanation = explanationLabel;
+                return panel;
+            }};
+}
+
+CorrectionSubview* CorrectionSubview::Build(Engine::Scene& scene, Engine::SceneObject& root)
+{
+    Engine::SceneObject* page = scene.CreateObject("CorrectionSubview", &root);
+    page->Rect().Stretch();
+    auto* subview = page->AddComponent<CorrectionSubview>();
+
+    Engine::SceneObject* list = WidgetTemplates::ScrollView(scene, page, 0);
+    list->Rect().Stretch();
+    list->Rect().SetOffsetMin({UIStyle::SideMargin, ListBottom});
+    list->Rect().SetOffsetMax({-UIStyle::SideMargin, -Top});
+    subview->_correctionContainer = list->FindChild("Content");
+    subview->_correctionPrefab = CorrectionPrefab();
+
+    Sprout::SproutButton* button = WidgetTemplates::Button(scene, page, "");
+    Engine::RectTransform& rect = button->Object().Rect();
+    rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+    rect.SetPivot({0.5f, 0});
+    rect.SetAnchoredPosition({0, ButtonBottom});
+    subview->_continueButton = button;
+    return subview;
+}
+
+void CorrectionSubview::SetDefaultTexts()
+{
+    if (_continueButton)
+        _continueButton->SetText(Sprout::Localization::GetStringToUpper("continue"));
+}
+
+void CorrectionSubview::AddListeners()
+{
+    if (_continueButton)
+        _continueButton->AddListener([this] { OnContinued.Raise(); });
+}
+
+void CorrectionSubview::Clear()
+{
+    if (!_correctionContainer)
+        return;
+    // Hidden now, so that the list lays out the new rows alone before the old ones go.
+    for (Engine::SceneObject* card : _correctionContainer->Children())
+        card->SetActive(false);
+    GetScene().DestroyChildren(_correctionContainer);
+}
+
+CorrectionCard* CorrectionSubview::InstantiateCard()
+{
+    if (Engine::Guard::Refuses(!_correctionContainer || !_correctionPrefab, *this, "no correction list or template"))
+        return nullptr;
+    Engine::SceneObject* made = GetScene().Instantiate(_correctionPrefab, _correctionContainer);
+    return made ? made->GetComponent<CorrectionCard>() : nullptr;
+}
+
+} // namespace Sprout::Levels::ActivityLevelSpace
