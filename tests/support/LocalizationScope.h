@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Plugins/Localization/Scripts/Localization.h"
+#include "app/Plugins/Localization/Scripts/LocalizationDataReader.h"
 
 namespace Testing {
 
@@ -28,6 +30,16 @@ public:
     {
         Sprout::Localization::ResetForTests();
         Sprout::Localization::Initialize(languages);
+    }
+    // Starts afresh on the texts the application ships, in English and French.
+    void UseShipped()
+    {
+        std::vector<Sprout::LocalizationData> shipped;
+        for (const char* file : {"Localization/English.json", "Localization/French.json"}) {
+            if (std::optional<Sprout::LocalizationData> language = Sprout::LocalizationDataReader::Load(file))
+                shipped.push_back(*language);
+        }
+        Use(shipped);
     }
 };
 

@@ -12,7 +12,6 @@
 
 #include "app/Plugins/Database/Scripts/CloudClients.h"
 #include "app/Plugins/Localization/Scripts/Localization.h"
-#include "app/Plugins/Localization/Scripts/LocalizationDataReader.h"
 #include "cloud/Auth/Auth.h"
 #include "cloud/Database/Database.h"
 #include "cloud/Database/Sqlite/SqliteBackend.h"
@@ -35,12 +34,7 @@ protected:
           auth(std::make_unique<Cloud::Auth>(backend, mail, FastAccounts()))
     {
         Sprout::CloudClients::Set(database.get(), auth.get(), nullptr);
-        std::vector<Sprout::LocalizationData> shipped;
-        for (const char* file : {"Localization/English.json", "Localization/French.json"}) {
-            if (std::optional<Sprout::LocalizationData> language = Sprout::LocalizationDataReader::Load(file))
-                shipped.push_back(*language);
-        }
-        texts.Use(shipped);
+        texts.UseShipped();
     }
     ~SchoolSceneTest() override
     {

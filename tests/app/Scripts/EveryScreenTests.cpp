@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Events/Scripts/EventChannels.h"
 #include "app/Plugins/Database/Scripts/CloudClients.h"
 #include "app/Plugins/Levels/LevelState.h"
-#include "app/Plugins/Localization/Scripts/LocalizationDataReader.h"
 #include "app/Scripts/Development/ModulePlayer.h"
 #include "app/Scripts/StateController.h"
 #include "app/Scripts/Wiring/StateTemplates.h"
@@ -30,12 +28,7 @@ class EveryScreenTest : public Testing::AppSceneTest {
 protected:
     EveryScreenTest()
     {
-        std::vector<LocalizationData> shipped;
-        for (const char* file : {"Localization/English.json", "Localization/French.json"}) {
-            if (std::optional<LocalizationData> language = LocalizationDataReader::Load(file))
-                shipped.push_back(*language);
-        }
-        texts.Use(shipped);
+        texts.UseShipped();
         CloudClients::Set(&database, nullptr, nullptr);
     }
     ~EveryScreenTest() override { CloudClients::Clear(); }

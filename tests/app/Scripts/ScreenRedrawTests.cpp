@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,6 @@
 #include "app/Plugins/Levels/YNLevel/Scripts/GameSubview.h"
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevelState.h"
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevelView.h"
-#include "app/Plugins/Localization/Scripts/LocalizationDataReader.h"
 #include "app/Plugins/Programmes/Scripts/Teacher.h"
 #include "app/Plugins/Programmes/Scripts/TeacherFactory.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
@@ -42,12 +40,7 @@ class ScreenRedrawTest : public Testing::AppSceneTest {
 protected:
     ScreenRedrawTest()
     {
-        std::vector<LocalizationData> shipped;
-        for (const char* file : {"Localization/English.json", "Localization/French.json"}) {
-            if (std::optional<LocalizationData> language = LocalizationDataReader::Load(file))
-                shipped.push_back(*language);
-        }
-        texts.Use(shipped);
+        texts.UseShipped();
         CloudClients::Set(&database, nullptr, nullptr);
         app->Canvas().SetScreenSize(540, 960);
         host->Step();

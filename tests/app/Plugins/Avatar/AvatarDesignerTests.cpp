@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -23,7 +22,6 @@
 #include "app/Plugins/Avatar/Scripts/Designer/DesignerController.h"
 #include "app/Plugins/Avatar/Scripts/Designer/DesignerSubview.h"
 #include "app/Plugins/Localization/Scripts/Localization.h"
-#include "app/Plugins/Localization/Scripts/LocalizationDataReader.h"
 #include "app/Plugins/NavigationBar/Scripts/NavigationBar.h"
 #include "app/Plugins/NavigationBar/Scripts/NavigationButton.h"
 #include "app/Plugins/StudentArea/Profile/Scripts/ProfileState.h"
@@ -83,12 +81,7 @@ protected:
             Document(StudentPath).Set(fields);
             ReloadStudent();
         }
-        std::vector<LocalizationData> shipped;
-        for (const char* file : {"Localization/English.json", "Localization/French.json"}) {
-            if (std::optional<LocalizationData> language = LocalizationDataReader::Load(file))
-                shipped.push_back(*language);
-        }
-        localization.Use(shipped);
+        localization.UseShipped();
     }
     static Cloud::Map Girl() { return {{"grammatical_gender", "feminine"}}; }
 

@@ -8,7 +8,6 @@
 #include "app/Events/Scripts/EventChannels.h"
 #include "app/Plugins/Database/Scripts/ClassroomFetcher.h"
 #include "app/Plugins/Database/Scripts/CloudTeacherData.h"
-#include "app/Plugins/Localization/Scripts/LocalizationDataReader.h"
 #include "app/Plugins/NavigationBar/Scripts/NavigationBar.h"
 #include "app/Plugins/NavigationBar/Scripts/NavigationButton.h"
 #include "app/Plugins/Popup/Scripts/A.h"
@@ -51,12 +50,7 @@ class DashboardOverviewsTest : public Testing::LevelSceneTest {
 protected:
     DashboardOverviewsTest()
     {
-        std::vector<LocalizationData> shipped;
-        for (const char* file : {"Localization/English.json", "Localization/French.json"}) {
-            if (std::optional<LocalizationData> language = LocalizationDataReader::Load(file))
-                shipped.push_back(*language);
-        }
-        localization.Use(shipped);
+        localization.UseShipped();
         Install(AppDataReader::Load("AppData.json"), "P01");
         WriteSchool();
         teacher = LoadTeacher();
