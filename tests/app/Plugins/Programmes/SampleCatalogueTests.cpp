@@ -7,6 +7,8 @@
 #include "app/Plugins/Avatar/Scripts/AvatarChoicesFactory.h"
 #include "app/Plugins/Database/Scripts/CloudClassroomData.h"
 #include "app/Plugins/Database/Scripts/CloudStudentData.h"
+#include "app/Plugins/Levels/ActivityLevel/Scripts/ActivityLevelData.h"
+#include "app/Plugins/Levels/CarouselLevel/Scripts/CarouselLevelData.h"
 #include "app/Plugins/Levels/EndLevel/Scripts/EndLevelData.h"
 #include "app/Plugins/Levels/IdentificationLevel/Scripts/IdentificationLevelData.h"
 #include "app/Plugins/Programmes/Scripts/Classroom.h"
@@ -16,6 +18,7 @@
 #include "app/Plugins/Levels/QuizLevel/Scripts/QuizLevelData.h"
 #include "app/Plugins/Levels/SwipeLevel/Scripts/SwipeLevelData.h"
 #include "app/Plugins/Levels/VideoLevel/Scripts/VideoLevelData.h"
+#include "app/Plugins/Levels/VoteLevel/Scripts/VoteLevelData.h"
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevelData.h"
 #include "app/Plugins/Programmes/Scripts/Student.h"
 #include "app/Plugins/Programmes/Scripts/StudentFactory.h"
@@ -177,6 +180,18 @@ protected:
         keys.emplace_back("points_by_answering");
     }
 
+    // The texts an activity level shows: each activity, its answer and explanation, and the title of
+    // its correction list.
+    static void ActivityKeys(const Levels::ActivityLevelSpace::ActivityLevelData& level, std::vector<std::string>& keys)
+    {
+        keys.push_back(level.Prefix() + "_title");
+        keys.push_back(level.Prefix() + "_correction_title");
+        for (std::size_t a = 1; a <= level.Activities.size(); ++a)
+            for (const char* part : {"_activity", "_answer", "_explanation"})
+                keys.push_back(level.Prefix() + part + std::to_string(a));
+        keys.emplace_back("validate");
+    }
+
     // Every level of the catalogue.
     std::vector<std::shared_ptr<LevelData>> AllLevels() const
     {
@@ -216,7 +231,13 @@ protected:
                             IdentificationKeys(*cards, keys);
                         else if (auto questionnaire = std::dynamic_pointer_cast<Levels::QuestionnaireLevelSpace::QuestionnaireLevelData>(level))
                             QuestionnaireKeys(*questionnaire, keys);
-                        else if (std::dynamic_pointer_cast<Levels::VideoLevelSpace::VideoLevelData>(level)) {
+                        else if (auto activity = std::dynamic_pointer_cast<Levels::ActivityLevelSpace::ActivityLevelData>(level))
+                            ActivityKeys(*activity, keys);
+                        else if (std::dynamic_pointer_cast<Levels::VoteLevelSpace::VoteLevelData>(level) ||
+                                 std::dynamic_pointer_cast<Levels::CarouselLevelSpace::CarouselLevelData>(level)) {
+                            keys.push_back(level->Prefix() + "_title");
+                            keys.emplace_back("points_gained");
+                        } else if (std::dynamic_pointer_cast<Levels::VideoLevelSpace::VideoLevelData>(level)) {
                             keys.push_back(level->Prefix() + "_title");
                             for (const char* key : {"video_watched", "video_not_watched", "watch_video", "skip_video", "video_not_downloaded"})
                                 keys.emplace_back(key);
@@ -286,7 +307,9 @@ TEST_F(SampleCatalogueTest, EveryTextExistsInEnglishAndFrenchWithFeminineFormsFo
                                               {"P01_T03_M01_popup_description", "prêt ", "prête "},
                                               {"P01_T03_M01_L01_review_new", "heureux ", "heureuse "},
                                               {"P01_T04_M01_popup_description", "prêt ", "prête "},
-                                              {"P01_T04_M01_L03_question1_option3", "trop excité", "trop excitée"}}) {
+                                              {"P01_T04_M01_L03_question1_option3", "trop excité", "trop excitée"},
+                                              {"P01_T05_M01_popup_description", "un bon ", "une bonne "},
+                                              {"P01_T05_M01_L02_explanation1", "un bon ami", "une bonne amie"}}) {
         Localization::UpdateGenderSuffix("_masc");
         EXPECT_NE(Localization::GetString(test.key).find(test.masculine), std::string::npos) << test.key;
         Localization::UpdateGenderSuffix("_fem");
@@ -308,6 +331,18 @@ TEST_F(SampleCatalogueTest, EveryCardsPictureIsAFileOfItsDeliveredPackage)
             for (const auto& game : identification->Games)
                 for (const auto& card : game.Cards)
                     references.push_back(card.SpriteReference);
+        if (auto vote = std::dynamic_pointer_cast<Levels::VoteLevelSpace::VoteLevelData>(level))
+            references = vote->_spritesReferences;
+        if (auto carousel = std::dynamic_pointer_cast<Levels::CarouselLevelSpace::CarouselLevelData>(level))
+            references = carousel->SpriteRefList();
+        if (auto activity = std::dynamic_pointer_cast<Levels::ActivityLevelSpace::ActivityLevelData>(level))
+            for (const auto& item : activity->Activities) {
+                // The feminine and answer pictures may be left out; the activity's own may not.
+                references.push_back(item.ActivitySpriteRefMasc());
+                for (const Engine::AssetReference* optional : {&item.ActivitySpriteRefFem(), &item.AnswerSpriteRef()})
+                    if (optional->IsValid())
+                        references.push_back(*optional);
+            }
         for (const Engine::AssetReference& reference : references) {
             ASSERT_TRUE(reference.IsValid()) << level->Prefix() << ": " << reference.Key();
             const std::string folder = Engine::ContentPackages::BundledFolder() + "/" + reference.Label();
