@@ -25,6 +25,9 @@ struct Constants {
         static constexpr const char* GRAMMATICAL_GENDER = "grammatical_gender";
         static constexpr const char* MASCULINE = "masculine";
         static constexpr const char* FEMININE = "feminine";
+        // The marks an account's deletion leaves on its classrooms and on its teacher document.
+        static constexpr const char* TEACHER_DELETED = "teacher_deleted";
+        static constexpr const char* ACCOUNT_DELETED = "account_deleted";
         static constexpr const char* POINTS = "points";
         static constexpr const char* IS_UNLOCKED = "is_unlocked";
         static constexpr const char* IS_IN_PROGRESS = "is_in_progress";

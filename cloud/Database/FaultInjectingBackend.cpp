@@ -73,6 +73,51 @@ private:
     std::unique_ptr<DatabaseSession> _inner;
 };
 
+// The inner accounts, with the backend's rules applied to the deletion of an account.
+class FaultInjectingAccounts final : public AccountService {
+public:
+    FaultInjectingAccounts(FaultInjectingBackend& rules, std::unique_ptr<AccountService> inner)
+        : _rules(rules), _inner(std::move(inner))
+    {
+    }
+
+    Outcome<std::optional<StartedSession>> SignIn(const std::string& emailKey, const std::string& password) override
+    {
+        return _inner->SignIn(emailKey, password);
+    }
+    Outcome<std::optional<StartedSession>> SignUp(const std::string& email, const std::string& emailKey,
+                                                  const std::string& password) override
+    {
+        return _inner->SignUp(email, emailKey, password);
+    }
+    Outcome<std::optional<User>> Resume(const std::string& token) override { return _inner->Resume(token); }
+    Outcome<std::optional<User>> Reload(const std::string& userId, const std::string& token) override
+    {
+        return _inner->Reload(userId, token);
+    }
+    Outcome<void> EndSession(const std::string& token) override { return _inner->EndSession(token); }
+    Outcome<void> DeleteAccount(const std::string& token) override
+    {
+        auto user = _inner->Resume(token);
+        const std::string path = user.Ok() && user.Result() ? user.Result()->Id : std::string();
+        if (const FaultInjectingBackend::Verdict verdict = _rules.Judge(DatabaseOperation::DeleteAccount, path); verdict.Failure)
+            return Outcome<void>::Failure(*verdict.Failure);
+        return _inner->DeleteAccount(token);
+    }
+    Outcome<std::optional<MailMessage>> RequestReset(const std::string& emailKey) override
+    {
+        return _inner->RequestReset(emailKey);
+    }
+    Outcome<bool> ResetPassword(const std::string& code, const std::string& newPassword, const std::string& keptSession) override
+    {
+        return _inner->ResetPassword(code, newPassword, keptSession);
+    }
+
+private:
+    FaultInjectingBackend& _rules;
+    std::unique_ptr<AccountService> _inner;
+};
+
 FaultInjectingBackend::FaultInjectingBackend(std::shared_ptr<DatabaseBackend> inner) : _inner(std::move(inner)) {}
 
 FaultInjectingBackend::~FaultInjectingBackend() = default;
@@ -132,7 +177,11 @@ Outcome<std::unique_ptr<DatabaseSession>> FaultInjectingBackend::Connect()
 
 Outcome<std::unique_ptr<AccountService>> FaultInjectingBackend::ConnectAccounts(const AuthSettings& settings)
 {
-    return _inner->ConnectAccounts(settings);
+    auto inner = _inner->ConnectAccounts(settings);
+    if (!inner.Ok())
+        return inner;
+    return Outcome<std::unique_ptr<AccountService>>::Success(
+        std::make_unique<FaultInjectingAccounts>(*this, std::move(inner.Result())));
 }
 
 DependencyReport FaultInjectingBackend::CheckDependencies()

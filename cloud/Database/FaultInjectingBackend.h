@@ -10,7 +10,9 @@
 
 namespace Cloud {
 
-enum class DatabaseOperation { GetDocument, RunQuery, SetDocument, CreateDocument, UpdateField, DeleteDocument };
+// DeleteAccount is an account's deletion through the accounts the backend connects; its path is
+// the account's user id.
+enum class DatabaseOperation { GetDocument, RunQuery, SetDocument, CreateDocument, UpdateField, DeleteDocument, DeleteAccount };
 
 // A test decorator around a real backend that makes chosen operations fail or hang.
 //
@@ -24,7 +26,8 @@ enum class DatabaseOperation { GetDocument, RunQuery, SetDocument, CreateDocumen
 // with the message. A hanging operation is not performed and its task stays pending, while later
 // operations go on; ReleaseHanging (or the decorator's end) drops them, which cancels their tasks.
 // Live listeners read through the same rules (their reads are RunQuery and GetDocument; a query
-// listener's read of the documents that changed counts as RunQuery).
+// listener's read of the documents that changed counts as RunQuery). An account's deletion can
+// fail but not hang: a hang rule for it lets it through.
 // Rules may be changed from the main thread at any time.
 class FaultInjectingBackend final : public DatabaseBackend {
 public:
@@ -49,6 +52,7 @@ public:
 
 private:
     friend class FaultInjectingSession;
+    friend class FaultInjectingAccounts;
 
     // What a decorated session does with one operation.
     struct Verdict {

@@ -6,5 +6,6 @@ namespace Sprout {
 
 void LoadingManagementEventChannel::RequestLoad(const LoadingManagementEventArgs& args) { RaiseIfHeard(OnLoadRequested, args); }
 void LoadingManagementEventChannel::RequestDismiss() { RaiseIfHeard(OnDismissRequested); }
+void LoadingManagementEventChannel::RequestDownload() { RaiseIfHeard(OnDownloadRequested); }
 
 } // namespace Sprout

@@ -14,9 +14,12 @@ public:
 
     Engine::Event<const LoadingManagementEventArgs&> OnLoadRequested;
     Engine::Event<> OnDismissRequested;
+    // The whole content downloaded now, its progress on the loading screen.
+    Engine::Event<> OnDownloadRequested;
 
     void RequestLoad(const LoadingManagementEventArgs& args);
     void RequestDismiss();
+    void RequestDownload();
 };
 
 } // namespace Sprout

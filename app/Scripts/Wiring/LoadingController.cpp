@@ -154,6 +154,7 @@ void LoadingController::Awake()
     Listen(_loadingManagementEventChannel->OnLoadRequested,
            [this](const LoadingManagementEventArgs& args) { OnLoadRequested(args); });
     Listen(_loadingManagementEventChannel->OnDismissRequested, [this] { OnDismissRequested(); });
+    Listen(_loadingManagementEventChannel->OnDownloadRequested, [this] { OnDynamicLoadRequested(true); });
     // Once, here: a second load request must not answer one tap twice.
     if (_programDownloadPopupValidateBtn)
         _programDownloadPopupValidateBtn->AddListener([this] { OnValidate(); });

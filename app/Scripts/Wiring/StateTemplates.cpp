@@ -72,7 +72,7 @@ StateTemplates::StateTemplates(EventChannels* channels) : _channels(channels)
         Add<Sprout::TeacherArea::Responses::ResponsesState, Sprout::TeacherArea::Responses::ResponsesView>("_responsesState", "ResponsesState", true);
         Add<Sprout::TeacherArea::Skills::GuidePedaState, Sprout::TeacherArea::Skills::GuidePedaView>("_guidePedaState", "GuidePedaState", true);
         Add<Sprout::TeacherArea::Library::LibraryState, Sprout::TeacherArea::Library::LibraryView>("_libraryState", "LibraryState", true);
-        Add<Sprout::TeacherArea::Settings::SettingsState, Sprout::TeacherArea::Settings::SettingsView>("_settingsState", "SettingsState", true);
+        Add<Sprout::TeacherArea::Settings::SettingsState>("_settingsState", "SettingsState", Sprout::TeacherArea::Settings::SettingsView::Template(_channels));
         Add<Sprout::HomeState>("_homeState", "HomeState", Sprout::HomeView::Template(_channels));
         Add<Sprout::StudentArea::ToolsState, Sprout::StudentArea::ToolsView>("_toolsState", "ToolsState", true);
         Add<Sprout::StudentArea::HomeworkToolState, Sprout::StudentArea::HomeworkToolView>("_homeworkToolState", "HomeworkToolState", false);

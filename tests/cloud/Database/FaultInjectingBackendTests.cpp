@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cloud/Auth/Auth.h"
 #include "cloud/Database/FaultInjectingBackend.h"
 #include "tests/support/DatabaseFixture.h"
 
@@ -59,4 +60,22 @@ TEST_F(FaultInjection, TheDependencyCheckCanBeToldWhatToAnswer)
     EXPECT_EQ(Await(client.CheckDependencies()).Status, DependencyStatus::Available);
     faults->ReportDependencies({DependencyStatus::UnavailableOther, "Injected outage"});
     EXPECT_EQ(Await(client.CheckDependencies()).Status, DependencyStatus::UnavailableOther);
+}
+
+TEST_F(FaultInjection, AnAccountsDeletionCanFailForThatAccountAndLeaveItWhole)
+{
+    AuthSettings settings;
+    settings.HashPasses = 1;
+    settings.HashMemoryBytes = 8192;
+    Auth auth(faults, nullptr, settings);
+    const User ada = Await(auth.CreateUserWithEmail("ada@example.org", "correct horse"));
+    faults->Fail(DatabaseOperation::DeleteAccount, "someone-else", "Not this one");
+    faults->Fail(DatabaseOperation::DeleteAccount, ada.Id, "Injected deletion failure", 1);
+
+    EXPECT_EQ(AwaitFault(auth.DeleteUser()), "Injected deletion failure");
+    EXPECT_EQ(auth.CurrentUser(), ada) << "still signed in";
+    Await(auth.ReloadUser());
+    Await(auth.DeleteUser());
+    EXPECT_FALSE(auth.CurrentUser().has_value());
+    EXPECT_FALSE(AwaitFault(auth.SignInWithEmail("ada@example.org", "correct horse")).empty());
 }

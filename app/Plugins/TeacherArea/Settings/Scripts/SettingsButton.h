@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/Scripts/UIStyle.h"
 #include "engine/Core/Color.h"
 #include "engine/Core/Component.h"
 
@@ -19,7 +20,7 @@ namespace Sprout::TeacherArea::Settings {
 // settings and the child's profile are made of them.
 class SettingsButton : public Engine::Component {
 public:
-    static constexpr float Height = 150;
+    static constexpr float Height = UIStyle::ButtonHeight;
 
     // Set by the template:
     Engine::Label* _text = nullptr;
