@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Plugins/Localization/Scripts/Localization.h"
@@ -13,6 +14,7 @@
 #include "app/Scripts/StateController.h"
 #include "engine/UI/Dropdown.h"
 #include "engine/UI/EventSystem.h"
+#include "engine/UI/ScrollRect.h"
 #include "tests/support/AnalyticsQueue.h"
 #include "tests/support/SchoolSceneTest.h"
 
@@ -85,6 +87,20 @@ TEST_F(SignStateTest, TheHalvesSlideAndTheBackButtonsLeadHomeWards)
     EXPECT_NE(host->Find("AuthenticationState"), nullptr);
     EXPECT_EQ(Testing::SentEventNames(), (Strings{"sign_state_display", "sign_state_sign_up", "sign_state_sign_up_view_back",
                                                   "sign_state_back", "authentication_state_display"}));
+}
+
+// The sign-in half is short enough to stand whole, with no scrolling, on a phone, a tablet held
+// upright and in a desktop window.
+TEST_F(SignStateTest, TheSignInHalfIsWholeInEveryWindowShape)
+{
+    const auto* column = host->Find("SignInSubview")->GetComponent<Engine::ScrollRect>();
+    ASSERT_NE(column, nullptr);
+    for (auto [width, height] : {std::pair{540, 960}, {768, 1024}, {800, 500}}) {
+        app->Canvas().SetScreenSize(width, height);
+        host->Step(2);
+        const Engine::ScrollRect::Beyond beyond = column->HiddenBeyond();
+        EXPECT_EQ(beyond.top + beyond.bottom, 0) << width << " x " << height;
+    }
 }
 
 // Only the first failing check is told, in its own popup, and nothing reaches the service.

@@ -22,7 +22,9 @@ namespace Sprout {
 
 namespace {
 
-constexpr float TitleHeight = 110;
+// The titles and the gap before the sign-up offer are small enough for the whole sign-in half to
+// stand unscrolled in a tablet's shape (a tablet held upright, a desktop window).
+constexpr float TitleHeight = 90;
 
 const TextStyle& TitleStyle()
 {
@@ -53,7 +55,7 @@ SignInSubview* SignInHalf(Engine::Scene& scene, Engine::SceneObject* root)
     half->_forgetPassword = WidgetTemplates::Button(scene, column->FindChild("Content"), "",
                                                     WidgetTemplates::ButtonStyle::Secondary);
     half->_forgetPassword->Object().SetName("ForgetPasswordButton");
-    OnboardingTemplate::Space(scene, column, 60);
+    OnboardingTemplate::Space(scene, column, 30);
     half->_signUpTitle = OnboardingTemplate::Text(scene, column, "SignUpTitle", "sign_in_no_account", TitleStyle(), TitleHeight);
     half->_signUpButton = OnboardingTemplate::Button(scene, column, "SignUpButton", "sign_in_create_account",
                                                      WidgetTemplates::ButtonStyle::Secondary);
