@@ -70,8 +70,8 @@ StateTemplates::StateTemplates(EventChannels* channels) : _channels(channels)
         Add<Sprout::DashboardState>("_dashboardState", "DashboardState", Sprout::DashboardView::Template(_channels));
         Add<Sprout::TeacherArea::Skills::SkillsState, Sprout::TeacherArea::Skills::SkillsView>("_skillsState", "SkillsState", true);
         Add<Sprout::TeacherArea::Responses::ResponsesState, Sprout::TeacherArea::Responses::ResponsesView>("_responsesState", "ResponsesState", true);
-        Add<Sprout::TeacherArea::Skills::GuidePedaState, Sprout::TeacherArea::Skills::GuidePedaView>("_guidePedaState", "GuidePedaState", true);
-        Add<Sprout::TeacherArea::Library::LibraryState, Sprout::TeacherArea::Library::LibraryView>("_libraryState", "LibraryState", true);
+        Add<Sprout::TeacherArea::Skills::GuidePedaState>("_guidePedaState", "GuidePedaState", Sprout::TeacherArea::Skills::GuidePedaView::Template(_channels));
+        Add<Sprout::TeacherArea::Library::LibraryState>("_libraryState", "LibraryState", Sprout::TeacherArea::LibraryView::Template(_channels));
         Add<Sprout::TeacherArea::Settings::SettingsState>("_settingsState", "SettingsState", Sprout::TeacherArea::Settings::SettingsView::Template(_channels));
         Add<Sprout::HomeState>("_homeState", "HomeState", Sprout::HomeView::Template(_channels));
         Add<Sprout::StudentArea::ToolsState, Sprout::StudentArea::ToolsView>("_toolsState", "ToolsState", true);
