@@ -320,6 +320,35 @@ Engine::SceneObject* WidgetTemplates::Row(Engine::Scene& scene, Engine::SceneObj
     return row;
 }
 
+Engine::Button* WidgetTemplates::TappableCard(Engine::SceneObject& object)
+{
+    auto* background = object.AddComponent<Engine::Image>();
+    background->SetColor(UIStyle::Surface());
+    background->SetCornerRadius(UIStyle::ButtonRadius);
+    auto* button = object.AddComponent<Engine::Button>();
+    button->SetTargetGraphic(background);
+    Engine::Selectable::ColorBlock colors;
+    colors.highlighted = Engine::Color::White();
+    colors.pressed = {0.9f, 0.9f, 0.9f, 1};
+    colors.disabled = Engine::Color::White();
+    button->SetColors(colors);
+    return button;
+}
+
+Engine::SceneObject* WidgetTemplates::SelectionOutline(Engine::Scene& scene, Engine::SceneObject* card, float width)
+{
+    Engine::SceneObject* outline = scene.CreateObject("Outline", card);
+    outline->Rect().Stretch();
+    auto* ring = outline->AddComponent<Engine::Image>();
+    ring->SetColor(UIStyle::Primary());
+    ring->SetFillCenter(false);
+    ring->SetOutline(width, UIStyle::Primary());
+    ring->SetCornerRadius(UIStyle::ButtonRadius);
+    ring->SetRaycastTarget(false);
+    outline->SetActive(false);
+    return outline;
+}
+
 Engine::SceneObject* WidgetTemplates::Panel(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& name)
 {
     Engine::SceneObject* panel = Column(scene, parent, name);

@@ -63,6 +63,13 @@ public:
     // An object whose children line up left to right, centred on its height, each as wide as it asks.
     static Engine::SceneObject* Row(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& name,
                                     float spacing = UIStyle::BlockSpacing);
+    // Makes the object a white card with rounded corners that takes taps and stays white when
+    // hovered, pressed lightly or disabled, for a mark or an outline to say whether it is chosen.
+    // Returns its button, whose target graphic is the card's picture.
+    static Engine::Button* TappableCard(Engine::SceneObject& object);
+    // A ring of the primary colour, that wide, along the whole edge of a card, for its caller to
+    // show while the card is chosen; made hidden.
+    static Engine::SceneObject* SelectionOutline(Engine::Scene& scene, Engine::SceneObject* card, float width);
     // A white card with rounded corners whose children stack top to bottom, as wide as the card.
     static Engine::SceneObject* Panel(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& name);
     // A masked, vertically scrolling view whose content (named "Content") grows with what it holds,

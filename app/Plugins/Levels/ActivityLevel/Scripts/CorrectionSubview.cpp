@@ -4,6 +4,7 @@
 #include "app/Plugins/Localization/Scripts/Localization.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
+#include "app/Plugins/Utilities/UtilitiesClass.h"
 #include "app/Scripts/ScreenTemplate.h"
 #include "app/Scripts/UIStyle.h"
 #include "engine/Core/Guard.h"
@@ -80,12 +81,7 @@ CorrectionSubview* CorrectionSubview::Build(Engine::Scene& scene, Engine::SceneO
     subview->_correctionContainer = list->FindChild("Content");
     subview->_correctionPrefab = CorrectionPrefab();
 
-    Sprout::SproutButton* button = WidgetTemplates::Button(scene, page, "");
-    Engine::RectTransform& rect = button->Object().Rect();
-    rect.SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect.SetPivot({0.5f, 0});
-    rect.SetAnchoredPosition({0, ButtonBottom});
-    subview->_continueButton = button;
+    subview->_continueButton = WidgetTemplates::ContinueButton(scene, page, ButtonBottom);
     return subview;
 }
 
@@ -103,12 +99,8 @@ void CorrectionSubview::AddListeners()
 
 void CorrectionSubview::Clear()
 {
-    if (!_correctionContainer)
-        return;
-    // Hidden now, so that the list lays out the new rows alone before the old ones go.
-    for (Engine::SceneObject* card : _correctionContainer->Children())
-        card->SetActive(false);
-    GetScene().DestroyChildren(_correctionContainer);
+    if (_correctionContainer)
+        Utilities::UtilitiesClass::DestroyChildren(*_correctionContainer);
 }
 
 CorrectionCard* CorrectionSubview::InstantiateCard()

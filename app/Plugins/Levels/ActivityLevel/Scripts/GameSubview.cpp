@@ -8,6 +8,7 @@
 #include "app/Plugins/UI/Scripts/ScrollRectExtension.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
+#include "app/Plugins/Utilities/UtilitiesClass.h"
 #include "app/Scripts/ScreenTemplate.h"
 #include "app/Scripts/UIStyle.h"
 #include "engine/Assets/Sprite.h"
@@ -47,17 +48,7 @@ Engine::Template GameSubview::AnswerPrefab()
     return {"Answer", [](Engine::Scene& scene, Engine::SceneObject* parent) {
                 Engine::Scene::BuildScope build(scene);
                 Engine::SceneObject* object = scene.CreateObject("Answer", parent);
-                auto* background = object->AddComponent<Engine::Image>();
-                background->SetColor(UIStyle::Surface());
-                background->SetCornerRadius(UIStyle::ButtonRadius);
-                auto* button = object->AddComponent<Engine::Button>();
-                button->SetTargetGraphic(background);
-                // An answer keeps its white: the outline says whether it is selected.
-                Engine::Selectable::ColorBlock colors;
-                colors.highlighted = Engine::Color::White();
-                colors.pressed = {0.9f, 0.9f, 0.9f, 1};
-                colors.disabled = Engine::Color::White();
-                button->SetColors(colors);
+                Engine::Button* button = WidgetTemplates::TappableCard(*object);
 
                 Engine::SceneObject* text = scene.CreateObject("Text", object);
                 text->Rect().Stretch();
@@ -66,18 +57,10 @@ Engine::Template GameSubview::AnswerPrefab()
                 Engine::Label* label = WidgetTemplates::AddText(*text, {.size = UIStyle::BodySize, .fitDownTo = UIStyle::CaptionSize, .bold = true,
                                                                         .alignment = Engine::Alignment::MiddleCenter});
 
-                Engine::SceneObject* outline = scene.CreateObject("Outline", object);
-                outline->Rect().Stretch();
-                auto* ring = outline->AddComponent<Engine::Image>();
-                ring->SetColor(UIStyle::Primary());
-                ring->SetFillCenter(false);
-                ring->SetOutline(OutlineWidth, UIStyle::Primary());
-                ring->SetCornerRadius(UIStyle::ButtonRadius);
-                ring->SetRaycastTarget(false);
-                outline->SetActive(false);
+                Engine::SceneObject* outline = WidgetTemplates::SelectionOutline(scene, object, OutlineWidth);
 
                 auto* answer = object->AddComponent<Answer>();
-                answer->_background = background;
+                answer->_background = object->GetComponent<Engine::Image>();
                 answer->_text = label;
                 answer->_outline = outline;
                 answer->_button = button;
@@ -144,12 +127,7 @@ GameSubview* GameSubview::Build(Engine::Scene& scene, Engine::SceneObject& root)
     hand->SetActive(false);
     subview->_swipeIcon = hand;
 
-    Sprout::SproutButton* button = WidgetTemplates::Button(scene, page, "");
-    Engine::RectTransform& rect = button->Object().Rect();
-    rect.SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect.SetPivot({0.5f, 0});
-    rect.SetAnchoredPosition({0, ButtonBottom});
-    subview->_validateButton = button;
+    subview->_validateButton = WidgetTemplates::ContinueButton(scene, page, ButtonBottom);
     subview->LayoutGrid();
     return subview;
 }
@@ -185,12 +163,8 @@ void GameSubview::ShowActivity(std::shared_ptr<Engine::Sprite> picture, const st
 
 void GameSubview::ClearAnswers()
 {
-    if (!_answersContainer)
-        return;
-    // Hidden now, so that the strip lays out the new answers alone before the old ones go.
-    for (Engine::SceneObject* answer : _answersContainer->Children())
-        answer->SetActive(false);
-    GetScene().DestroyChildren(_answersContainer);
+    if (_answersContainer)
+        Utilities::UtilitiesClass::DestroyChildren(*_answersContainer);
 }
 
 Answer* GameSubview::InstantiateAnswer()

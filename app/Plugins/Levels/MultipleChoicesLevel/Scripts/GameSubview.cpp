@@ -5,6 +5,7 @@
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
 #include "app/Plugins/Utilities/ScrollViewUtilities.h"
+#include "app/Plugins/Utilities/UtilitiesClass.h"
 #include "app/Plugins/VideoPlayer/Scripts/SproutVideoPlayer.h"
 #include "app/Scripts/ScreenTemplate.h"
 #include "app/Scripts/UIStyle.h"
@@ -35,17 +36,8 @@ Engine::Template GameSubview::ChoiceTemplate()
     return {"ChoiceWrapper", [](Engine::Scene& scene, Engine::SceneObject* parent) {
                 Engine::Scene::BuildScope build(scene);
                 Engine::SceneObject* row = scene.CreateObject("ChoiceWrapper", parent);
-                auto* card = row->AddComponent<Engine::Image>();
-                card->SetColor(UIStyle::Surface());
-                card->SetCornerRadius(UIStyle::ButtonRadius);
-                auto* button = row->AddComponent<Engine::Button>();
-                button->SetTargetGraphic(card);
-                // A row keeps its white card: the mark and the outline say whether it is ticked.
-                Engine::Selectable::ColorBlock colors;
-                colors.highlighted = Engine::Color::White();
-                colors.pressed = {0.9f, 0.9f, 0.9f, 1};
-                colors.disabled = Engine::Color::White();
-                button->SetColors(colors);
+                // The mark and the outline say whether the row is ticked.
+                Engine::Button* button = WidgetTemplates::TappableCard(*row);
                 auto* element = row->AddComponent<Engine::LayoutElement>();
                 element->SetMinHeight(ChoiceWrapper::HeightPerLine * 2);
 
@@ -64,7 +56,7 @@ Engine::Template GameSubview::ChoiceTemplate()
                 ScreenTemplate::Picture(*tick)->SetSprite(Engine::Sprite::Load("Pictures/YNLevel/Yes.svg"));
 
                 auto* wrapper = row->AddComponent<ChoiceWrapper>();
-                wrapper->_background = card;
+                wrapper->_background = row->GetComponent<Engine::Image>();
                 wrapper->_label = label;
                 wrapper->_button = button;
                 wrapper->_selectedMark = mark;
@@ -151,12 +143,8 @@ void GameSubview::SetVideo(const std::string& path)
 
 void GameSubview::Clear()
 {
-    if (!_choicesContainer)
-        return;
-    // Hidden now, so the old rows are not drawn beside the new ones before they go.
-    for (Engine::SceneObject* row : _choicesContainer->Children())
-        row->SetActive(false);
-    GetScene().DestroyChildren(_choicesContainer);
+    if (_choicesContainer)
+        Utilities::UtilitiesClass::DestroyChildren(*_choicesContainer);
 }
 
 ChoiceWrapper* GameSubview::CreateChoice()

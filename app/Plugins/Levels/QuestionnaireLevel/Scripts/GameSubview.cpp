@@ -6,6 +6,7 @@
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
 #include "app/Plugins/Utilities/ScrollViewUtilities.h"
+#include "app/Plugins/Utilities/UtilitiesClass.h"
 #include "app/Scripts/ScreenTemplate.h"
 #include "app/Scripts/UIStyle.h"
 #include "engine/Core/Guard.h"
@@ -110,12 +111,8 @@ void GameSubview::AddListeners()
 
 void GameSubview::Clear()
 {
-    if (!_choicesContent)
-        return;
-    // Hidden now, so the old questions are not drawn beside the new ones before they go.
-    for (Engine::SceneObject* question : _choicesContent->Children())
-        question->SetActive(false);
-    GetScene().DestroyChildren(_choicesContent);
+    if (_choicesContent)
+        Utilities::UtilitiesClass::DestroyChildren(*_choicesContent);
 }
 
 QuestionWrapper* GameSubview::CreateQuestion()

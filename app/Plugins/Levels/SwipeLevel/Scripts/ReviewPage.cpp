@@ -37,12 +37,7 @@ Engine::SceneObject* ReviewPage::ScrollContent(Engine::Scene& scene, Engine::Sce
 
 Sprout::SproutButton* ReviewPage::ContinueButton(Engine::Scene& scene, Engine::SceneObject* page)
 {
-    Sprout::SproutButton* button = WidgetTemplates::Button(scene, page, "");
-    Engine::RectTransform& rect = button->Object().Rect();
-    rect.SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect.SetPivot({0.5f, 0});
-    rect.SetAnchoredPosition({0, ButtonBottom});
-    return button;
+    return WidgetTemplates::ContinueButton(scene, page, ButtonBottom);
 }
 
 } // namespace Sprout::Levels::SwipeLevelSpace

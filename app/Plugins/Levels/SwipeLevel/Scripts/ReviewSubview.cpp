@@ -7,6 +7,7 @@
 #include "app/Plugins/Levels/SwipeLevel/Scripts/ReviewPage.h"
 #include "app/Plugins/Localization/Scripts/Localization.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
+#include "app/Plugins/Utilities/UtilitiesClass.h"
 #include "app/Scripts/UIStyle.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Core/Guard.h"
@@ -91,12 +92,8 @@ void ReviewSubview::AddCard(const std::string& text)
 
 void ReviewSubview::Clear()
 {
-    if (!_content)
-        return;
-    // Hidden now, so the old cells are not drawn beside the new ones before they go.
-    for (Engine::SceneObject* cell : _content->Children())
-        cell->SetActive(false);
-    GetScene().DestroyChildren(_content);
+    if (_content)
+        Utilities::UtilitiesClass::DestroyChildren(*_content);
 }
 
 std::vector<ReviewCard*> ReviewSubview::Cells() const

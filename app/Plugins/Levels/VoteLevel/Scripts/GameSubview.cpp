@@ -4,6 +4,7 @@
 #include "app/Plugins/Localization/Scripts/Localization.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
+#include "app/Plugins/Utilities/UtilitiesClass.h"
 #include "app/Scripts/ScreenTemplate.h"
 #include "app/Scripts/UIStyle.h"
 #include "engine/Assets/Sprite.h"
@@ -28,14 +29,7 @@ constexpr float TickSize = 84;
 // The ring and tick of a picked card, over its edge.
 Engine::SceneObject* Outline(Engine::Scene& scene, Engine::SceneObject* card)
 {
-    Engine::SceneObject* outline = scene.CreateObject("Outline", card);
-    outline->Rect().Stretch();
-    auto* ring = outline->AddComponent<Engine::Image>();
-    ring->SetColor(UIStyle::Primary());
-    ring->SetFillCenter(false);
-    ring->SetOutline(OutlineWidth, UIStyle::Primary());
-    ring->SetCornerRadius(UIStyle::ButtonRadius);
-    ring->SetRaycastTarget(false);
+    Engine::SceneObject* outline = WidgetTemplates::SelectionOutline(scene, card, OutlineWidth);
     Engine::SceneObject* tick = scene.CreateObject("Tick", outline);
     tick->Rect().SetAnchors({1, 1}, {1, 1});
     tick->Rect().SetPivot({1, 1});
@@ -50,7 +44,6 @@ Engine::SceneObject* Outline(Engine::Scene& scene, Engine::SceneObject* card)
     mark->Rect().SetOffsetMin({18, 18});
     mark->Rect().SetOffsetMax({-18, -18});
     ScreenTemplate::Picture(*mark)->SetSprite(Engine::Sprite::Load("Pictures/YNLevel/Yes.svg"));
-    outline->SetActive(false);
     return outline;
 }
 
@@ -61,17 +54,7 @@ Engine::Template GameSubview::CardTemplate()
     return {"Card", [](Engine::Scene& scene, Engine::SceneObject* parent) {
                 Engine::Scene::BuildScope build(scene);
                 Engine::SceneObject* object = scene.CreateObject("Card", parent);
-                auto* background = object->AddComponent<Engine::Image>();
-                background->SetColor(UIStyle::Surface());
-                background->SetCornerRadius(UIStyle::ButtonRadius);
-                auto* button = object->AddComponent<Engine::Button>();
-                button->SetTargetGraphic(background);
-                // A card keeps its white: the outline says whether it is picked.
-                Engine::Selectable::ColorBlock colors;
-                colors.highlighted = Engine::Color::White();
-                colors.pressed = {0.9f, 0.9f, 0.9f, 1};
-                colors.disabled = Engine::Color::White();
-                button->SetColors(colors);
+                Engine::Button* button = WidgetTemplates::TappableCard(*object);
 
                 Engine::SceneObject* frame = scene.CreateObject("Frame", object);
                 frame->Rect().Stretch();
@@ -109,12 +92,7 @@ GameSubview* GameSubview::Build(Engine::Scene& scene, Engine::SceneObject& root)
     subview->_grid = grid;
     subview->_cardTemplate = CardTemplate();
 
-    Sprout::SproutButton* button = WidgetTemplates::Button(scene, page, "");
-    Engine::RectTransform& rect = button->Object().Rect();
-    rect.SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect.SetPivot({0.5f, 0});
-    rect.SetAnchoredPosition({0, ButtonBottom});
-    subview->_continueButton = button;
+    subview->_continueButton = WidgetTemplates::ContinueButton(scene, page, ButtonBottom);
     return subview;
 }
 
@@ -132,12 +110,8 @@ void GameSubview::AddListeners()
 
 void GameSubview::ClearCards()
 {
-    if (!_cardsContainer)
-        return;
-    // Hidden now, so that the grid lays out the new cards alone before the old ones go.
-    for (Engine::SceneObject* card : _cardsContainer->Children())
-        card->SetActive(false);
-    GetScene().DestroyChildren(_cardsContainer);
+    if (_cardsContainer)
+        Utilities::UtilitiesClass::DestroyChildren(*_cardsContainer);
 }
 
 Card* GameSubview::InstantiateCard()
