@@ -9,10 +9,19 @@ class EventChannels;
 
 namespace Sprout::Levels::TrainLevelSpace {
 
-// What the train screen draws.
+class GameSubview;
+class SelectionSubview;
+
+// What the train screen draws: the navigation bar, the picking and the track game.
 class TrainLevelView : public Sprout::View {
 public:
+    // Set by the template:
+    SelectionSubview* _selectionSubview = nullptr;
+    GameSubview* _gameSubview = nullptr;
+
     static Engine::Template Template(Sprout::EventChannels* channels);
+
+    void AddSubviews() override;
 };
 
 } // namespace Sprout::Levels::TrainLevelSpace
