@@ -1,5 +1,9 @@
 #include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevelData.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
 #include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevel.h"
 
 namespace Sprout::Levels::MultipleChoicesLevelSpace {
@@ -27,6 +31,29 @@ std::string MultipleChoicesLevelData::QuestionTitleKey(std::size_t question) con
 std::string MultipleChoicesLevelData::ChoiceKey(std::size_t question, std::size_t choice) const
 {
     return Prefix() + QuestionPart(Questions.size(), question) + "_choice" + std::to_string(choice + 1);
+}
+
+std::set<std::size_t> MultipleChoicesLevelData::ChosenRows(const std::string& stored, std::size_t rows)
+{
+    std::set<std::size_t> chosen;
+    std::size_t start = 0;
+    while (start <= stored.size()) {
+        const std::size_t end = std::min(stored.find(',', start), stored.size());
+        const char* first = stored.data() + start;
+        const char* last = stored.data() + end;
+        while (first < last && (*first == ' ' || *first == '\t'))
+            ++first;
+        while (last > first && (last[-1] == ' ' || last[-1] == '\t'))
+            --last;
+        if (first < last && *first == '+')
+            ++first;
+        std::int32_t index = 0;
+        const auto parsed = std::from_chars(first, last, index);
+        if (first < last && parsed.ec == std::errc() && parsed.ptr == last && index >= 0 && static_cast<std::size_t>(index) < rows)
+            chosen.insert(static_cast<std::size_t>(index));
+        start = end + 1;
+    }
+    return chosen;
 }
 
 } // namespace Sprout::Levels::MultipleChoicesLevelSpace

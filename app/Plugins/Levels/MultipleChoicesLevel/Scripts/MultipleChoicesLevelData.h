@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,10 @@ public:
     // several questions.
     std::string QuestionTitleKey(std::size_t question) const;
     std::string ChoiceKey(std::size_t question, std::size_t choice) const;
+    // The rows a stored answer ticks ("0,2"): each comma-separated whole number (blanks around
+    // it and a sign allowed) below the row count, once however often it is listed; anything else
+    // in the text is passed over.
+    static std::set<std::size_t> ChosenRows(const std::string& stored, std::size_t rows);
 };
 
 } // namespace Sprout::Levels::MultipleChoicesLevelSpace

@@ -18,13 +18,8 @@ std::string QuizLevel::AnswersField() const { return "level" + Data->NumberForma
 
 std::string QuizLevel::QuestionTitle(std::size_t index) const
 {
-    const QuestionData& question = Data->Questions.at(index);
-    if (!question.HasTitle)
-        return {};
-    if (question.IsTitleCustom)
-        return Sprout::Localization::GetString(question.TitleKey);
-    const std::string suffix = Data->Questions.size() > 1 ? std::to_string(index + 1) : std::string();
-    return Sprout::Localization::GetString(Data->Prefix() + "_question" + suffix);
+    const std::string key = Data->QuestionTitleKey(index);
+    return key.empty() ? std::string() : Sprout::Localization::GetString(key);
 }
 
 void QuizLevel::Load(Sprout::StateEventChannel& stateEventChannel, Sprout::Animation animation)

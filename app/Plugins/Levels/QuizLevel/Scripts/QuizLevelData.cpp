@@ -11,4 +11,14 @@ std::shared_ptr<Sprout::Level> QuizLevelData::GetLevel()
     return level;
 }
 
+std::string QuizLevelData::QuestionTitleKey(std::size_t index) const
+{
+    const QuestionData& question = Questions.at(index);
+    if (!question.HasTitle)
+        return {};
+    if (question.IsTitleCustom)
+        return question.TitleKey;
+    return Prefix() + "_question" + (Questions.size() > 1 ? std::to_string(index + 1) : std::string());
+}
+
 } // namespace Sprout::Levels::QuizLevelSpace

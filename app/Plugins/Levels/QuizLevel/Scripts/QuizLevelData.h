@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/Plugins/Levels/BaseSpriteType.h"
@@ -24,6 +26,9 @@ public:
     std::vector<QuestionData> Questions;
 
     std::shared_ptr<Sprout::Level> GetLevel() override;
+    // The text key of the title of the question at that index (from 0): its own key when custom,
+    // else "_question", numbered when the level has several; empty for a question without a title.
+    std::string QuestionTitleKey(std::size_t index) const;
 };
 
 } // namespace Sprout::Levels::QuizLevelSpace

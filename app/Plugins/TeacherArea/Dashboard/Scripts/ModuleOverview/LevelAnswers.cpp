@@ -1,6 +1,5 @@
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/ModuleOverview/LevelAnswers.h"
 
-#include <charconv>
 #include <set>
 
 #include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevel.h"
@@ -17,6 +16,7 @@ namespace Sprout::ModuleOverview {
 namespace {
 
 using Levels::MultipleChoicesLevelSpace::MultipleChoicesLevel;
+using Levels::MultipleChoicesLevelSpace::MultipleChoicesLevelData;
 using Levels::QuizLevelSpace::QuizLevel;
 using Levels::YNLevelSpace::YNLevel;
 using Levels::YNLevelSpace::YNType;
@@ -69,27 +69,6 @@ std::vector<QuestionAnswer> QuizAnswers(const QuizLevel& level)
     return answers;
 }
 
-// The rows a stored answer ticks ("0,2"): the indexes below the row count, each once, in order;
-// anything else in the text is passed over.
-std::set<std::size_t> TickedRows(const std::string& stored, std::size_t rows)
-{
-    std::set<std::size_t> ticked;
-    std::size_t start = 0;
-    while (start <= stored.size()) {
-        const std::size_t end = std::min(stored.find(',', start), stored.size());
-        std::size_t index = 0;
-        const char* first = stored.data() + start;
-        const char* last = stored.data() + end;
-        while (first < last && *first == ' ')
-            ++first;
-        const auto parsed = std::from_chars(first, last, index);
-        if (parsed.ec == std::errc() && parsed.ptr == last && index < rows)
-            ticked.insert(index);
-        start = end + 1;
-    }
-    return ticked;
-}
-
 std::vector<QuestionAnswer> ChoicesAnswers(const MultipleChoicesLevel& level)
 {
     const auto& data = *level.Data;
@@ -98,7 +77,7 @@ std::vector<QuestionAnswer> ChoicesAnswers(const MultipleChoicesLevel& level)
         const auto& question = data.Questions[i];
         std::string title = Localization::GetString(data.QuestionTitleKey(i));
         const std::set<std::size_t> ticked =
-            i < level.Answers.size() ? TickedRows(level.Answers[i], question.Choices.size()) : std::set<std::size_t>{};
+            i < level.Answers.size() ? MultipleChoicesLevelData::ChosenRows(level.Answers[i], question.Choices.size()) : std::set<std::size_t>{};
         if (ticked.empty()) {
             answers.push_back(Missing(std::move(title)));
             continue;
