@@ -278,8 +278,18 @@ std::optional<ContentFields> ContentFields::OptionalObject(const char* field)
     const nlohmann::json* value = Find(field, false);
     if (!value)
         return std::nullopt;
+    if (value->is_string()) {
+        // A shared object (a style several levels use) lives in a file of its own.
+        std::string problem;
+        std::optional<nlohmann::json> object = ReadObject(value->get<std::string>(), problem);
+        if (!object) {
+            Refuse(field, value->get<std::string>() + ": " + problem);
+            return std::nullopt;
+        }
+        return ContentFields(std::move(*object), value->get<std::string>(), {}, _refusals);
+    }
     if (!value->is_object()) {
-        Refuse(field, "must be an object");
+        Refuse(field, "must be an object or the name of a file holding one");
         return std::nullopt;
     }
     return ContentFields(*value, _file, Where(field), _refusals);

@@ -40,7 +40,8 @@ public:
     // The objects of a list, each given in place or as the name of a content file holding it;
     // refused when absent (or when `required` is false, empty).
     std::vector<ContentFields> List(const char* field, bool required);
-    // An object field; empty when absent.
+    // An object field, given in place or as the name of a content file holding it; empty when
+    // absent.
     std::optional<ContentFields> OptionalObject(const char* field);
     // Refuses equal "Number"s among the objects of one list field.
     void RefuseDuplicateNumbers(const char* field, const std::vector<int>& numbers);

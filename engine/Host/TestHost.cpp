@@ -149,6 +149,29 @@ void TestHost::PressKey(Key key, bool shift, bool control)
     Step();
 }
 
+void TestHost::HoldKey(Key key)
+{
+    KeyInput input;
+    input.key = key;
+    EventSystem::Queue(input);
+    DeviceInput device;
+    device.device = DeviceInput::Device::Keyboard;
+    device.phase = DeviceInput::Phase::Down;
+    device.key = key;
+    InputSystem::Queue(device);
+    Step();
+}
+
+void TestHost::ReleaseKey(Key key)
+{
+    DeviceInput device;
+    device.device = DeviceInput::Device::Keyboard;
+    device.phase = DeviceInput::Phase::Up;
+    device.key = key;
+    InputSystem::Queue(device);
+    Step();
+}
+
 void TestHost::Drag(Vector2 from, Vector2 to, int steps, int pointerId)
 {
     PressAt(from, pointerId);

@@ -53,6 +53,10 @@ public:
     void Type(const std::string& text);
     // Presses one key (Enter, Backspace, an arrow...), then steps one frame.
     void PressKey(Key key, bool shift = false, bool control = false);
+    // Presses a key and keeps it down: the event system hears the press, the input actions a key
+    // held until ReleaseKey. Each steps one frame.
+    void HoldKey(Key key);
+    void ReleaseKey(Key key);
 
     // The text of the label on the object or, failing that, the first active label below it.
     std::string ReadText(const std::string& name) const;

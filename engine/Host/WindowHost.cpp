@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
@@ -157,6 +158,24 @@ protected:
         input.control = event->modifiers().testFlag(Qt::ControlModifier);
         if (input.key != Key::None || !input.text.empty())
             EventSystem::Queue(input);
+        // The input actions hear a key held down once, not its repeats.
+        if (input.key != Key::None && !event->isAutoRepeat())
+            KeyState(input.key, DeviceInput::Phase::Down);
+    }
+
+    void keyReleaseEvent(QKeyEvent* event) override
+    {
+        const Key key = ToKey(event->key());
+        if (key != Key::None && !event->isAutoRepeat())
+            KeyState(key, DeviceInput::Phase::Up);
+    }
+
+    // A key released while another window had the keyboard is never reported: every key counts
+    // as released when the window loses it.
+    void focusOutEvent(QFocusEvent*) override
+    {
+        for (Key key : {Key::Left, Key::Right, Key::Up, Key::Down})
+            KeyState(key, DeviceInput::Phase::Up);
     }
 
     void mousePressEvent(QMouseEvent* event) override { Mouse(event, PointerInput::Phase::Down); }
@@ -217,6 +236,15 @@ protected:
     }
 
 private:
+    static void KeyState(Key key, DeviceInput::Phase phase)
+    {
+        DeviceInput device;
+        device.device = DeviceInput::Device::Keyboard;
+        device.phase = phase;
+        device.key = key;
+        InputSystem::Queue(device);
+    }
+
     Vector2 ToPixels(QPointF logical) const
     {
         const qreal ratio = devicePixelRatio();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Input/InputAction.h"
+#include "engine/UI/KeyInput.h"
 
 namespace Engine {
 
@@ -18,12 +19,36 @@ struct Devices {
     Vector2 mousePosition;
     std::optional<int> primaryTouch;
     Vector2 touchPosition;
+    std::vector<InputControl> keysDown;
 };
 
 Devices& State()
 {
     static Devices devices;
     return devices;
+}
+
+std::optional<InputControl> ControlOf(Key key)
+{
+    switch (key) {
+    case Key::Left: return InputControl::KeyboardLeftArrow;
+    case Key::Right: return InputControl::KeyboardRightArrow;
+    case Key::Up: return InputControl::KeyboardUpArrow;
+    case Key::Down: return InputControl::KeyboardDownArrow;
+    default: return std::nullopt;
+    }
+}
+
+bool IsKey(InputControl control)
+{
+    return control == InputControl::KeyboardLeftArrow || control == InputControl::KeyboardRightArrow ||
+           control == InputControl::KeyboardUpArrow || control == InputControl::KeyboardDownArrow;
+}
+
+bool IsDown(InputControl key)
+{
+    const auto& down = State().keysDown;
+    return std::find(down.begin(), down.end(), key) != down.end();
 }
 
 std::string Lower(std::string_view text)
@@ -52,6 +77,17 @@ std::vector<InputControl> Apply(const DeviceInput& input)
             changed.push_back(control);
         }
     };
+    if (input.device == DeviceInput::Device::Keyboard) {
+        const std::optional<InputControl> key = ControlOf(input.key);
+        if (!key || input.phase == DeviceInput::Phase::Move || IsDown(*key) == (input.phase == DeviceInput::Phase::Down))
+            return changed;
+        if (input.phase == DeviceInput::Phase::Down)
+            d.keysDown.push_back(*key);
+        else
+            d.keysDown.erase(std::find(d.keysDown.begin(), d.keysDown.end(), *key));
+        changed.push_back(*key);
+        return changed;
+    }
     if (input.device == DeviceInput::Device::Mouse) {
         moveTo(d.mousePosition, InputControl::MousePosition);
         if (input.phase != DeviceInput::Phase::Move)
@@ -109,6 +145,7 @@ void InputSystem::Reset()
     d.mousePosition = {};
     d.primaryTouch.reset();
     d.touchPosition = {};
+    d.keysDown.clear();
 }
 
 std::optional<InputControl> InputSystem::ControlFromPath(std::string_view path)
@@ -122,6 +159,14 @@ std::optional<InputControl> InputSystem::ControlFromPath(std::string_view path)
         return InputControl::TouchPress;
     if (lower == "<touchscreen>/position" || lower == "<touchscreen>/primarytouch/position")
         return InputControl::TouchPosition;
+    if (lower == "<keyboard>/leftarrow")
+        return InputControl::KeyboardLeftArrow;
+    if (lower == "<keyboard>/rightarrow")
+        return InputControl::KeyboardRightArrow;
+    if (lower == "<keyboard>/uparrow")
+        return InputControl::KeyboardUpArrow;
+    if (lower == "<keyboard>/downarrow")
+        return InputControl::KeyboardDownArrow;
     return std::nullopt;
 }
 
@@ -133,13 +178,17 @@ Vector2 InputSystem::ControlValue(InputControl control)
     case InputControl::MousePosition: return d.mousePosition;
     case InputControl::TouchPress: return {d.primaryTouch ? 1.0f : 0.0f, 0};
     case InputControl::TouchPosition: return d.touchPosition;
+    case InputControl::KeyboardLeftArrow:
+    case InputControl::KeyboardRightArrow:
+    case InputControl::KeyboardUpArrow:
+    case InputControl::KeyboardDownArrow: return {IsDown(control) ? 1.0f : 0.0f, 0};
     }
     return {};
 }
 
 bool InputSystem::IsButton(InputControl control)
 {
-    return control == InputControl::MouseLeftButton || control == InputControl::TouchPress;
+    return control == InputControl::MouseLeftButton || control == InputControl::TouchPress || IsKey(control);
 }
 
 void InputSystem::Register(InputAction* action)

@@ -8,14 +8,18 @@
 namespace Engine {
 
 class InputAction;
+enum class Key;
 
 // The device controls input actions can bind to. The touch controls follow the primary touch:
-// the first finger down while no other is.
-enum class InputControl { MouseLeftButton, MousePosition, TouchPress, TouchPosition };
+// the first finger down while no other is. The arrow keys are buttons held down.
+enum class InputControl {
+    MouseLeftButton, MousePosition, TouchPress, TouchPosition,
+    KeyboardLeftArrow, KeyboardRightArrow, KeyboardUpArrow, KeyboardDownArrow,
+};
 
-// One raw mouse or touch report as a host reads it from the device.
+// One raw mouse, touch or key report as a host reads it from the device.
 struct DeviceInput {
-    enum class Device { Mouse, Touchscreen };
+    enum class Device { Mouse, Touchscreen, Keyboard };
     enum class Phase { Down, Move, Up };
     Device device = Device::Mouse;
     // Tells the fingers of a touch screen apart.
@@ -23,6 +27,8 @@ struct DeviceInput {
     Phase phase = Phase::Move;
     // Screen pixels from the top-left corner, y down (Canvas::ScreenToCanvas reads them).
     Vector2 position;
+    // For the keyboard: the key that went down or up (a key held down reports once).
+    Key key{};
 };
 
 // Raw device input for the input actions: hosts queue what the devices report, the frame's
@@ -36,8 +42,9 @@ public:
     // Forgets queued input and the devices' state (tests start from a known state).
     static void Reset();
 
-    // The control a binding path names, such as "<Mouse>/leftButton" or
-    // "<Touchscreen>/primaryTouch/position" (letter case does not matter); none when unknown.
+    // The control a binding path names, such as "<Mouse>/leftButton",
+    // "<Touchscreen>/primaryTouch/position" or "<Keyboard>/leftArrow" (letter case does not
+    // matter); none when unknown.
     static std::optional<InputControl> ControlFromPath(std::string_view path);
     // A button control reads 1 pressed and 0 released in x; a position control reads the
     // position.

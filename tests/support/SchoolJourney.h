@@ -235,13 +235,13 @@ protected:
     // The navigation bar's title of a level's screen.
     static std::string Title(const Sprout::LevelState& state) { return state._navigationBar->_title->Text(); }
     // A module document of a student of the class, in the first programme.
-    static Cloud::DocumentReference ModuleDocument(const std::string& code, const std::string& student,
-                                                   const std::string& theme, const std::string& module)
+    static Cloud::DocumentReference ModuleDocument(const std::string& code, const std::string& student, const std::string& theme,
+                                                   const std::string& module, const std::string& programme = "programme01")
     {
         using Db = Sprout::Constants::Database;
         return Doc(Db::CLASSROOMS_REF, code)
             .Collection(Db::STUDENTS_REF).Document(student)
-            .Collection(Db::PROGRAMMES_REF).Document("programme01")
+            .Collection(Db::PROGRAMMES_REF).Document(programme)
             .Collection(Db::THEMES_REF).Document(theme)
             .Collection(Db::MODULES_REF).Document(module);
     }

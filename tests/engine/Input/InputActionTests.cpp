@@ -161,6 +161,33 @@ TEST_F(InputActionTest, ASecondFingerDoesNotEndTheFirstOnesTouch)
     EXPECT_EQ(events.back(), "ScreenTouch canceled");
 }
 
+// An arrow key is a button held down from its press to its release, whatever else is pressed
+// meanwhile; the other keys drive no action.
+TEST_F(InputActionTest, AnArrowKeyIsHeldFromItsPressToItsRelease)
+{
+    const auto keys = InputActionAsset::FromJson(R"({"name": "Keys", "maps": [{"name": "M",
+        "actions": [{"name": "Left", "type": "Button"}, {"name": "Up", "type": "Button"}],
+        "bindings": [{"path": "<Keyboard>/leftArrow", "action": "Left"}, {"path": "<Keyboard>/UpArrow", "action": "Up"}]}]})");
+    ASSERT_NE(keys, nullptr);
+    InputAction* left = keys->FindAction("Left");
+    InputAction* up = keys->FindAction("Up");
+    Record(*left);
+    Record(*up);
+    keys->Enable();
+    host->HoldKey(Engine::Key::Left);
+    host->HoldKey(Engine::Key::Up);
+    host->HoldKey(Engine::Key::Left); // a repeat of a key already down
+    host->HoldKey(Engine::Key::A);
+    EXPECT_EQ(left->ReadValue<float>(), 1.0f);
+    host->ReleaseKey(Engine::Key::Left);
+    EXPECT_EQ(left->ReadValue<float>(), 0.0f);
+    EXPECT_EQ(up->ReadValue<float>(), 1.0f);
+    host->ReleaseKey(Engine::Key::Up);
+    EXPECT_EQ(events, (std::vector<std::string>{"Left performed 1.000000", "Up performed 1.000000", "Left canceled", "Up canceled"}));
+    EXPECT_EQ(Engine::InputSystem::ControlFromPath("<Keyboard>/downArrow"), Engine::InputControl::KeyboardDownArrow);
+    EXPECT_TRUE(LogLines().empty());
+}
+
 TEST_F(InputActionTest, WhatCannotBeReadIsLoggedAndLeftOut)
 {
     EXPECT_EQ(InputActionAsset::FromJson("{\"maps\": ["), nullptr);
