@@ -198,6 +198,18 @@ std::shared_ptr<Engine::Sprite> ContentFields::OptionalPicture(const char* field
     return sprite;
 }
 
+std::vector<std::shared_ptr<Engine::Sprite>> ContentFields::OptionalPictures(const char* field)
+{
+    std::vector<std::shared_ptr<Engine::Sprite>> sprites;
+    for (const std::string& path : OptionalStrings(field)) {
+        auto sprite = Engine::Sprite::Load(path);
+        if (!sprite)
+            Refuse(field, "the picture \"" + path + "\" does not exist or cannot be read");
+        sprites.push_back(std::move(sprite));
+    }
+    return sprites;
+}
+
 namespace {
 
 std::optional<Engine::AssetReference> ReferenceFrom(const nlohmann::json& value)

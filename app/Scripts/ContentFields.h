@@ -33,6 +33,8 @@ public:
     std::vector<std::string> OptionalStrings(const char* field);
     // A picture under the content folder; null when the field is absent.
     std::shared_ptr<Engine::Sprite> OptionalPicture(const char* field);
+    // A list of such pictures, in order; empty when the field is absent.
+    std::vector<std::shared_ptr<Engine::Sprite>> OptionalPictures(const char* field);
     // A content package reference ("<label>/<file name>"), loaded when needed; an empty one when
     // the field is absent. A key that names no package file safely is refused.
     Engine::AssetReference OptionalAssetReference(const char* field);

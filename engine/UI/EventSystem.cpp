@@ -160,7 +160,8 @@ void EventSystem::Process(const KeyInput& input)
     default:
         break;
     }
-    ExecuteEvents::Execute<KeyHandler>(_selected.Get(), [&](KeyHandler& h) { h.OnKey(input); });
+    if (!ExecuteEvents::Execute<KeyHandler>(_selected.Get(), [&](KeyHandler& h) { h.OnKey(input); }))
+        OnUnclaimedKey.Raise(input);
 }
 
 void EventSystem::Submit(const KeyInput& input)

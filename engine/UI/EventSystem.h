@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Core/Component.h"
+#include "engine/Core/Event.h"
 #include "engine/UI/KeyInput.h"
 #include "engine/UI/PointerEventData.h"
 
@@ -65,6 +66,11 @@ public:
     // Gives the keyboard to the object as Tab does: it is selected, a focus indicator rings it
     // and the scroll views holding it scroll it into view.
     void Focus(SceneObject* object);
+    // A key or typed text that no key handler of the selected object took (nothing selected
+    // included), other than Tab, Enter and Escape: a screen that answers typing without a field
+    // (a game's letters) hears it here, whichever event system is current.
+    static inline Event<const KeyInput&> OnUnclaimedKey;
+
     // Whether the selection came from the keyboard (Tab, Focus) rather than a press.
     bool FocusVisible() const { return _focusVisible && _selected; }
 

@@ -318,3 +318,23 @@ TEST_F(KeyboardNavigationTest, ADropDownOpensOnEnterAndItsListTakesTheKeyboard)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KeyboardNavigationTest, KeysThatNoSelectedHandlerTakesAreToldAsUnclaimed)
+{
+    std::vector<std::string> unclaimed;
+    subscriptions.push_back(Engine::EventSystem::OnUnclaimedKey.Subscribe([&](const Engine::KeyInput& input) { unclaimed.push_back(input.text); }));
+    Engine::InputField* field = MakeField("Name", {60, 100});
+    Engine::Button* button = MakeButton("Go", {60, 300});
+    host->Type("a");
+    host->Tap(button->Object());
+    host->Type("b");
+    host->Tap(field->Object());
+    host->Type("c");
+    host->PressKey(Key::Tab);
+    EXPECT_EQ(unclaimed, (std::vector<std::string>{"a", "b"})) << "nothing selected, then a button: the field takes its own";
+    EXPECT_EQ(field->Text(), "c");
+}
+
+} // namespace

@@ -9,10 +9,17 @@ class EventChannels;
 
 namespace Sprout::Levels::CrosswordLevelSpace {
 
-// What the crossword screen draws.
+class GameSubview;
+
+// What the crossword screen draws: the navigation bar and the game.
 class CrosswordLevelView : public Sprout::View {
 public:
+    // Set by the template:
+    GameSubview* _gameSubview = nullptr;
+
     static Engine::Template Template(Sprout::EventChannels* channels);
+
+    void AddSubviews() override;
 };
 
 } // namespace Sprout::Levels::CrosswordLevelSpace
