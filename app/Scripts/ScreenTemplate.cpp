@@ -26,6 +26,14 @@ void ScreenTemplate::Title(Engine::Scene& scene, Engine::SceneObject& root, cons
                              name);
 }
 
+Engine::SceneObject& ScreenTemplate::BelowNavigationBar(Engine::Scene& scene, Engine::SceneObject& root, const char* name)
+{
+    Engine::SceneObject* object = scene.CreateObject(name, &root);
+    object->Rect().Stretch();
+    object->Rect().SetOffsetMax({0, -UIStyle::NavigationBarHeight});
+    return *object;
+}
+
 Engine::Image* ScreenTemplate::Picture(Engine::SceneObject& object)
 {
     auto* image = object.AddComponent<Engine::Image>();

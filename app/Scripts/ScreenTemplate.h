@@ -57,6 +57,8 @@ public:
                                        [name](Engine::Scene& scene, Engine::SceneObject& root, TView&) { Title(scene, root, name); });
     }
 
+    // An object filling the screen below its navigation bar: the place of a screen's subviews.
+    static Engine::SceneObject& BelowNavigationBar(Engine::Scene& scene, Engine::SceneObject& root, const char* name);
     // A picture that keeps its proportions and lets touches through.
     static Engine::Image* Picture(Engine::SceneObject& object);
     // An object of that size anchored to the top centre of its parent, at that distance from the top.

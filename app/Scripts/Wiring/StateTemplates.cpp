@@ -68,7 +68,7 @@ StateTemplates::StateTemplates(EventChannels* channels) : _channels(channels)
         Add<Sprout::AuthenticationState>("_authenticationState", "AuthenticationState", Sprout::AuthenticationStateTemplate::Make(_channels));
         Add<Sprout::SignState>("_signState", "SignState", Sprout::SignStateTemplate::Make(_channels));
         Add<Sprout::DashboardState>("_dashboardState", "DashboardState", Sprout::DashboardView::Template(_channels));
-        Add<Sprout::TeacherArea::Skills::SkillsState, Sprout::TeacherArea::Skills::SkillsView>("_skillsState", "SkillsState", true);
+        Add<Sprout::TeacherArea::Skills::SkillsState>("_skillsState", "SkillsState", Sprout::TeacherArea::Skills::SkillsView::Template(_channels));
         Add<Sprout::TeacherArea::Responses::ResponsesState>("_responsesState", "ResponsesState", Sprout::TeacherArea::Responses::ResponsesView::Template(_channels));
         Add<Sprout::TeacherArea::Skills::GuidePedaState>("_guidePedaState", "GuidePedaState", Sprout::TeacherArea::Skills::GuidePedaView::Template(_channels));
         Add<Sprout::TeacherArea::Library::LibraryState>("_libraryState", "LibraryState", Sprout::TeacherArea::LibraryView::Template(_channels));

@@ -15,13 +15,8 @@ Engine::Template ResponsesView::Template(EventChannels* channels)
 {
     return ScreenTemplate::MakeWith<ResponsesState, ResponsesView>(
         "ResponsesState", true, channels, [](Engine::Scene& scene, Engine::SceneObject& root, ResponsesView& view) {
-            // Both overviews take the same place below the navigation bar.
-            auto area = [&](const char* name) -> Engine::SceneObject& {
-                Engine::SceneObject* object = scene.CreateObject(name, &root);
-                object->Rect().Stretch();
-                object->Rect().SetOffsetMax({0, -UIStyle::NavigationBarHeight});
-                return *object;
-            };
+            // The overviews take the same place, one at a time.
+            auto area = [&](const char* name) -> Engine::SceneObject& { return ScreenTemplate::BelowNavigationBar(scene, root, name); };
             view._responsesOverviewSubview = ResponsesOverviewSubview::Build(scene, area("ResponsesOverviewSubview"));
             view._responseModuleOverviewSubview = ResponseModuleOverviewSubview::Build(scene, area("ResponseModuleOverviewSubview"));
         });

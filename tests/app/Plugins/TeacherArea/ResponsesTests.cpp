@@ -2,21 +2,13 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/Events/Scripts/EventChannels.h"
-#include "app/Plugins/Database/Scripts/ClassroomFetcher.h"
-#include "app/Plugins/Database/Scripts/CloudTeacherData.h"
-#include "app/Plugins/Localization/Scripts/LocalizationDataReader.h"
 #include "app/Plugins/NavigationBar/Scripts/NavigationBar.h"
 #include "app/Plugins/NavigationBar/Scripts/NavigationButton.h"
 #include "app/Plugins/Programmes/Scripts/Classroom.h"
-#include "app/Plugins/TabBar/Scripts/TabBarButton.h"
 #include "app/Plugins/TabBar/Scripts/TeacherTabBar.h"
-#include "app/Plugins/TeacherArea/Dashboard/Scripts/ClassOverview/ClassOverviewController.h"
-#include "app/Plugins/TeacherArea/Dashboard/Scripts/DashboardState.h"
 #include "app/Plugins/TeacherArea/Responses/MCQResponseRow.h"
 #include "app/Plugins/TeacherArea/Responses/QuizResponseRow.h"
 #include "app/Plugins/TeacherArea/Responses/ResponseModuleOverviewSubview.h"
@@ -25,12 +17,10 @@
 #include "app/Plugins/TeacherArea/Responses/ResponsesState.h"
 #include "app/Plugins/TeacherArea/Shared/Scripts/ModuleWrapper.h"
 #include "app/Scripts/UIStyle.h"
-#include "app/Scripts/Wiring/AppDataReader.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
-#include "tests/support/LevelSceneTest.h"
-#include "tests/support/ScreenPictures.h"
+#include "tests/support/TeacherAreaTest.h"
 
 namespace {
 
@@ -39,29 +29,19 @@ using namespace Sprout::TeacherArea::Responses;
 using Strings = std::vector<std::string>;
 
 constexpr const char* Blue = "classrooms/ABCDE";
-constexpr const char* Green = "classrooms/FGHJK";
 
-// A teacher's device on the real embedded database with the shipped catalogue and texts: the
-// class ABCDE of four children, three of whom answered levels of "Helping a friend" (yes/no,
-// two multiple-choice levels, a quiz), and the empty class FGHJK; the dashboard on show.
-class ResponsesTest : public Testing::LevelSceneTest {
+// A teacher's device with the shipped catalogue and texts: the class ABCDE of four children,
+// three of whom answered levels of "Helping a friend" (yes/no, two multiple-choice levels, a
+// quiz), and the empty class FGHJK.
+class ResponsesTest : public Testing::TeacherAreaTest {
 protected:
-    ResponsesTest()
-    {
-        std::vector<LocalizationData> shipped;
-        for (const char* file : {"Localization/English.json", "Localization/French.json"}) {
-            if (std::optional<LocalizationData> language = LocalizationDataReader::Load(file))
-                shipped.push_back(*language);
-        }
-        localization.Use(shipped);
-        Install(AppDataReader::Load("AppData.json"), "P01");
-    }
+    ResponsesTest() { UseShippedCatalogue(); }
 
     void WriteSchool()
     {
-        Document("teachers/t1").Set({{"id", "t1"}, {"name", "Ms Rivera"}});
-        Document(Blue).Set({{"id", "ABCDE"}, {"name", "Blue class"}, {"level", "CE1"}, {"teacher_id", "t1"}});
-        Document(Green).Set({{"id", "FGHJK"}, {"name", "Green class"}, {"level", "CM1"}, {"teacher_id", "t1"}});
+        WriteTeacher();
+        WriteClassroom("ABCDE", "Blue class", "CE1");
+        WriteClassroom("FGHJK", "Green class", "CM1");
         // Helping a friend: level 2 yes/no, level 3 one question of four choices, level 5 two
         // questions of three and two choices, level 6 a quiz.
         Child("s1", "Lina", {{"level02", Cloud::Array{"1"}}, {"level03", Cloud::Array{"0"}},
@@ -72,7 +52,6 @@ protected:
         // Blanks and a sign are read; a letter and a choice that is not there count nothing.
         Child("s3", "Zoe", {{"level03", Cloud::Array{"x,1"}}, {"level05", Cloud::Array{" +1 ,5", "1", "0"}}});
         Child("s4", "Noah", {});
-        Settle();
     }
     void Child(const std::string& id, const std::string& name, Cloud::Map helpingAFriend)
     {
@@ -87,51 +66,7 @@ protected:
         helpingAFriend["is_unlocked"] = true;
         Document(programme + "/themes/theme02/modules/module02").Set(helpingAFriend);
     }
-    // The teacher's classrooms read as the loader reads them, and the dashboard on show.
-    void SignIn()
-    {
-        auto fetcher = std::make_shared<ClassroomsFetcher>(FetchProgress::Silent);
-        ClassroomsFetcher::Records records;
-        bool loaded = false;
-        auto subscription = fetcher->OnClassroomsLoaded.Subscribe([&](const ClassroomsFetcher::Records& read) {
-            records = read;
-            loaded = true;
-        });
-        fetcher->FetchClassrooms("t1");
-        ASSERT_TRUE(DrainUntil([&] { return loaded; }));
-        auto record = std::make_shared<CloudTeacherData>("t1", Read("teachers/t1"));
-        for (const auto& classroom : records) {
-            classroom->CloudParentData = record;
-            record->CloudClassroomsData.push_back(classroom);
-        }
-        teacher = TeacherFactory::Create(record);
-        Settle();
-        app->Channels().DatabaseListenerEventChannel.TeacherSet(teacher);
-        app->Channels().TabBarEventChannel.RequestTeacherTab1(Animation::None);
-        host->StepSeconds(0.5f);
-        dashboard = OnShowAs<DashboardState>();
-        ASSERT_NE(dashboard, nullptr);
-        // A teacher without a classroom, or with an empty one, is told how to start.
-        if (PopupShown()) {
-            ASSERT_TRUE(TapCaption("OK"));
-            host->StepSeconds(0.5f);
-        }
-    }
-    std::shared_ptr<Sprout::Classroom> ClassroomNamed(const std::string& name) const
-    {
-        for (const auto& classroom : teacher->Classrooms) {
-            if (classroom->Name == name)
-                return classroom;
-        }
-        return nullptr;
-    }
 
-    void OpenTab(TabBarButton* TeacherTabBar::*tab)
-    {
-        auto* bar = app->Scene().FindObjectOfType<TeacherTabBar>(true);
-        ASSERT_TRUE(host->Tap((bar->*tab)->Object()));
-        Slide();
-    }
     void OpenResponses()
     {
         OpenTab(&TeacherTabBar::_tab6);
@@ -144,27 +79,8 @@ protected:
     std::string Title() const { return responses->_navigationBar->_title->Text(); }
     bool OverviewOnShow() const { return Overview().Object().ActiveSelf() && !ModuleView().Object().ActiveSelf(); }
 
-    TeacherArea::ModuleWrapper* Chip(const std::string& moduleName) const
-    {
-        for (auto* chip : Overview()._programmesContent->GetComponentsInChildren<TeacherArea::ModuleWrapper>()) {
-            if (chip->Text() && chip->Text()->Text() == moduleName)
-                return chip;
-        }
-        return nullptr;
-    }
-    void TapChip(const std::string& moduleName)
-    {
-        TeacherArea::ModuleWrapper* chip = Chip(moduleName);
-        ASSERT_NE(chip, nullptr) << moduleName;
-        // A chip past the right edge is brought in by dragging its row, as a finger would.
-        const Engine::Vector2 center = host->CenterOf(chip->Object());
-        if (center.x > 960) {
-            host->Drag({900, center.y}, {900 - (center.x - 540), center.y});
-            host->StepSeconds(1);
-        }
-        EXPECT_TRUE(host->Tap(chip->Object())) << moduleName << " at " << host->CenterOf(chip->Object()).x << "," << host->CenterOf(chip->Object()).y;
-        host->Step();
-    }
+    TeacherArea::ModuleWrapper* Chip(const std::string& moduleName) const { return ChipIn(*Overview()._programmesContent, moduleName); }
+    void TapChip(const std::string& moduleName) { TapChipIn(*Overview()._programmesContent, moduleName); }
 
     // The module overview read as the teacher reads it: per level block, per question, its
     // title and rows ("option | (count) | percent" or the answer typed).
@@ -195,12 +111,6 @@ protected:
         return bars;
     }
 
-    void Picture(const std::string& name)
-    {
-        EXPECT_EQ(Testing::ScreenPictures(*host, app->Canvas(), name), Strings{}) << name;
-    }
-
-    DashboardState* dashboard = nullptr;
     ResponsesState* responses = nullptr;
 };
 
@@ -285,9 +195,7 @@ TEST_F(ResponsesTest, AModuleOverviewStaysAcrossTabsAndGivesWayToTheProgrammesOf
     EXPECT_TRUE(ModuleView().Object().ActiveSelf()) << "the same classroom: the module's results stay on show";
     EXPECT_EQ(Title(), "HELPING A FRIEND");
 
-    OpenTab(&TeacherTabBar::_tab1);
-    dashboard->ClassOverview()->ClassroomChanged(ClassroomNamed("Green class"));
-    host->Step();
+    ChooseClassroom("Green class");
     OpenResponses();
     EXPECT_EQ(responses->Classroom, ClassroomNamed("Green class"));
     EXPECT_TRUE(OverviewOnShow()) << "the results counted for the blue class are not the green class's";
@@ -304,8 +212,7 @@ TEST_F(ResponsesTest, AModuleOverviewStaysAcrossTabsAndGivesWayToTheProgrammesOf
 
 TEST_F(ResponsesTest, WithoutAClassroomTheOverviewIsEmptyAndSaysWhy)
 {
-    Document("teachers/t1").Set({{"id", "t1"}, {"name", "Ms Rivera"}});
-    Settle();
+    WriteTeacher();
     SignIn();
     OpenResponses();
     EXPECT_EQ(responses->Classroom, nullptr);

@@ -15,13 +15,8 @@ Engine::Template DashboardView::Template(EventChannels* channels)
 {
     Engine::Template screen = ScreenTemplate::MakeWith<DashboardState, DashboardView>(
         "DashboardState", true, channels, [](Engine::Scene& scene, Engine::SceneObject& root, DashboardView& view) {
-            // The three overviews take the same place below the navigation bar.
-            auto area = [&](const char* name) -> Engine::SceneObject& {
-                Engine::SceneObject* object = scene.CreateObject(name, &root);
-                object->Rect().Stretch();
-                object->Rect().SetOffsetMax({0, -UIStyle::NavigationBarHeight});
-                return *object;
-            };
+            // The overviews take the same place, one at a time.
+            auto area = [&](const char* name) -> Engine::SceneObject& { return ScreenTemplate::BelowNavigationBar(scene, root, name); };
             view._classOverviewSubview = ClassOverviewSubview::Build(scene, area("ClassOverviewSubview"));
             view._studentOverviewSubview = StudentOverviewSubview::Build(scene, area("StudentOverviewSubview"));
             view._moduleOverviewSubview = ModuleOverview::ModuleOverviewSubview::Build(scene, area("ModuleOverviewSubview"));
