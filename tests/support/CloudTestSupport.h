@@ -10,9 +10,9 @@
 namespace CloudTest {
 
 // Runs main-thread frames (drains with short sleeps) until the condition holds; false if it still
-// does not after the limit.
+// does not after the limit (a guard against a hang, generous so that a loaded machine does not fail it).
 bool DrainUntil(const std::function<bool()>& condition,
-                std::chrono::milliseconds limit = std::chrono::milliseconds(5000));
+                std::chrono::milliseconds limit = std::chrono::seconds(30));
 
 // Runs a few frames so that work already posted has run.
 void DrainFrames(int frames = 3);
