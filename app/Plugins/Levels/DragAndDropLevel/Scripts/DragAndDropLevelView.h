@@ -9,10 +9,19 @@ class EventChannels;
 
 namespace Sprout::Levels::DragAndDropLevelSpace {
 
-// What the drag-and-drop screen draws.
+class CorrectionSubview;
+class GameSubview;
+
+// What the drag-and-drop screen draws: the navigation bar, the game and its correction.
 class DragAndDropLevelView : public Sprout::View {
 public:
+    // Set by the template:
+    GameSubview* _gameSubview = nullptr;
+    CorrectionSubview* _correctionSubview = nullptr;
+
     static Engine::Template Template(Sprout::EventChannels* channels);
+
+    void AddSubviews() override;
 };
 
 } // namespace Sprout::Levels::DragAndDropLevelSpace
