@@ -104,7 +104,7 @@ void Scene::Destroy(SceneObject* object)
     object->_destroyRequested = true;
     _pendingDestroy.emplace_back(object);
     if (object->_parent)
-        LayoutRebuilder::MarkDirty(*object->_parent);
+        LayoutRebuilder::MarkChildrenChanged(*object->_parent);
 }
 
 void Scene::DestroyChildren(SceneObject* object)
@@ -322,7 +322,7 @@ void Scene::DestroyNow(SceneObject* object)
 {
     RunDestructionSteps(object);
     if (object->_parent && Contains(object->_parent))
-        LayoutRebuilder::MarkDirty(*object->_parent);
+        LayoutRebuilder::MarkChildrenChanged(*object->_parent);
     Detach(object);
     // Children first, so that nothing below outlives what it hangs from.
     std::vector<SceneObject*> order;

@@ -31,7 +31,7 @@ void SceneObject::SetActive(bool active)
     Redraw::Request();
     LayoutRebuilder::MarkDirty(*this);
     if (_parent)
-        LayoutRebuilder::MarkDirty(*_parent);
+        LayoutRebuilder::MarkChildrenChanged(*_parent);
     _scene.RefreshActivation(this);
 }
 
@@ -43,7 +43,7 @@ void SceneObject::SetParent(SceneObject* parent)
                        "cannot become a child of itself or of its own descendant"))
         return;
     if (_parent)
-        LayoutRebuilder::MarkDirty(*_parent);
+        LayoutRebuilder::MarkChildrenChanged(*_parent);
     _scene.Detach(this);
     _scene.Adopt(this, parent);
     LayoutRebuilder::MarkDirty(*this);
@@ -69,7 +69,7 @@ void SceneObject::SetSiblingIndex(int index)
     siblings.insert(siblings.begin() + index, this);
     Redraw::Request();
     if (_parent)
-        LayoutRebuilder::MarkDirty(*_parent);
+        LayoutRebuilder::MarkChildrenChanged(*_parent);
 }
 
 void SceneObject::SetAsLastSibling()

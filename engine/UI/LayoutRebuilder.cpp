@@ -98,27 +98,53 @@ void Rebuild(SceneObject& root)
 
 } // namespace
 
+namespace {
+
+// The topmost of the chain of active layout groups above the object, or the object itself.
+SceneObject& LayoutRoot(SceneObject& object)
+{
+    SceneObject* root = &object;
+    for (SceneObject* parent = object.Parent(); parent && HasActiveGroup(*parent); parent = parent->Parent())
+        root = parent;
+    return *root;
+}
+
+void Mark(State& state, SceneObject& root)
+{
+    for (const Handle<SceneObject>& marked : state.dirtyRoots) {
+        if (marked.Get() == &root)
+            return;
+    }
+    state.dirtyRoots.emplace_back(&root);
+}
+
+} // namespace
+
 void LayoutRebuilder::MarkDirty(SceneObject& object)
 {
     State& state = Rebuilder();
     // Sizes set by the pass itself would only mark what the pass is already laying out.
     if (state.rebuilding)
         return;
-    SceneObject* root = &object;
-    for (SceneObject* parent = object.Parent(); parent && HasActiveGroup(*parent); parent = parent->Parent())
-        root = parent;
-    if (!HasController(*root) && !HasActiveGroup(*root)) {
+    SceneObject& root = LayoutRoot(object);
+    if (!HasController(root) && !HasActiveGroup(root)) {
         // The object's own controller may sit below: a fitter on a child, a group inside.
         bool below = false;
-        PreOrder(*root, [&](SceneObject& o) { below = below || HasController(o); });
+        PreOrder(root, [&](SceneObject& o) { below = below || HasController(o); });
         if (!below)
             return;
     }
-    for (const Handle<SceneObject>& marked : state.dirtyRoots) {
-        if (marked.Get() == root)
-            return;
-    }
-    state.dirtyRoots.emplace_back(root);
+    Mark(state, root);
+}
+
+void LayoutRebuilder::MarkChildrenChanged(SceneObject& object)
+{
+    State& state = Rebuilder();
+    if (state.rebuilding)
+        return;
+    SceneObject& root = LayoutRoot(object);
+    if (HasController(root) || HasActiveGroup(root))
+        Mark(state, root);
 }
 
 void LayoutRebuilder::Run()

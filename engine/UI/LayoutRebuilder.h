@@ -10,6 +10,11 @@ class SceneObject;
 class LayoutRebuilder {
 public:
     static void MarkDirty(SceneObject& object);
+    // A child of the object came, went, moved among its siblings or was shown or hidden: only a
+    // layout that reads the object's children changes (its own group or fitter and the groups
+    // above), never one further down, so nothing below is searched, which keeps building or
+    // clearing many children linear.
+    static void MarkChildrenChanged(SceneObject& object);
     // Lays out every marked root now.
     static void Run();
     // Lays out the tree under object at once, whether marked or not.
