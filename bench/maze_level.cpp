@@ -64,14 +64,7 @@ Board& TheBoard()
     return board;
 }
 
-void Key(Engine::Key key, Engine::DeviceInput::Phase phase)
-{
-    Engine::DeviceInput input;
-    input.device = Engine::DeviceInput::Device::Keyboard;
-    input.phase = phase;
-    input.key = key;
-    Engine::InputSystem::Queue(input);
-}
+void Key(Engine::Key key, Engine::DeviceInput::Phase phase) { Engine::InputSystem::Queue(Engine::DeviceInput::Keyboard(key, phase)); }
 
 void BM_BuildTheLargestMazeUntilItsFirstFrame(benchmark::State& state)
 {

@@ -154,21 +154,13 @@ void TestHost::HoldKey(Key key)
     KeyInput input;
     input.key = key;
     EventSystem::Queue(input);
-    DeviceInput device;
-    device.device = DeviceInput::Device::Keyboard;
-    device.phase = DeviceInput::Phase::Down;
-    device.key = key;
-    InputSystem::Queue(device);
+    InputSystem::Queue(DeviceInput::Keyboard(key, DeviceInput::Phase::Down));
     Step();
 }
 
 void TestHost::ReleaseKey(Key key)
 {
-    DeviceInput device;
-    device.device = DeviceInput::Device::Keyboard;
-    device.phase = DeviceInput::Phase::Up;
-    device.key = key;
-    InputSystem::Queue(device);
+    InputSystem::Queue(DeviceInput::Keyboard(key, DeviceInput::Phase::Up));
     Step();
 }
 

@@ -160,14 +160,14 @@ protected:
             EventSystem::Queue(input);
         // The input actions hear a key held down once, not its repeats.
         if (input.key != Key::None && !event->isAutoRepeat())
-            KeyState(input.key, DeviceInput::Phase::Down);
+            InputSystem::Queue(DeviceInput::Keyboard(input.key, DeviceInput::Phase::Down));
     }
 
     void keyReleaseEvent(QKeyEvent* event) override
     {
         const Key key = ToKey(event->key());
         if (key != Key::None && !event->isAutoRepeat())
-            KeyState(key, DeviceInput::Phase::Up);
+            InputSystem::Queue(DeviceInput::Keyboard(key, DeviceInput::Phase::Up));
     }
 
     // A key released while another window had the keyboard is never reported: every key counts
@@ -175,7 +175,7 @@ protected:
     void focusOutEvent(QFocusEvent*) override
     {
         for (Key key : {Key::Left, Key::Right, Key::Up, Key::Down})
-            KeyState(key, DeviceInput::Phase::Up);
+            InputSystem::Queue(DeviceInput::Keyboard(key, DeviceInput::Phase::Up));
     }
 
     void mousePressEvent(QMouseEvent* event) override { Mouse(event, PointerInput::Phase::Down); }
@@ -236,15 +236,6 @@ protected:
     }
 
 private:
-    static void KeyState(Key key, DeviceInput::Phase phase)
-    {
-        DeviceInput device;
-        device.device = DeviceInput::Device::Keyboard;
-        device.phase = phase;
-        device.key = key;
-        InputSystem::Queue(device);
-    }
-
     Vector2 ToPixels(QPointF logical) const
     {
         const qreal ratio = devicePixelRatio();

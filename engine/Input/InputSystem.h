@@ -29,6 +29,16 @@ struct DeviceInput {
     Vector2 position;
     // For the keyboard: the key that went down or up (a key held down reports once).
     Key key{};
+
+    // A key going down or up.
+    static DeviceInput Keyboard(Key key, Phase phase)
+    {
+        DeviceInput input;
+        input.device = Device::Keyboard;
+        input.phase = phase;
+        input.key = key;
+        return input;
+    }
 };
 
 // Raw device input for the input actions: hosts queue what the devices report, the frame's

@@ -25,6 +25,7 @@
 #include "app/Plugins/Levels/MazeLevel/Scripts/MazeLevelDataReader.h"
 #include "app/Plugins/Levels/MazeLevel/Scripts/MazeLevelState.h"
 #include "app/Plugins/Levels/MazeLevel/Scripts/MazeLevelView.h"
+#include "app/Plugins/Levels/MazeLevel/Scripts/MazePathStyle.h"
 #include "app/Plugins/Popup/Scripts/Blocks/PopupSpriteBlock.h"
 #include "app/Scripts/ContentFields.h"
 #include "engine/Assets/Sprite.h"
@@ -47,7 +48,7 @@ constexpr const char* Prefix = "P01_T01_M01_L01";
 std::string MazeTexts(int collectibles)
 {
     std::string texts = "continue=Continue\ndefinition=Good to know\nmaze=The maze\nmaze_description=Find everything\n"
-                        "points_by_playing=You earned {0} drops\nP01_T01_M01_L01_title=The kind maze\n";
+                        "points_by_playing=You earned {0} drops\n";
     for (int n = 1; n <= collectibles; ++n) {
         const std::string number = std::to_string(n);
         texts += std::string(Prefix) + "_title" + number + "=Found " + number + "\n" + Prefix + "_description" + number +
@@ -419,6 +420,28 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"NoColour", [](nlohmann::json& level) { level["MazeStyle"]["BoardColor"] = "green"; },
                             "Test/Maze.json: MazeStyle.BoardColor: \"green\" is not a colour (#RRGGBB)"}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
+
+// Each way a square opens onto its neighbours (right, left, up, down) has its own picture; a
+// square closed on every side (never one of a maze) has none.
+TEST(MazePathPictureTest, EachPatternOfOpenSidesHasItsPicture)
+{
+    MazePathStyle style;
+    using Field = std::shared_ptr<Engine::Sprite> MazePathStyle::*;
+    const std::vector<std::pair<const char*, Field>> table{
+        {"EEXX", &MazePathStyle::HorizontalSprite},     {"EXXX", &MazePathStyle::HorizontalLeftEndSprite},
+        {"XEXX", &MazePathStyle::HorizontalRightEndSprite}, {"XXEE", &MazePathStyle::VerticalSprite},
+        {"XXXE", &MazePathStyle::VerticalTopEndSprite}, {"XXEX", &MazePathStyle::VerticalBottomEndSprite},
+        {"XEXE", &MazePathStyle::Corner1Sprite},        {"XEEX", &MazePathStyle::Corner2Sprite},
+        {"EXEX", &MazePathStyle::Corner3Sprite},        {"EXXE", &MazePathStyle::Corner4Sprite},
+        {"EEXE", &MazePathStyle::Intersection1Sprite},  {"XEEE", &MazePathStyle::Intersection2Sprite},
+        {"EEEX", &MazePathStyle::Intersection3Sprite},  {"EXEE", &MazePathStyle::Intersection4Sprite},
+        {"EEEE", &MazePathStyle::CrossroadsSprite}};
+    for (const auto& [sides, field] : table)
+        style.*field = std::make_shared<Engine::Sprite>(nullptr, Engine::Rect{});
+    for (const auto& [sides, field] : table)
+        EXPECT_EQ(MazeHelper::GetPathSprite(style, sides[0], sides[1], sides[2], sides[3]), style.*field) << sides;
+    EXPECT_EQ(MazeHelper::GetPathSprite(style, 'X', 'X', 'X', 'X'), nullptr);
+}
 
 struct Placement {
     int collectibles, paths, exit, player;

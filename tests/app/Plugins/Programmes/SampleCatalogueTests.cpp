@@ -11,6 +11,7 @@
 #include "app/Plugins/Levels/CarouselLevel/Scripts/CarouselLevelData.h"
 #include "app/Plugins/Levels/EndLevel/Scripts/EndLevelData.h"
 #include "app/Plugins/Levels/IdentificationLevel/Scripts/IdentificationLevelData.h"
+#include "app/Plugins/Levels/MazeLevel/Scripts/MazeLevelData.h"
 #include "app/Plugins/Programmes/Scripts/Classroom.h"
 #include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevelData.h"
 #include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelData.h"
@@ -192,6 +193,21 @@ protected:
         keys.emplace_back("validate");
     }
 
+    // The texts a maze shows: its popups, and each collectible's title, description and definition.
+    static void MazeKeys(const Levels::MazeLevelSpace::MazeLevelData& level, std::vector<std::string>& keys)
+    {
+        for (const char* key : {"maze", "maze_description", "continue", "points_by_playing"})
+            keys.emplace_back(key);
+        if (level.HavePopupsDefinitions())
+            keys.emplace_back("definition");
+        for (std::size_t n = 1; n <= level.Collectibles.size(); ++n) {
+            keys.push_back(level.Prefix() + "_title" + std::to_string(n));
+            keys.push_back(level.Prefix() + "_description" + std::to_string(n));
+            if (level.HavePopupsDefinitions())
+                keys.push_back(level.Prefix() + "_definition" + std::to_string(n));
+        }
+    }
+
     // Every level of the catalogue.
     std::vector<std::shared_ptr<LevelData>> AllLevels() const
     {
@@ -233,6 +249,8 @@ protected:
                             QuestionnaireKeys(*questionnaire, keys);
                         else if (auto activity = std::dynamic_pointer_cast<Levels::ActivityLevelSpace::ActivityLevelData>(level))
                             ActivityKeys(*activity, keys);
+                        else if (auto maze = std::dynamic_pointer_cast<Levels::MazeLevelSpace::MazeLevelData>(level))
+                            MazeKeys(*maze, keys);
                         else if (std::dynamic_pointer_cast<Levels::VoteLevelSpace::VoteLevelData>(level) ||
                                  std::dynamic_pointer_cast<Levels::CarouselLevelSpace::CarouselLevelData>(level)) {
                             keys.push_back(level->Prefix() + "_title");
@@ -343,6 +361,9 @@ TEST_F(SampleCatalogueTest, EveryCardsPictureIsAFileOfItsDeliveredPackage)
                     if (optional->IsValid())
                         references.push_back(*optional);
             }
+        if (auto maze = std::dynamic_pointer_cast<Levels::MazeLevelSpace::MazeLevelData>(level))
+            for (const auto& collectible : maze->Collectibles)
+                references.push_back(collectible.SpriteReference());
         for (const Engine::AssetReference& reference : references) {
             ASSERT_TRUE(reference.IsValid()) << level->Prefix() << ": " << reference.Key();
             const std::string folder = Engine::ContentPackages::BundledFolder() + "/" + reference.Label();

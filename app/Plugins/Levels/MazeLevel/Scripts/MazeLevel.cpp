@@ -78,7 +78,6 @@ void MazeLevel::SetState()
     ShowState<MazeLevelState>(
         *_stateEventChannel, Sprout::Animation::None,
         [this, student](MazeLevelState& state) {
-            state.SetNavigationTitleKey(*Data);
             state.Setup(Data->MazeStyle, Data->Collectibles, student ? student->AvatarChoices : nullptr);
         },
         [this](int points) { ShowPoints(points); });
