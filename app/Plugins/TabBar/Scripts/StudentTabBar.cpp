@@ -8,6 +8,8 @@
 #include "app/Plugins/StudentArea/Profile/Scripts/ProfileState.h"
 #include "app/Plugins/StudentArea/Tools/Scripts/ToolsState.h"
 #include "app/Plugins/TabBar/Scripts/TabBarButton.h"
+#include "app/Scripts/AppData.h"
+#include "app/Scripts/GameGenericData.h"
 #include "app/Scripts/View.h"
 #include "engine/Core/Guard.h"
 #include "engine/Core/SceneObject.h"
@@ -25,7 +27,8 @@ const std::array<TabRow<StudentTabBar>, 3> StudentTabBar::Tabs = {{
      [](StudentTabBar& bar, StateEventChannel& channel, Animation slide) {
          TabBarButton::Open<StudentArea::ToolsState>(channel, slide, [&bar](StudentArea::ToolsState& tools) {
              tools.Student = bar._currentStudent;
-             tools.UpdateBackgroundColor(View::DefaultBackgroundColor());
+             const std::shared_ptr<AppData> data = GameGenericData::AppData();
+             tools.UpdateBackgroundColor(data ? data->BackgroundColor() : View::DefaultBackgroundColor());
          });
      }},
     {&StudentTabBar::_tab3, 3, 3,
