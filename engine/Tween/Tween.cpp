@@ -132,17 +132,29 @@ bool Tween::Advance(float deltaTime, long long frame)
             _killed = true;
             if (_onUpdate)
                 _onUpdate();
+            if (_onLoopComplete)
+                _onLoopComplete();
             if (_onComplete)
                 _onComplete();
             return false;
         }
         ++_completedLoops;
-        if (_duration <= 0) {
-            // An endless loop of no length would never leave this step.
-            _elapsed = 0;
-            break;
+        // An endless loop of no length would never leave this step: one loop a frame.
+        const bool once = _duration <= 0;
+        _elapsed = once ? 0 : _elapsed - _duration;
+        if (_onLoopComplete) {
+            _onLoopComplete();
+            // The callback may have stopped or paused the tween. Paused, the rest of the frame
+            // came after the pause and does not count.
+            if (_killed)
+                return false;
+            if (_paused) {
+                _elapsed = 0;
+                break;
+            }
         }
-        _elapsed -= _duration;
+        if (once)
+            break;
     }
     ApplyAt(_elapsed, _completedLoops);
     if (_killed)

@@ -30,6 +30,9 @@ public:
     Tween& SetLoops(int count, LoopType type = LoopType::Restart);
     Tween& OnUpdate(std::function<void()> callback) { _onUpdate = std::move(callback); return *this; }
     Tween& OnComplete(std::function<void()> callback) { _onComplete = std::move(callback); return *this; }
+    // Called at the end of every loop played, the last one included (before OnComplete); each
+    // loop a long frame goes through counts.
+    Tween& OnLoopComplete(std::function<void()> callback) { _onLoopComplete = std::move(callback); return *this; }
     // What the tween animates.
     Tween& SetTarget(SceneObject* target);
     Tween& SetTarget(Component* target);
@@ -90,6 +93,7 @@ private:
     long long _createdFrame;
     std::function<void()> _onUpdate;
     std::function<void()> _onComplete;
+    std::function<void()> _onLoopComplete;
 };
 
 using TweenPtr = std::shared_ptr<Tween>;

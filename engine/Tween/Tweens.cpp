@@ -116,6 +116,13 @@ TweenPtr Tweens::DelayedCall(float delay, std::function<void()> action)
     return Add(tween);
 }
 
+TweenPtr Tweens::RepeatedCall(float interval, std::function<void()> action)
+{
+    auto tween = std::make_shared<Tween>(interval, nullptr, nullptr);
+    tween->SetEase(Ease::Linear).SetLoops(-1).OnLoopComplete(std::move(action));
+    return Add(tween);
+}
+
 void Tweens::KillTarget(const SceneObject* target, bool complete)
 {
     const std::vector<TweenPtr> snapshot = Running();

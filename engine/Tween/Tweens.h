@@ -28,6 +28,9 @@ public:
     static TweenPtr Value(float from, float to, float duration, std::function<void(float)> onValue);
     // Calls action once after the delay.
     static TweenPtr DelayedCall(float delay, std::function<void()> action);
+    // Calls action every interval, without end, until the tween is killed; Pause and Play hold
+    // and resume it where it stands in its interval.
+    static TweenPtr RepeatedCall(float interval, std::function<void()> action);
 
     // Kills every tween that animates the object, or that the component owns; with complete,
     // completes them.

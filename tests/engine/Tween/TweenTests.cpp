@@ -128,6 +128,65 @@ TEST_F(TweenTest, EndlessLoopOfZeroLengthDoesNotHang)
     tween->Kill();
 }
 
+TEST_F(TweenTest, ARepeatedCallRunsOncePerIntervalEvenOverALongFrameAndHoldsWhilePaused)
+{
+    int calls = 0;
+    auto tween = Tweens::RepeatedCall(0.2f, [&] { ++calls; });
+    host->Step(3); // 0.1 s played: the first frame only starts it
+    EXPECT_EQ(calls, 0);
+    host->Step(2);
+    EXPECT_EQ(calls, 1);
+    host->SetFrameSeconds(0.7f);
+    host->Step();
+    EXPECT_EQ(calls, 4) << "a long frame plays every interval it covers";
+    host->SetFrameSeconds(0.05f);
+    tween->Pause();
+    host->Step(20);
+    EXPECT_EQ(calls, 4);
+    tween->Play();
+    host->Step(2); // the rest of the interval it was in
+    EXPECT_EQ(calls, 5);
+    tween->Kill();
+    host->Step(10);
+    EXPECT_EQ(calls, 5);
+}
+
+TEST_F(TweenTest, ALoopCallbackThatPausesOrKillsItsTweenStopsTheLoopsLeftInThatFrame)
+{
+    int paused = 0;
+    Engine::TweenPtr pausing = Tweens::RepeatedCall(0.1f, [&] {
+        ++paused;
+        pausing->Pause();
+    });
+    int killed = 0;
+    Engine::TweenPtr killing = Tweens::RepeatedCall(0.1f, [&] {
+        ++killed;
+        killing->Kill();
+    });
+    host->Step();
+    host->SetFrameSeconds(0.5f);
+    host->Step();
+    EXPECT_EQ(paused, 1);
+    EXPECT_EQ(killed, 1);
+    EXPECT_FALSE(killing->IsActive());
+    pausing->Play();
+    host->SetFrameSeconds(0.05f);
+    host->Step();
+    EXPECT_EQ(paused, 1) << "the rest of the long frame came after the pause";
+    host->Step();
+    EXPECT_EQ(paused, 2) << "a whole interval after Play";
+    pausing->Kill();
+}
+
+TEST_F(TweenTest, TheLastLoopCallsItsLoopCallbackBeforeTheCompletion)
+{
+    std::string calls;
+    auto tween = Tweens::Value(0, 1, 0.1f, [](float) {});
+    tween->SetLoops(2).OnLoopComplete([&] { calls += "loop "; }).OnComplete([&] { calls += "complete"; });
+    host->Step(6);
+    EXPECT_EQ(calls, "loop loop complete");
+}
+
 TEST(EaseTest, EveryCurveStartsAtZeroAndEndsAtOne)
 {
     for (int e = 0; e <= static_cast<int>(Engine::Ease::InOutBounce); ++e) {
