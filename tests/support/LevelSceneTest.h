@@ -11,6 +11,7 @@
 #include "app/Plugins/Database/Scripts/CloudTeacherData.h"
 #include "app/Plugins/Levels/Level.h"
 #include "app/Plugins/Levels/LevelState.h"
+#include "app/Plugins/Popup/Scripts/Blocks/PopupDescriptionBlock.h"
 #include "app/Plugins/Popup/Scripts/PopupController.h"
 #include "app/Plugins/Popup/Scripts/PopupRequestor.h"
 #include "app/Plugins/Programmes/Scripts/Classroom.h"
@@ -183,6 +184,16 @@ protected:
             journal.push_back(popup->IsLoadingPopup ? "loading" : "popup");
         }));
         popupRecords.push_back(channel.OnDismissRequested.Subscribe([this] { journal.push_back("dismiss"); }));
+    }
+    // The description of the last popup asked for since RecordPopups, empty when none.
+    std::string PopupText() const
+    {
+        if (!lastPopup)
+            return {};
+        for (const auto& block : lastPopup->Blocks)
+            if (auto description = std::dynamic_pointer_cast<Sprout::PopupDescriptionBlock>(block))
+                return description->Text;
+        return {};
     }
     // The local path of a video once fetched or cached.
     std::string CachedVideo(const std::string& name) const { return dataFolder.Path() + "/" + name + ".mp4"; }

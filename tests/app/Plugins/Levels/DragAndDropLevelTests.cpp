@@ -20,7 +20,6 @@
 #include "app/Plugins/NavigationBar/Scripts/NavigationButton.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/Popup/Scripts/Blocks/PopupCorrectAnimationBlock.h"
-#include "app/Plugins/Popup/Scripts/Blocks/PopupDescriptionBlock.h"
 #include "app/Plugins/Popup/Scripts/Blocks/PopupIncorrectAnimationBlock.h"
 #include "app/Plugins/StudentArea/Home/Scripts/HomeState.h"
 #include "app/Scripts/ContentFields.h"
@@ -158,15 +157,6 @@ protected:
             return false;
         return std::any_of(lastPopup->Blocks.begin(), lastPopup->Blocks.end(),
                            [](const auto& block) { return std::dynamic_pointer_cast<Block>(block) != nullptr; });
-    }
-    std::string PopupText() const
-    {
-        if (!lastPopup)
-            return {};
-        for (const auto& block : lastPopup->Blocks)
-            if (auto description = std::dynamic_pointer_cast<PopupDescriptionBlock>(block))
-                return description->Text;
-        return {};
     }
     static Strings Solutions(DragAndDropLevelState& state)
     {

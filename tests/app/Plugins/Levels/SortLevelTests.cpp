@@ -15,7 +15,6 @@
 #include "app/Plugins/Levels/SortLevel/Scripts/SortLevelState.h"
 #include "app/Plugins/NavigationBar/Scripts/NavigationBar.h"
 #include "app/Plugins/NavigationBar/Scripts/NavigationButton.h"
-#include "app/Plugins/Popup/Scripts/Blocks/PopupDescriptionBlock.h"
 #include "app/Plugins/StudentArea/Home/Scripts/HomeState.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Scripts/ContentFields.h"
@@ -123,15 +122,6 @@ protected:
         const Engine::Vector2 end = RowCentre(state, to);
         host->Drag(start, end, 12);
         host->Step();
-    }
-    std::string PopupText() const
-    {
-        if (!lastPopup)
-            return {};
-        for (const auto& block : lastPopup->Blocks)
-            if (auto description = std::dynamic_pointer_cast<PopupDescriptionBlock>(block))
-                return description->Text;
-        return {};
     }
     // Validates the game on show and opens its correction.
     void Validate(SortLevelState& state)
