@@ -9,7 +9,9 @@ class LevelData;
 
 namespace Sprout::Levels::ChallengeLevelSpace {
 
-// Reads a challenge level of the catalogue.
+// Reads a challenge level of the catalogue:
+//   { "Type": "Challenge", "Number": 3, "CycleMask": 28, "_defaultSpriteReference": "P02_T03/Own.svg",
+//     "_cards": [ { "_spriteReference": "P02_T03/Smile.svg", "_challengeLabel": "smile" } ] }
 class ChallengeLevelDataReader {
 public:
     static std::shared_ptr<Sprout::LevelData> Read(Sprout::ContentFields& fields);

@@ -9,10 +9,17 @@ class EventChannels;
 
 namespace Sprout::Levels::ChallengeLevelSpace {
 
-// What the challenge screen draws.
+class GameSubview;
+
+// What the challenge screen draws: the navigation bar and the grid of cards.
 class ChallengeLevelView : public Sprout::View {
 public:
+    // Set by the template:
+    GameSubview* _gameSubview = nullptr;
+
     static Engine::Template Template(Sprout::EventChannels* channels);
+
+    void AddSubviews() override;
 };
 
 } // namespace Sprout::Levels::ChallengeLevelSpace
