@@ -14,7 +14,6 @@
 #include "app/Plugins/Levels/CrosswordLevel/Scripts/Hint.h"
 #include "app/Plugins/Levels/LevelDataReader.h"
 #include "app/Plugins/NavigationBar/Scripts/NavigationBar.h"
-#include "app/Plugins/Popup/Scripts/Blocks/PopupDescriptionBlock.h"
 #include "app/Plugins/Popup/Scripts/Blocks/PopupIncorrectAnimationBlock.h"
 #include "app/Plugins/Popup/Scripts/Blocks/PopupSpriteBlock.h"
 #include "app/Plugins/Popup/Scripts/PopupRequestor.h"
@@ -97,14 +96,6 @@ protected:
         return lastPopup && std::any_of(lastPopup->Blocks.begin(), lastPopup->Blocks.end(), [](const auto& block) {
                    return std::dynamic_pointer_cast<PopupIncorrectAnimationBlock>(block) != nullptr;
                });
-    }
-    std::string PopupText() const
-    {
-        for (const auto& block : lastPopup ? lastPopup->Blocks : decltype(lastPopup->Blocks){}) {
-            if (auto description = std::dynamic_pointer_cast<PopupDescriptionBlock>(block))
-                return description->Text;
-        }
-        return {};
     }
     // What each letter square shows: its letter when uncovered, "_" when covered; "*" marks the
     // selected square.
