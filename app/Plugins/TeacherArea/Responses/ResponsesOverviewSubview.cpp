@@ -5,34 +5,21 @@
 #include "app/Plugins/Programmes/Scripts/Programme.h"
 #include "app/Plugins/Programmes/Scripts/ProgrammeData.h"
 #include "app/Plugins/TeacherArea/Shared/Scripts/ProgrammeContainer.h"
-#include "app/Plugins/UI/Scripts/WidgetTemplates.h"
+#include "app/Plugins/TeacherArea/Shared/Scripts/ProgrammesPage.h"
 #include "app/Plugins/Utilities/UtilitiesClass.h"
-#include "app/Scripts/UIStyle.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Text.h"
 #include "engine/UI/Label.h"
-#include "engine/UI/LayoutElement.h"
-#include "engine/UI/VerticalLayoutGroup.h"
 
 namespace Sprout::TeacherArea::Responses {
 
 ResponsesOverviewSubview* ResponsesOverviewSubview::Build(Engine::Scene& scene, Engine::SceneObject& parent)
 {
     Engine::Scene::BuildScope build(scene);
-    auto* layout = parent.AddComponent<Engine::VerticalLayoutGroup>();
-    layout->SetPadding({UIStyle::SideMargin, UIStyle::SideMargin, UIStyle::BlockSpacing, UIStyle::BlockSpacing});
-    layout->SetSpacing(UIStyle::BlockSpacing);
-    layout->SetChildForceExpand(true, false);
-    layout->SetChildControl(true, true);
+    const ProgrammesPage page = ProgrammesPage::Build(scene, parent);
     auto* subview = parent.AddComponent<ResponsesOverviewSubview>();
-    subview->_noClassroomText = WidgetTemplates::AddText(
-        *scene.CreateObject("NoClassroom", &parent),
-        {.color = UIStyle::SecondaryText(), .alignment = Engine::Alignment::MiddleCenter});
-    Engine::SceneObject* programmes = WidgetTemplates::ScrollView(scene, &parent, 0);
-    programmes->SetName("ProgrammesView");
-    programmes->GetComponent<Engine::LayoutElement>()->SetFlexibleHeight(1);
-    subview->_programmesContent = programmes->FindChild("Content");
-    subview->_programmesContent->GetComponent<Engine::VerticalLayoutGroup>()->SetSpacing(UIStyle::BlockSpacing);
+    subview->_noClassroomText = page.noClassroomText;
+    subview->_programmesContent = page.content;
     subview->_programmeContainerTemplate = ProgrammeContainer::Template();
     return subview;
 }
@@ -41,7 +28,7 @@ void ResponsesOverviewSubview::SetDefaultTexts()
 {
     Subview::SetDefaultTexts();
     if (_noClassroomText)
-        _noClassroomText->SetText(Localization::GetString("teacher_no_classroom"));
+        _noClassroomText->SetText(Localization::GetString(ProgrammesPage::NoClassroomKey));
 }
 
 void ResponsesOverviewSubview::SetProgrammes(const std::vector<std::shared_ptr<Programme>>& programmes,
