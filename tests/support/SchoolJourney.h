@@ -57,6 +57,7 @@
 #include "engine/Platform/DataFolder.h"
 #include "engine/Platform/Device.h"
 #include "engine/Platform/Settings.h"
+#include "engine/UI/ScrollRect.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Label.h"
 #include "tests/support/GridReading.h"
@@ -398,6 +399,11 @@ protected:
     {
         auto* tile = LiveWith<Sprout::ThemeWrapperBis>([&](Sprout::ThemeWrapperBis& t) { return t._moduleTitle->Text() == theme; });
         ASSERT_NE(tile, nullptr) << theme;
+        // A theme further down the home is scrolled to first, as a child would.
+        if (auto* scroll = tile->Object().GetComponentInParent<Engine::ScrollRect>()) {
+            scroll->ScrollToShow(tile->Object().Rect());
+            host->StepSeconds(0.5f);
+        }
         ASSERT_TRUE(host->Tap(tile->Object()));
         host->Step();
         auto* entry = LiveWith<Sprout::StudentArea::ModuleWrapper>(

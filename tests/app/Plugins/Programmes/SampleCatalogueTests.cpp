@@ -19,6 +19,7 @@
 #include "app/Plugins/Levels/QuizLevel/Scripts/QuizLevelData.h"
 #include "app/Plugins/Levels/SwipeLevel/Scripts/SwipeLevelData.h"
 #include "app/Plugins/Levels/VideoLevel/Scripts/VideoLevelData.h"
+#include "app/Plugins/Levels/TrainLevel/Scripts/TrainLevelData.h"
 #include "app/Plugins/Levels/VoteLevel/Scripts/VoteLevelData.h"
 #include "app/Plugins/Levels/YNLevel/Scripts/YNLevelData.h"
 #include "app/Plugins/Programmes/Scripts/Student.h"
@@ -209,6 +210,21 @@ protected:
     }
 
     // Every level of the catalogue.
+    static void TrainKeys(const Levels::TrainLevelSpace::TrainLevelData& level, std::vector<std::string>& keys)
+    {
+        for (const char* suffix : {"_title", "_title2"})
+            keys.push_back(level.Prefix() + suffix);
+        for (std::size_t c = 0; c < level.CategoryList().size(); ++c) {
+            const std::string category = level.Prefix() + "_category" + std::to_string(c + 1);
+            keys.push_back(category);
+            for (std::size_t i = 0; i < level.CategoryList()[c].SpritesReferences().size(); ++i)
+                keys.push_back(category + "_item" + std::to_string(i + 1));
+        }
+        for (const char* key : {"train_warning_title", "train_warning_description", "train_selection_full", "train_correct_items",
+                                "train_pictures_missing", "points_by_playing"})
+            keys.emplace_back(key);
+    }
+
     std::vector<std::shared_ptr<LevelData>> AllLevels() const
     {
         std::vector<std::shared_ptr<LevelData>> levels;
@@ -255,6 +271,8 @@ protected:
                                  std::dynamic_pointer_cast<Levels::CarouselLevelSpace::CarouselLevelData>(level)) {
                             keys.push_back(level->Prefix() + "_title");
                             keys.emplace_back("points_gained");
+                        } else if (auto train = std::dynamic_pointer_cast<Levels::TrainLevelSpace::TrainLevelData>(level)) {
+                            TrainKeys(*train, keys);
                         } else if (std::dynamic_pointer_cast<Levels::VideoLevelSpace::VideoLevelData>(level)) {
                             keys.push_back(level->Prefix() + "_title");
                             for (const char* key : {"video_watched", "video_not_watched", "watch_video", "skip_video", "video_not_downloaded"})
@@ -277,23 +295,28 @@ TEST_F(SampleCatalogueTest, HoldsTheFeelingsProgrammeWhoseThemesAndModulesAreNum
     // The game levels' programme, whose themes the game levels bring.
     EXPECT_EQ(appData->Programmes()[1]->Prefix(), "P02");
     EXPECT_NE(appData->Programmes()[1]->Icon(), nullptr);
-    const auto& programme = appData->Programmes()[0];
-    EXPECT_EQ(programme->Prefix(), "P01");
-    EXPECT_NE(programme->Icon(), nullptr);
-    ASSERT_GE(programme->ThemesData.size(), 3u);
-    for (std::size_t t = 0; t < programme->ThemesData.size(); ++t) {
-        const auto& theme = programme->ThemesData[t];
-        EXPECT_EQ(theme->Prefix(), "P01_T0" + std::to_string(t + 1));
-        EXPECT_NE(theme->Icon(), nullptr);
-        ASSERT_FALSE(theme->ModulesData.empty());
-        for (std::size_t m = 0; m < theme->ModulesData.size(); ++m) {
-            const auto& module = theme->ModulesData[m];
-            EXPECT_EQ(module->Prefix(), theme->Prefix() + "_M0" + std::to_string(m + 1));
-            EXPECT_NE(module->Icon(), nullptr);
-            ASSERT_FALSE(module->LevelsData.empty());
-            const auto& last = *module->LevelsData.back();
-            EXPECT_EQ(typeid(last), typeid(Levels::EndLevelSpace::EndLevelData)) << module->Prefix();
-            EXPECT_EQ(last.Prefix(), module->Prefix() + "_L" + last.NumberFormatted());
+    EXPECT_EQ(appData->Programmes()[0]->Prefix(), "P01");
+    ASSERT_GE(appData->Programmes()[0]->ThemesData.size(), 3u);
+    for (const auto& programme : appData->Programmes()) {
+        EXPECT_NE(programme->Icon(), nullptr);
+        ASSERT_FALSE(programme->ThemesData.empty()) << programme->Prefix();
+        // In order; a number may be missing until its theme comes.
+        int previous = 0;
+        for (const auto& theme : programme->ThemesData) {
+            EXPECT_GT(theme->Number, previous) << theme->Prefix();
+            previous = theme->Number;
+            EXPECT_EQ(theme->Prefix(), programme->Prefix() + "_T" + theme->NumberFormatted());
+            EXPECT_NE(theme->Icon(), nullptr);
+            ASSERT_FALSE(theme->ModulesData.empty());
+            for (std::size_t m = 0; m < theme->ModulesData.size(); ++m) {
+                const auto& module = theme->ModulesData[m];
+                EXPECT_EQ(module->Prefix(), theme->Prefix() + "_M0" + std::to_string(m + 1));
+                EXPECT_NE(module->Icon(), nullptr);
+                ASSERT_FALSE(module->LevelsData.empty());
+                const auto& last = *module->LevelsData.back();
+                EXPECT_EQ(typeid(last), typeid(Levels::EndLevelSpace::EndLevelData)) << module->Prefix();
+                EXPECT_EQ(last.Prefix(), module->Prefix() + "_L" + last.NumberFormatted());
+            }
         }
     }
     // Every classroom of the school edition is offered the whole programme.
@@ -327,7 +350,8 @@ TEST_F(SampleCatalogueTest, EveryTextExistsInEnglishAndFrenchWithFeminineFormsFo
                                               {"P01_T04_M01_popup_description", "prêt ", "prête "},
                                               {"P01_T04_M01_L03_question1_option3", "trop excité", "trop excitée"},
                                               {"P01_T05_M01_popup_description", "un bon ", "une bonne "},
-                                              {"P01_T05_M01_L02_explanation1", "un bon ami", "une bonne amie"}}) {
+                                              {"P01_T05_M01_L02_explanation1", "un bon ami", "une bonne amie"},
+                                              {"P02_T01_M01_popup_description", "prêt ", "prête "}}) {
         Localization::UpdateGenderSuffix("_masc");
         EXPECT_NE(Localization::GetString(test.key).find(test.masculine), std::string::npos) << test.key;
         Localization::UpdateGenderSuffix("_fem");
@@ -351,6 +375,9 @@ TEST_F(SampleCatalogueTest, EveryCardsPictureIsAFileOfItsDeliveredPackage)
                     references.push_back(card.SpriteReference);
         if (auto vote = std::dynamic_pointer_cast<Levels::VoteLevelSpace::VoteLevelData>(level))
             references = vote->_spritesReferences;
+        if (auto train = std::dynamic_pointer_cast<Levels::TrainLevelSpace::TrainLevelData>(level))
+            for (const auto& category : train->CategoryList())
+                references.insert(references.end(), category.SpritesReferences().begin(), category.SpritesReferences().end());
         if (auto carousel = std::dynamic_pointer_cast<Levels::CarouselLevelSpace::CarouselLevelData>(level))
             references = carousel->SpriteRefList();
         if (auto activity = std::dynamic_pointer_cast<Levels::ActivityLevelSpace::ActivityLevelData>(level))
