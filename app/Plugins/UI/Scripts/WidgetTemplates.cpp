@@ -349,6 +349,31 @@ Engine::SceneObject* WidgetTemplates::SelectionOutline(Engine::Scene& scene, Eng
     return outline;
 }
 
+Engine::SceneObject* WidgetTemplates::SelectionOutlineWithTick(Engine::Scene& scene, Engine::SceneObject* card, float width,
+                                                              float tickSize, float inset)
+{
+    Engine::SceneObject* outline = SelectionOutline(scene, card, width);
+    Engine::SceneObject* tick = scene.CreateObject("Tick", outline);
+    tick->Rect().SetAnchors({1, 1}, {1, 1});
+    tick->Rect().SetPivot({1, 1});
+    tick->Rect().SetSizeDelta({tickSize, tickSize});
+    tick->Rect().SetAnchoredPosition({-inset, -inset});
+    auto* disc = tick->AddComponent<Engine::Image>();
+    disc->SetColor(UIStyle::Primary());
+    disc->SetCornerRadius(tickSize / 2);
+    disc->SetRaycastTarget(false);
+    Engine::SceneObject* mark = scene.CreateObject("Mark", tick);
+    mark->Rect().Stretch();
+    const float margin = tickSize * 3 / 14;
+    mark->Rect().SetOffsetMin({margin, margin});
+    mark->Rect().SetOffsetMax({-margin, -margin});
+    auto* picture = mark->AddComponent<Engine::Image>();
+    picture->SetPreserveAspect(true);
+    picture->SetRaycastTarget(false);
+    picture->SetSprite(Engine::Sprite::Load("Pictures/YNLevel/Yes.svg"));
+    return outline;
+}
+
 Engine::SceneObject* WidgetTemplates::Panel(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& name)
 {
     Engine::SceneObject* panel = Column(scene, parent, name);

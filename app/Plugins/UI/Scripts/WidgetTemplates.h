@@ -70,6 +70,10 @@ public:
     // A ring of the primary colour, that wide, along the whole edge of a card, for its caller to
     // show while the card is chosen; made hidden.
     static Engine::SceneObject* SelectionOutline(Engine::Scene& scene, Engine::SceneObject* card, float width);
+    // The same ring with a round tick of that diameter in the card's top right corner, that far
+    // inside it: the mark of a picked picture; made hidden.
+    static Engine::SceneObject* SelectionOutlineWithTick(Engine::Scene& scene, Engine::SceneObject* card, float width, float tickSize,
+                                                         float inset);
     // A white card with rounded corners whose children stack top to bottom, as wide as the card.
     static Engine::SceneObject* Panel(Engine::Scene& scene, Engine::SceneObject* parent, const std::string& name);
     // A masked, vertically scrolling view whose content (named "Content") grows with what it holds,

@@ -8,6 +8,7 @@
 #include "app/Plugins/Localization/Scripts/Localization.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
+#include "app/Plugins/Utilities/UtilitiesClass.h"
 #include "app/Scripts/ScreenTemplate.h"
 #include "app/Scripts/UIStyle.h"
 #include "engine/Assets/Sprite.h"
@@ -61,28 +62,7 @@ Engine::Template SelectionSubview::CategoryItemTemplate()
                 icon->SetCornerRadius(UIStyle::ButtonRadius / 2);
 
                 // The ring and tick of a picked picture.
-                Engine::SceneObject* check = scene.CreateObject("Check", frame);
-                check->Rect().Stretch();
-                auto* ring = check->AddComponent<Engine::Image>();
-                ring->SetColor(UIStyle::Primary());
-                ring->SetFillCenter(false);
-                ring->SetOutline(8, UIStyle::Primary());
-                ring->SetCornerRadius(UIStyle::ButtonRadius);
-                ring->SetRaycastTarget(false);
-                Engine::SceneObject* tick = scene.CreateObject("Tick", check);
-                tick->Rect().SetAnchors({1, 1}, {1, 1});
-                tick->Rect().SetPivot({0.5f, 0.5f});
-                tick->Rect().SetSizeDelta({TickSize, TickSize});
-                tick->Rect().SetAnchoredPosition({-10, -10});
-                auto* tickDisc = tick->AddComponent<Engine::Image>();
-                tickDisc->SetColor(UIStyle::Primary());
-                tickDisc->SetCornerRadius(TickSize / 2);
-                tickDisc->SetRaycastTarget(false);
-                Engine::SceneObject* mark = scene.CreateObject("Mark", tick);
-                mark->Rect().Stretch();
-                mark->Rect().SetOffsetMin({14, 14});
-                mark->Rect().SetOffsetMax({-14, -14});
-                ScreenTemplate::Picture(*mark)->SetSprite(Engine::Sprite::Load("Pictures/YNLevel/Yes.svg"));
+                Engine::SceneObject* check = WidgetTemplates::SelectionOutlineWithTick(scene, frame, 8, TickSize, 6);
 
                 Engine::SceneObject* name = scene.CreateObject("Name", object);
                 name->Rect().SetAnchors({0, 0}, {1, 0});
@@ -97,7 +77,6 @@ Engine::Template SelectionSubview::CategoryItemTemplate()
                 item->_iconFitter = picture->AddComponent<Engine::AspectRatioFitter>();
                 item->_checkImage = check;
                 item->_txtIconText = label;
-                check->SetActive(false);
                 return object;
             }};
 }
@@ -174,12 +153,8 @@ void SelectionSubview::AddListeners()
 void SelectionSubview::ClearCategories()
 {
     _categoryList.clear();
-    if (!_categoryContainer)
-        return;
-    // Hidden now, so that the new panels are laid out alone before the old ones go.
-    for (Engine::SceneObject* panel : _categoryContainer->Children())
-        panel->SetActive(false);
-    GetScene().DestroyChildren(_categoryContainer);
+    if (_categoryContainer)
+        Utilities::UtilitiesClass::DestroyChildren(*_categoryContainer);
 }
 
 void SelectionSubview::SetCategories(const TrainLevelData& data)

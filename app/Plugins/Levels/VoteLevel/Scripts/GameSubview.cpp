@@ -26,27 +26,6 @@ constexpr float CardPadding = 24;
 constexpr float OutlineWidth = 10;
 constexpr float TickSize = 84;
 
-// The ring and tick of a picked card, over its edge.
-Engine::SceneObject* Outline(Engine::Scene& scene, Engine::SceneObject* card)
-{
-    Engine::SceneObject* outline = WidgetTemplates::SelectionOutline(scene, card, OutlineWidth);
-    Engine::SceneObject* tick = scene.CreateObject("Tick", outline);
-    tick->Rect().SetAnchors({1, 1}, {1, 1});
-    tick->Rect().SetPivot({1, 1});
-    tick->Rect().SetSizeDelta({TickSize, TickSize});
-    tick->Rect().SetAnchoredPosition({-CardPadding / 2, -CardPadding / 2});
-    auto* disc = tick->AddComponent<Engine::Image>();
-    disc->SetColor(UIStyle::Primary());
-    disc->SetCornerRadius(TickSize / 2);
-    disc->SetRaycastTarget(false);
-    Engine::SceneObject* mark = scene.CreateObject("Mark", tick);
-    mark->Rect().Stretch();
-    mark->Rect().SetOffsetMin({18, 18});
-    mark->Rect().SetOffsetMax({-18, -18});
-    ScreenTemplate::Picture(*mark)->SetSprite(Engine::Sprite::Load("Pictures/YNLevel/Yes.svg"));
-    return outline;
-}
-
 } // namespace
 
 Engine::Template GameSubview::CardTemplate()
@@ -69,7 +48,7 @@ Engine::Template GameSubview::CardTemplate()
                 card->_image = image;
                 card->_aspectRatioFitter = picture->AddComponent<Engine::AspectRatioFitter>();
                 card->_button = button;
-                card->_outline = Outline(scene, object);
+                card->_outline = WidgetTemplates::SelectionOutlineWithTick(scene, object, OutlineWidth, TickSize, CardPadding / 2);
                 return object;
             }};
 }
