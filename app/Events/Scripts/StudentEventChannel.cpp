@@ -8,8 +8,8 @@ namespace Sprout {
 
 void StudentEventChannel::StudentChanged(const std::shared_ptr<Student>& student)
 {
-    if (student)
-        Localization::UpdateGenderSuffix(student->GenderSuffix());
+    // Without a student (a sign-out) the texts lose the last one's grammatical gender.
+    Localization::UpdateGenderSuffix(student ? student->GenderSuffix() : std::string());
     RaiseIfHeard(OnStudentChanged, student);
 }
 

@@ -13,8 +13,8 @@ class StudentEventChannel {
 public:
     Engine::Event<std::shared_ptr<Student>> OnStudentChanged;
 
-    // Installs the student's gender suffix for the texts, whether or not anyone listens, then
-    // announces the student.
+    // Installs the student's gender suffix for the texts (none without a student), whether or not
+    // anyone listens, then announces the student; null when the student signed out.
     void StudentChanged(const std::shared_ptr<Student>& student);
 };
 

@@ -76,7 +76,7 @@ StateTemplates::StateTemplates(EventChannels* channels) : _channels(channels)
         Add<Sprout::HomeState>("_homeState", "HomeState", Sprout::HomeView::Template(_channels));
         Add<Sprout::StudentArea::ToolsState>("_toolsState", "ToolsState", Sprout::StudentArea::ToolsView::Template(_channels));
         Add<Sprout::StudentArea::HomeworkToolState>("_homeworkToolState", "HomeworkToolState", Sprout::StudentArea::HomeworkToolView::Template(_channels));
-        Add<Sprout::ProfileState, Sprout::ProfileView>("_profileState", "ProfileState", true);
+        Add<Sprout::ProfileState>("_profileState", "ProfileState", Sprout::ProfileView::Template(_channels));
         Add<Sprout::Avatar::AvatarDesignerState>("_avatarDesignerState", "AvatarDesignerState", Sprout::Avatar::AvatarDesignerView::Template(_channels));
         Add<Sprout::Levels::ActivityLevelSpace::ActivityLevelState>("_activityLevelState", "ActivityLevelState", Sprout::Levels::ActivityLevelSpace::ActivityLevelView::Template(_channels));
         Add<Sprout::Levels::ChallengeLevelSpace::ChallengeLevelState>("_challengeLevelState", "ChallengeLevelState", Sprout::Levels::ChallengeLevelSpace::ChallengeLevelView::Template(_channels));

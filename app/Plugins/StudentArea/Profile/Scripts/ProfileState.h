@@ -1,36 +1,43 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
-#include "app/Events/Scripts/EventChannels.h"
 #include "app/Plugins/Programmes/Scripts/Student.h"
 #include "app/Plugins/StudentArea/Profile/Scripts/ProfileView.h"
 #include "app/Scripts/State.h"
-#include "engine/UI/Image.h"
+#include "engine/Core/Color.h"
+
+namespace NavigationBarNamespace {
+class NavigationBar;
+}
 
 namespace Sprout {
 
+class ProfileOverviewController;
+
+// The child's profile, last tab of the student tab bar (captioned with their first name): their
+// avatar, changing it, the language and the sign-out.
 class ProfileState : public Sprout::State {
 public:
     // Set by the template:
     ProfileView* _view = nullptr;
+    NavigationBarNamespace::NavigationBar* _navigationBar = nullptr;
 
-    // The student, handed over by the student tab bar.
+    // The student, set by whoever shows the screen.
     std::shared_ptr<Sprout::Student> Student;
 
+    ProfileState();
+    ~ProfileState() override;
+
     Sprout::View* View() const override { return _view; }
-    void UpdateBackgroundColor(const Engine::Color& color)
-    {
-        if (_view && _view->_backgroundImage)
-            _view->_backgroundImage->SetColor(color);
-    }
-    // Shows the student's tab bar, its last tab captioned with the student's first name.
-    void ViewWillAppear() override
-    {
-        if (_eventChannels)
-            _eventChannels->TabBarEventChannel.RequestStudent(Student ? Student->Name : std::string());
-    }
+    void UpdateBackgroundColor(const Engine::Color& color);
+    // The title and the controller, once.
+    void Initiliaze() override;
+    // The student's tab bar, and the avatar of the student on show now.
+    void ViewWillAppear() override;
+
+private:
+    std::unique_ptr<ProfileOverviewController> _profileOverviewController;
 };
 
 } // namespace Sprout
