@@ -42,6 +42,14 @@ Engine::Image* ScreenTemplate::Picture(Engine::SceneObject& object)
     return image;
 }
 
+Engine::SceneObject* ScreenTemplate::PageUnderNavigationBar(Engine::Scene& scene, Engine::SceneObject& root, const char* name)
+{
+    Engine::SceneObject* page = scene.CreateObject(name, &root);
+    page->Rect().Stretch();
+    page->Rect().SetOffsetMax({0, -UIStyle::NavigationBarHeight});
+    return page;
+}
+
 Engine::SceneObject* ScreenTemplate::PlaceAtTop(Engine::Scene& scene, Engine::SceneObject* parent, const char* name,
                                                 Engine::Vector2 size, float top)
 {

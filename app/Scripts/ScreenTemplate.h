@@ -61,6 +61,8 @@ public:
     static Engine::SceneObject& BelowNavigationBar(Engine::Scene& scene, Engine::SceneObject& root, const char* name);
     // A picture that keeps its proportions and lets touches through.
     static Engine::Image* Picture(Engine::SceneObject& object);
+    // An object of that name over the whole root below the navigation bar: a tab's page.
+    static Engine::SceneObject* PageUnderNavigationBar(Engine::Scene& scene, Engine::SceneObject& root, const char* name);
     // An object of that size anchored to the top centre of its parent, at that distance from the top.
     static Engine::SceneObject* PlaceAtTop(Engine::Scene& scene, Engine::SceneObject* parent, const char* name,
                                            Engine::Vector2 size, float top);

@@ -13,7 +13,6 @@
 #include "engine/Core/Guard.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Text.h"
-#include "engine/UI/VerticalLayoutGroup.h"
 
 namespace Sprout::TeacherArea::Skills {
 
@@ -26,12 +25,7 @@ constexpr float LinkSpacing = 15;
 
 GuidePedaOverviewSubview* GuidePedaOverviewSubview::Build(Engine::Scene& scene, Engine::SceneObject& page)
 {
-    Engine::SceneObject* view = WidgetTemplates::ScrollView(scene, &page, 0);
-    view->Rect().Stretch();
-    Engine::SceneObject* content = view->FindChild("Content");
-    auto* column = content->GetComponent<Engine::VerticalLayoutGroup>();
-    column->SetSpacing(UIStyle::BlockSpacing);
-    column->SetPadding({UIStyle::SideMargin, UIStyle::SideMargin, UIStyle::BlockSpacing, UIStyle::BlockSpacing});
+    Engine::SceneObject* content = WidgetTemplates::ScrollingColumn(scene, &page, UIStyle::BlockSpacing);
 
     auto* subview = page.AddComponent<GuidePedaOverviewSubview>();
     subview->_programmesContent = content;

@@ -3,7 +3,6 @@
 #include "app/Plugins/TeacherArea/Guides/GuidePedaOverviewSubview.h"
 #include "app/Plugins/TeacherArea/Guides/GuidePedaState.h"
 #include "app/Scripts/ScreenTemplate.h"
-#include "app/Scripts/UIStyle.h"
 #include "engine/Core/Scene.h"
 
 namespace Sprout::TeacherArea::Skills {
@@ -12,9 +11,7 @@ Engine::Template GuidePedaView::Template(EventChannels* channels)
 {
     return ScreenTemplate::MakeWith<GuidePedaState, GuidePedaView>(
         "GuidePedaState", true, channels, [](Engine::Scene& scene, Engine::SceneObject& root, GuidePedaView& view) {
-            Engine::SceneObject* page = scene.CreateObject("GuidePedaOverview", &root);
-            page->Rect().Stretch();
-            page->Rect().SetOffsetMax({0, -UIStyle::NavigationBarHeight});
+            Engine::SceneObject* page = ScreenTemplate::PageUnderNavigationBar(scene, root, "GuidePedaOverview");
             view._guidePedaOverviewSubview = GuidePedaOverviewSubview::Build(scene, *page);
         });
 }

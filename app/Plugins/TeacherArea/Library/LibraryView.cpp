@@ -9,7 +9,6 @@
 #include "engine/Core/Scene.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/LayoutElement.h"
-#include "engine/UI/VerticalLayoutGroup.h"
 
 namespace Sprout::TeacherArea {
 
@@ -62,15 +61,8 @@ Engine::Template LibraryView::Template(EventChannels* channels)
 {
     return ScreenTemplate::MakeWith<Library::LibraryState, LibraryView>(
         "LibraryState", true, channels, [](Engine::Scene& scene, Engine::SceneObject& root, LibraryView&) {
-            Engine::SceneObject* page = scene.CreateObject("LibraryOverview", &root);
-            page->Rect().Stretch();
-            page->Rect().SetOffsetMax({0, -UIStyle::NavigationBarHeight});
-            Engine::SceneObject* view = WidgetTemplates::ScrollView(scene, page, 0);
-            view->Rect().Stretch();
-            Engine::SceneObject* content = view->FindChild("Content");
-            auto* column = content->GetComponent<Engine::VerticalLayoutGroup>();
-            column->SetSpacing(UIStyle::BlockSpacing);
-            column->SetPadding({UIStyle::SideMargin, UIStyle::SideMargin, UIStyle::BlockSpacing, UIStyle::BlockSpacing});
+            Engine::SceneObject* page = ScreenTemplate::PageUnderNavigationBar(scene, root, "LibraryOverview");
+            Engine::SceneObject* content = WidgetTemplates::ScrollingColumn(scene, page, UIStyle::BlockSpacing);
             LocalizedText(scene, content, "Intro", "library_intro", {.alignment = Engine::Alignment::UpperCenter});
             for (const Idea& idea : Ideas)
                 IdeaCard(scene, content, idea);

@@ -411,6 +411,17 @@ Engine::SceneObject* WidgetTemplates::ScrollView(Engine::Scene& scene, Engine::S
     return view;
 }
 
+Engine::SceneObject* WidgetTemplates::ScrollingColumn(Engine::Scene& scene, Engine::SceneObject* parent, float spacing)
+{
+    Engine::SceneObject* view = ScrollView(scene, parent, 0);
+    view->Rect().Stretch();
+    Engine::SceneObject* content = view->FindChild("Content");
+    auto* column = content->GetComponent<Engine::VerticalLayoutGroup>();
+    column->SetSpacing(spacing);
+    column->SetPadding({UIStyle::SideMargin, UIStyle::SideMargin, UIStyle::BlockSpacing, UIStyle::BlockSpacing});
+    return content;
+}
+
 ScrollCue* WidgetTemplates::ScrollCues(Engine::Scene& scene, Engine::ScrollRect& scroll, bool horizontal,
                                        const Engine::Color& under)
 {

@@ -80,6 +80,9 @@ public:
     // with cues at its ends while more lies beyond them, faded into the colour under the view.
     static Engine::SceneObject* ScrollView(Engine::Scene& scene, Engine::SceneObject* parent, float height,
                                            const Engine::Color& under = UIStyle::Background());
+    // A scroll view stretched over the parent whose column, within the screen's margins, spaces its
+    // children by that much; returns the column (the view's "Content").
+    static Engine::SceneObject* ScrollingColumn(Engine::Scene& scene, Engine::SceneObject* parent, float spacing);
     // Cues at the two ends of a scroll view's axis, shown while more of its content lies beyond
     // them (ScrollCue): a fade into the colour under the view and an arrow pointing on.
     static ScrollCue* ScrollCues(Engine::Scene& scene, Engine::ScrollRect& scroll, bool horizontal, const Engine::Color& under);

@@ -4,14 +4,12 @@
 
 #include "app/Plugins/Avatar/Scripts/AvatarChoices.h"
 #include "app/Plugins/Avatar/Scripts/AvatarView.h"
-#include "app/Plugins/Localization/Scripts/Localization.h"
 #include "app/Plugins/TeacherArea/Settings/Scripts/SettingsButton.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
 #include "app/Scripts/UIStyle.h"
 #include "engine/Core/Scene.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/LayoutElement.h"
-#include "engine/UI/VerticalLayoutGroup.h"
 
 namespace Sprout {
 
@@ -41,12 +39,7 @@ Avatar::AvatarView* AvatarFrame(Engine::Scene& scene, Engine::SceneObject* conte
 
 ProfileOverviewSubview* ProfileOverviewSubview::Build(Engine::Scene& scene, Engine::SceneObject& page)
 {
-    Engine::SceneObject* view = WidgetTemplates::ScrollView(scene, &page, 0);
-    view->Rect().Stretch();
-    Engine::SceneObject* content = view->FindChild("Content");
-    auto* column = content->GetComponent<Engine::VerticalLayoutGroup>();
-    column->SetSpacing(EntrySpacing);
-    column->SetPadding({UIStyle::SideMargin, UIStyle::SideMargin, UIStyle::BlockSpacing, UIStyle::BlockSpacing});
+    Engine::SceneObject* content = WidgetTemplates::ScrollingColumn(scene, &page, EntrySpacing);
 
     auto* subview = page.AddComponent<ProfileOverviewSubview>();
     subview->_avatarView = AvatarFrame(scene, content);
@@ -58,23 +51,14 @@ ProfileOverviewSubview* ProfileOverviewSubview::Build(Engine::Scene& scene, Engi
 
 void ProfileOverviewSubview::Awake()
 {
-    const std::pair<SettingsButton*, Engine::Event<>*> entries[] = {
-        {_changeAvatar, &OnChangeAvatarSelected}, {_changeLanguage, &OnChangeLanguageSelected}, {_signOut, &OnSignOutSelected}};
-    for (const auto& [button, event] : entries) {
-        if (button)
-            button->AddListener([event] { event->Raise(); });
-    }
+    SettingsButton::RaiseOnTouch(
+        {{_changeAvatar, &OnChangeAvatarSelected}, {_changeLanguage, &OnChangeLanguageSelected}, {_signOut, &OnSignOutSelected}});
 }
 
 void ProfileOverviewSubview::SetDefaultTexts()
 {
     Subview::SetDefaultTexts();
-    const std::pair<SettingsButton*, const char*> captions[] = {
-        {_changeAvatar, "change_avatar"}, {_changeLanguage, "change_language"}, {_signOut, "sign_out"}};
-    for (const auto& [button, key] : captions) {
-        if (button)
-            button->SetText(Localization::GetString(key));
-    }
+    SettingsButton::Caption({{_changeAvatar, "change_avatar"}, {_changeLanguage, "change_language"}, {_signOut, "sign_out"}});
 }
 
 void ProfileOverviewSubview::SetAvatarChoices(std::shared_ptr<Avatar::AvatarChoices> choices)

@@ -3,7 +3,6 @@
 #include "app/Plugins/StudentArea/Profile/Scripts/ProfileOverviewSubview.h"
 #include "app/Plugins/StudentArea/Profile/Scripts/ProfileState.h"
 #include "app/Scripts/ScreenTemplate.h"
-#include "app/Scripts/UIStyle.h"
 #include "engine/Core/Scene.h"
 
 namespace Sprout {
@@ -12,9 +11,7 @@ Engine::Template ProfileView::Template(EventChannels* channels)
 {
     return ScreenTemplate::MakeWith<ProfileState, ProfileView>(
         "ProfileState", true, channels, [](Engine::Scene& scene, Engine::SceneObject& root, ProfileView& view) {
-            Engine::SceneObject* page = scene.CreateObject("ProfileOverview", &root);
-            page->Rect().Stretch();
-            page->Rect().SetOffsetMax({0, -UIStyle::NavigationBarHeight});
+            Engine::SceneObject* page = ScreenTemplate::PageUnderNavigationBar(scene, root, "ProfileOverview");
             view._profileOverviewSubview = ProfileOverviewSubview::Build(scene, *page);
         });
 }

@@ -1,5 +1,6 @@
 #include "app/Plugins/TeacherArea/Settings/Scripts/SettingsButton.h"
 
+#include "app/Plugins/Localization/Scripts/Localization.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
 #include "app/Scripts/UIStyle.h"
 #include "engine/Assets/Sprite.h"
@@ -83,6 +84,22 @@ void SettingsButton::AddListener(std::function<void()> action)
     if (!action)
         return;
     Listen(_button->OnClick, std::move(action));
+}
+
+void SettingsButton::RaiseOnTouch(std::initializer_list<Raising> entries)
+{
+    for (const auto& [button, event] : entries) {
+        if (button)
+            button->AddListener([event] { event->Raise(); });
+    }
+}
+
+void SettingsButton::Caption(std::initializer_list<Captioned> entries)
+{
+    for (const auto& [button, key] : entries) {
+        if (button)
+            button->SetText(Localization::GetString(key));
+    }
 }
 
 } // namespace Sprout::TeacherArea::Settings

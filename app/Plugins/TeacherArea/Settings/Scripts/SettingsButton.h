@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "app/Scripts/UIStyle.h"
 #include "engine/Core/Color.h"
 #include "engine/Core/Component.h"
+#include "engine/Core/Event.h"
 
 namespace Engine {
 class Button;
@@ -36,6 +39,13 @@ public:
     void SetText(const std::string& text);
     // One more action of a press, after those added before; an empty action adds nothing to do.
     void AddListener(std::function<void()> action);
+
+    // A list's entries, each raising its event when touched (an entry not made is left out).
+    using Raising = std::pair<SettingsButton*, Engine::Event<>*>;
+    static void RaiseOnTouch(std::initializer_list<Raising> entries);
+    // A list's entries, each captioned with the text of its key in the current language.
+    using Captioned = std::pair<SettingsButton*, const char*>;
+    static void Caption(std::initializer_list<Captioned> entries);
 };
 
 } // namespace Sprout::TeacherArea::Settings

@@ -1,14 +1,10 @@
 #include "app/Plugins/TeacherArea/Settings/Scripts/SettingsOverviewSubview.h"
 
-#include <utility>
-
-#include "app/Plugins/Localization/Scripts/Localization.h"
 #include "app/Plugins/TeacherArea/Settings/Scripts/SettingsButton.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
 #include "app/Scripts/UIStyle.h"
 #include "engine/Core/Scene.h"
 #include "engine/UI/LayoutElement.h"
-#include "engine/UI/VerticalLayoutGroup.h"
 
 namespace Sprout::TeacherArea::Settings {
 
@@ -22,12 +18,7 @@ constexpr float GroupSpacing = 45;
 
 SettingsOverviewSubview* SettingsOverviewSubview::Build(Engine::Scene& scene, Engine::SceneObject& page)
 {
-    Engine::SceneObject* view = WidgetTemplates::ScrollView(scene, &page, 0);
-    view->Rect().Stretch();
-    Engine::SceneObject* content = view->FindChild("Content");
-    auto* column = content->GetComponent<Engine::VerticalLayoutGroup>();
-    column->SetSpacing(EntrySpacing);
-    column->SetPadding({UIStyle::SideMargin, UIStyle::SideMargin, UIStyle::BlockSpacing, UIStyle::BlockSpacing});
+    Engine::SceneObject* content = WidgetTemplates::ScrollingColumn(scene, &page, EntrySpacing);
 
     auto* subview = page.AddComponent<SettingsOverviewSubview>();
     auto entry = [&](const char* name, const char* picture, const Engine::Color& color = UIStyle::Text()) {
@@ -53,30 +44,22 @@ SettingsOverviewSubview* SettingsOverviewSubview::Build(Engine::Scene& scene, En
 
 void SettingsOverviewSubview::Awake()
 {
-    const std::pair<SettingsButton*, Engine::Event<>*> entries[] = {
+    SettingsButton::RaiseOnTouch({
         {_changeLanguage, &OnChangeLanguageSelected}, {_opinion, &OnOpinionSelected},   {_share, &OnShareSelected},
         {_about, &OnAboutSelected},                   {_terms, &OnTermsSelected},       {_privacy, &OnPrivacySelected},
         {_signOut, &OnSignOutSelected},               {_dataLoad, &OnDownloadAllDataLoadSelected},
         {_deleteAccount, &OnUserDeleteSelected},
-    };
-    for (const auto& [button, event] : entries) {
-        if (button)
-            button->AddListener([event] { event->Raise(); });
-    }
+    });
 }
 
 void SettingsOverviewSubview::SetDefaultTexts()
 {
     Subview::SetDefaultTexts();
-    const std::pair<SettingsButton*, const char*> captions[] = {
+    SettingsButton::Caption({
         {_changeLanguage, "change_language"}, {_opinion, "opinion_counts"},       {_share, "share_adventure"},
         {_about, "about"},                    {_terms, "terms_and_conditions"},   {_privacy, "privacy_protection"},
         {_signOut, "sign_out"},               {_dataLoad, "data_load"},           {_deleteAccount, "delete_account"},
-    };
-    for (const auto& [button, key] : captions) {
-        if (button)
-            button->SetText(Localization::GetString(key));
-    }
+    });
 }
 
 } // namespace Sprout::TeacherArea::Settings

@@ -3,7 +3,6 @@
 #include "app/Plugins/TeacherArea/Settings/Scripts/SettingsOverviewSubview.h"
 #include "app/Plugins/TeacherArea/Settings/Scripts/SettingsState.h"
 #include "app/Scripts/ScreenTemplate.h"
-#include "app/Scripts/UIStyle.h"
 #include "engine/Core/Scene.h"
 
 namespace Sprout::TeacherArea::Settings {
@@ -12,9 +11,7 @@ Engine::Template SettingsView::Template(EventChannels* channels)
 {
     return ScreenTemplate::MakeWith<SettingsState, SettingsView>(
         "SettingsState", true, channels, [](Engine::Scene& scene, Engine::SceneObject& root, SettingsView& view) {
-            Engine::SceneObject* page = scene.CreateObject("SettingsOverview", &root);
-            page->Rect().Stretch();
-            page->Rect().SetOffsetMax({0, -UIStyle::NavigationBarHeight});
+            Engine::SceneObject* page = ScreenTemplate::PageUnderNavigationBar(scene, root, "SettingsOverview");
             view._settingsOverviewSubview = SettingsOverviewSubview::Build(scene, *page);
         });
 }
