@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "app/Events/Scripts/EventChannels.h"
@@ -176,8 +178,19 @@ TEST_F(ProfileTest, SigningOutForgetsTheChildOnTheDeviceAndLeavesNoScreenOfTheir
     EXPECT_TRUE(Engine::Settings::HasKey(Keys::STUDENT_ID)) << "back changes nothing";
     ASSERT_NE(Profile(), nullptr);
 
+    // The child forgotten first, then the role choice without a slide, and only then the pool cleared.
+    int switches = 0;
+    Engine::Subscription watch = Channel().OnSetStateRequestedWithType.Subscribe([&](std::type_index type, Animation animation) {
+        ++switches;
+        EXPECT_EQ(type, std::type_index(typeid(AuthenticationState)));
+        EXPECT_EQ(animation, Animation::None);
+        EXPECT_FALSE(Engine::Settings::HasKey(Keys::STUDENT_ID)) << "forgotten before the switch";
+        EXPECT_EQ(Bar().CurrentStudent(), nullptr);
+        EXPECT_NE(app->Scene().FindObjectOfType<ProfileState>(true), nullptr) << "the pool is cleared after the switch";
+    });
     Touch("SignOut");
     TapPopup(Localization::GetStringToUpper("yes"));
+    EXPECT_EQ(switches, 1);
     EXPECT_FALSE(Engine::Settings::HasKey(Keys::CLASSROOM_ID));
     EXPECT_FALSE(Engine::Settings::HasKey(Keys::STUDENT_ID));
     EXPECT_NE(OnShowAs<AuthenticationState>(), nullptr);
@@ -185,8 +198,7 @@ TEST_F(ProfileTest, SigningOutForgetsTheChildOnTheDeviceAndLeavesNoScreenOfTheir
     EXPECT_FALSE(BarShown());
     EXPECT_EQ(Bar().CurrentStudent(), nullptr) << "the tab bar forgets the child";
     host->Step();
-    EXPECT_EQ(host->Find("ProfileState"), nullptr) << "the pool is cleared";
-    EXPECT_EQ(host->Find("HomeState"), nullptr);
+    EXPECT_EQ(app->Scene().FindObjectOfType<ProfileState>(true), nullptr) << "the pool is cleared";
     EXPECT_EQ(EventsAfterDisplay(), (Strings{"profile_state_sign_out_selection", "profile_state_sign_out_selection",
                                              "profile_state_sign_out_success"}));
 }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "app/Events/Scripts/EventChannels.h"
@@ -228,14 +230,25 @@ TEST_F(SettingsTest, SignOutAsksFirstThenLeavesForTheRoleChoiceWithNoScreenLeftB
     EXPECT_EQ(auth->CurrentUser(), account) << "back changes nothing";
     ASSERT_NE(Settings(), nullptr);
 
+    // Out first, then the role choice without a slide, and only then the pool cleared.
+    int switches = 0;
+    Engine::Subscription watch = app->Channels().StateEventChannel.OnSetStateRequestedWithType.Subscribe(
+        [&](std::type_index type, Animation animation) {
+            ++switches;
+            EXPECT_EQ(type, std::type_index(typeid(AuthenticationState)));
+            EXPECT_EQ(animation, Animation::None);
+            EXPECT_FALSE(auth->CurrentUser().has_value()) << "signed out before the switch";
+            EXPECT_NE(app->Scene().FindObjectOfType<SettingsState>(true), nullptr) << "the pool is cleared after the switch";
+        });
     Touch("SignOut");
     TapPopup(Upper("yes"));
+    EXPECT_EQ(switches, 1);
     EXPECT_FALSE(auth->CurrentUser().has_value());
     EXPECT_NE(dynamic_cast<AuthenticationState*>(app->Controller().ActiveState()), nullptr);
     EXPECT_FALSE(Shown());
     EXPECT_FALSE(TeacherBarShown());
     host->Step();
-    EXPECT_EQ(host->Find("SettingsState"), nullptr) << "the pool is cleared";
+    EXPECT_EQ(app->Scene().FindObjectOfType<SettingsState>(true), nullptr) << "the pool is cleared";
     EXPECT_EQ(EventsAfterDisplay(), (Strings{"settings_state_sign_out_selection", "settings_state_sign_out_selection",
                                              "settings_state_sign_out_success"}));
 }
