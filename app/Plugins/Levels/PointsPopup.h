@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace Sprout {
 
@@ -9,6 +10,9 @@ namespace Sprout {
 class PointsPopup {
 public:
     static void Request(int points, std::function<void()> onContinued);
+    // The same popup saying the game's own "<prefix>_points" text, or the fallback text when the
+    // level has none.
+    static void Request(const std::string& prefix, const std::string& fallbackKey, int points, std::function<void()> onContinued);
 };
 
 } // namespace Sprout
