@@ -1,6 +1,9 @@
 #include "app/Plugins/Levels/LevelPicture.h"
 
+#include "app/Scripts/ScreenTemplate.h"
+#include "app/Scripts/UIStyle.h"
 #include "engine/Assets/Sprite.h"
+#include "engine/Core/Scene.h"
 #include "engine/UI/AspectRatioFitter.h"
 #include "engine/UI/Image.h"
 
@@ -24,6 +27,19 @@ bool LevelPicture::Show(Engine::Image& image, Engine::AspectRatioFitter& fitter,
         image.SetSprite(nullptr);
     }
     return shown;
+}
+
+Engine::Image* LevelPicture::Framed(Engine::Scene& scene, Engine::SceneObject& card, float padding, Engine::AspectRatioFitter*& fitter)
+{
+    Engine::SceneObject* frame = scene.CreateObject("Frame", &card);
+    frame->Rect().Stretch();
+    frame->Rect().SetOffsetMin({padding, padding});
+    frame->Rect().SetOffsetMax({-padding, -padding});
+    Engine::SceneObject* picture = scene.CreateObject("Picture", frame);
+    Engine::Image* image = ScreenTemplate::Picture(*picture);
+    image->SetCornerRadius(UIStyle::ButtonRadius / 2);
+    fitter = picture->AddComponent<Engine::AspectRatioFitter>();
+    return image;
 }
 
 } // namespace Sprout

@@ -7,6 +7,8 @@
 namespace Engine {
 class AspectRatioFitter;
 class Image;
+class Scene;
+class SceneObject;
 class Sprite;
 } // namespace Engine
 
@@ -22,6 +24,9 @@ public:
     // Returns whether the picture is shown (false for the placeholder).
     static bool Show(Engine::Image& image, Engine::AspectRatioFitter& fitter, std::shared_ptr<Engine::Sprite> picture,
                      const Engine::Color& placeholder);
+    // A picture on a card, in a frame inset by padding, with the fitter that keeps its shape (set
+    // into fitter); a placeholder shown in it has rounded corners.
+    static Engine::Image* Framed(Engine::Scene& scene, Engine::SceneObject& card, float padding, Engine::AspectRatioFitter*& fitter);
 };
 
 } // namespace Sprout

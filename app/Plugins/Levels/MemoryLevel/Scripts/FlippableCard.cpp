@@ -2,7 +2,6 @@
 
 #include "app/Plugins/Levels/LevelPicture.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
-#include "app/Scripts/ScreenTemplate.h"
 #include "app/Scripts/UIStyle.h"
 #include "engine/Core/Guard.h"
 #include "engine/Core/Scene.h"
@@ -24,17 +23,8 @@ Engine::Template FlippableCard::Template()
                 Engine::Scene::BuildScope build(scene);
                 Engine::SceneObject* object = scene.CreateObject("Card", parent);
                 Engine::Button* button = WidgetTemplates::TappableCard(*object);
-                Engine::SceneObject* frame = scene.CreateObject("Frame", object);
-                frame->Rect().Stretch();
-                frame->Rect().SetOffsetMin({CardPadding, CardPadding});
-                frame->Rect().SetOffsetMax({-CardPadding, -CardPadding});
-                Engine::SceneObject* picture = scene.CreateObject("Picture", frame);
-                Engine::Image* image = ScreenTemplate::Picture(*picture);
-                image->SetCornerRadius(UIStyle::ButtonRadius / 2);
-
                 auto* card = object->AddComponent<FlippableCard>();
-                card->_cardImage = image;
-                card->_aspectRatioFitter = picture->AddComponent<Engine::AspectRatioFitter>();
+                card->_cardImage = Sprout::LevelPicture::Framed(scene, *object, CardPadding, card->_aspectRatioFitter);
                 card->_button = button;
                 return object;
             }};

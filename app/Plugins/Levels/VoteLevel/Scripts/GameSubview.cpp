@@ -1,5 +1,6 @@
 #include "app/Plugins/Levels/VoteLevel/Scripts/GameSubview.h"
 
+#include "app/Plugins/Levels/LevelPicture.h"
 #include "app/Plugins/Levels/VoteLevel/Scripts/Card.h"
 #include "app/Plugins/Localization/Scripts/Localization.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
@@ -35,18 +36,8 @@ Engine::Template GameSubview::CardTemplate()
                 Engine::SceneObject* object = scene.CreateObject("Card", parent);
                 Engine::Button* button = WidgetTemplates::TappableCard(*object);
 
-                Engine::SceneObject* frame = scene.CreateObject("Frame", object);
-                frame->Rect().Stretch();
-                frame->Rect().SetOffsetMin({CardPadding, CardPadding});
-                frame->Rect().SetOffsetMax({-CardPadding, -CardPadding});
-                Engine::SceneObject* picture = scene.CreateObject("Picture", frame);
-                Engine::Image* image = ScreenTemplate::Picture(*picture);
-                // Rounds the placeholder of a picture that could not be had.
-                image->SetCornerRadius(UIStyle::ButtonRadius / 2);
-
                 auto* card = object->AddComponent<Card>();
-                card->_image = image;
-                card->_aspectRatioFitter = picture->AddComponent<Engine::AspectRatioFitter>();
+                card->_image = Sprout::LevelPicture::Framed(scene, *object, CardPadding, card->_aspectRatioFitter);
                 card->_button = button;
                 card->_outline = WidgetTemplates::SelectionOutlineWithTick(scene, object, OutlineWidth, TickSize, CardPadding / 2);
                 return object;
