@@ -150,7 +150,7 @@ TEST_F(LookAndFindJourney, AChildRemembersTheFacesPairsFeelingsWithMomentsAndFin
     EXPECT_EQ(columns.Choices1()->Choice1()->_text->Text(), "Surprised");
     for (int set = 1; set <= 3; ++set)
         ASSERT_NO_FATAL_FAILURE(Pair(columns, set));
-    ASSERT_TRUE(PopupSays("You found every pair! You earned 5 drops."));
+    ASSERT_TRUE(PopupSays("Well done! You found every answer and earned 5 drops."));
     TapPopup(Upper("continue"));
     Slide();
     ASSERT_NO_FATAL_FAILURE(PlayEndLevel("look-5-sets-end"));

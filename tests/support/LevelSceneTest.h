@@ -12,6 +12,7 @@
 #include "app/Plugins/Levels/Level.h"
 #include "app/Plugins/Levels/LevelState.h"
 #include "app/Plugins/Popup/Scripts/Blocks/PopupDescriptionBlock.h"
+#include "app/Plugins/Popup/Scripts/Blocks/PopupTitleBlock.h"
 #include "app/Plugins/Popup/Scripts/PopupController.h"
 #include "app/Plugins/Popup/Scripts/PopupRequestor.h"
 #include "app/Plugins/Programmes/Scripts/Classroom.h"
@@ -186,13 +187,17 @@ protected:
         popupRecords.push_back(channel.OnDismissRequested.Subscribe([this] { journal.push_back("dismiss"); }));
     }
     // The description of the last popup asked for since RecordPopups, empty when none.
-    std::string PopupText() const
+    std::string PopupText() const { return LastPopupBlock<Sprout::PopupDescriptionBlock>(); }
+    // Its title, empty when none.
+    std::string PopupTitle() const { return LastPopupBlock<Sprout::PopupTitleBlock>(); }
+    template <class TBlock>
+    std::string LastPopupBlock() const
     {
         if (!lastPopup)
             return {};
         for (const auto& block : lastPopup->Blocks)
-            if (auto description = std::dynamic_pointer_cast<Sprout::PopupDescriptionBlock>(block))
-                return description->Text;
+            if (auto found = std::dynamic_pointer_cast<TBlock>(block))
+                return found->Text;
         return {};
     }
     // The local path of a video once fetched or cached.

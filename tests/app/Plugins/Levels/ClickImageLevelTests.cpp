@@ -16,7 +16,6 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Label.h"
 #include "tests/support/GameLevelTest.h"
-#include "tests/support/PopupTexts.h"
 
 namespace {
 
@@ -143,7 +142,7 @@ TEST_F(ClickImageLevelTest, ATargetOfThreePositionsIsMarkedAtEachAndTheLastWithA
     TapPixel(905, 895);
     EXPECT_EQ(Count("Marker"), 3);
     TapPixel(200, 800);
-    EXPECT_EQ(Testing::PopupTitle(lastPopup), "She fell down") << "the picture's number and the target's, from 1";
+    EXPECT_EQ(PopupTitle(), "She fell down") << "the picture's number and the target's, from 1";
     host->StepSeconds(2);
     EXPECT_EQ(View().CurrentGameIndex(), 0) << "the picture waits for the explanation";
     Picture("click-3-explanation");
@@ -160,7 +159,7 @@ TEST_F(ClickImageLevelTest, ALevelOfOnePictureExplainsWithItsOwnKeys)
     Show();
     EXPECT_EQ(Title(), "Find the friends");
     TapPixel(100, 100);
-    EXPECT_EQ(Testing::PopupTitle(lastPopup), "Alone on the bench");
+    EXPECT_EQ(PopupTitle(), "Alone on the bench");
 }
 
 TEST_F(ClickImageLevelTest, ThreePicturesGiveFifteenDropsAndEachMovesOnByItselfWithoutAnExplanation)
@@ -173,7 +172,7 @@ TEST_F(ClickImageLevelTest, ThreePicturesGiveFifteenDropsAndEachMovesOnByItselfW
         TapPixel(500, 500);
         host->StepSeconds(ClickImageLevelView::NextPictureDelay + 0.1f);
     }
-    EXPECT_EQ(Testing::PopupDescription(lastPopup), "Well played! You earned 15 drops.");
+    EXPECT_EQ(PopupText(), "Well played! You earned 15 drops.");
     ASSERT_TRUE(TapCaption("CONTINUE"));
     Slide();
     EXPECT_EQ(ModuleAt(0, 0)->Point, 15);

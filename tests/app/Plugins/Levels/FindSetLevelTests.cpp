@@ -18,7 +18,6 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "tests/support/GameLevelTest.h"
-#include "tests/support/PopupTexts.h"
 
 namespace {
 
@@ -148,7 +147,7 @@ TEST_F(FindSetLevelTest, PairsAreFoundOneByOneEachColouredByItsSetAndLockedUntil
     EXPECT_EQ(Item(1, 1).BackgroundColor(), Subview().GetSetColor(1));
     Picture("findset-2-two-pairs");
     Pair(2, 2);
-    EXPECT_EQ(Testing::PopupDescription(lastPopup), "You found them all! You earned 5 drops.");
+    EXPECT_EQ(PopupText(), "You found them all! You earned 5 drops.");
     for (Choice* choice : Subview().Choices2()->Choices())
         EXPECT_TRUE(choice->IsDone) << "locked behind the popup";
     Picture("findset-3-points");
@@ -186,7 +185,7 @@ TEST_F(FindSetLevelTest, GamesFollowWithTheirOwnTitlesAndThreeGamesGiveFiveDrops
             EXPECT_EQ(Title(), "Second round") << game;
         }
     }
-    EXPECT_EQ(Testing::PopupDescription(lastPopup), "Well matched! 5 drops.");
+    EXPECT_EQ(PopupText(), "Well matched! 5 drops.");
     ASSERT_TRUE(TapCaption("CONTINUE"));
     Slide();
     EXPECT_EQ(ModuleAt(0, 0)->Point, 5);

@@ -15,7 +15,6 @@
 #include "engine/Core/Random.h"
 #include "engine/UI/Image.h"
 #include "tests/support/GameLevelTest.h"
-#include "tests/support/PopupTexts.h"
 
 namespace {
 
@@ -127,7 +126,7 @@ TEST_F(MemoryLevelTest, TwoCopiesOfThreeFacesMakeSixCardsAndAPairIsCheckedTwoSec
     EXPECT_EQ(View().Cards().size(), 6u);
     Match(0);
     Match(2);
-    EXPECT_EQ(Testing::PopupDescription(lastPopup), "Well played! You earned 5 drops.");
+    EXPECT_EQ(PopupText(), "Well played! You earned 5 drops.");
     Picture("memory-3-points");
     ASSERT_TRUE(TapCaption("CONTINUE"));
     Slide();
@@ -179,7 +178,7 @@ TEST_F(MemoryLevelTest, GamesFollowEachWithItsOwnTitleAndExplanationsCountingGam
     for (FlippableCard* card : Face(1))
         Turn(card);
     host->StepSeconds(MemoryLevelView::CheckDelay + 1);
-    EXPECT_EQ(Testing::PopupTitle(lastPopup), "A pear");
+    EXPECT_EQ(PopupTitle(), "A pear");
     EXPECT_EQ(Face(1).size(), 2u) << "the cards wait for the explanation";
     Picture("memory-4-explanation");
     ASSERT_TRUE(TapCaption("CONTINUE"));
@@ -192,10 +191,10 @@ TEST_F(MemoryLevelTest, GamesFollowEachWithItsOwnTitleAndExplanationsCountingGam
     EXPECT_EQ(Title(), "Animal pairs");
     EXPECT_EQ(View().Cards().size(), 2u) << "the first game's cards are gone";
     Match(0);
-    EXPECT_EQ(Testing::PopupTitle(lastPopup), "A cat");
+    EXPECT_EQ(PopupTitle(), "A cat");
     ASSERT_TRUE(TapCaption("CONTINUE"));
     host->StepSeconds(1);
-    EXPECT_EQ(Testing::PopupDescription(lastPopup), "Well played! You earned 10 drops.");
+    EXPECT_EQ(PopupText(), "Well played! You earned 10 drops.");
     ASSERT_TRUE(TapCaption("CONTINUE"));
     Slide();
     EXPECT_EQ(ModuleAt(0, 0)->Point, 10);
@@ -206,7 +205,7 @@ TEST_F(MemoryLevelTest, ALevelOfOneGameExplainsWithItsOwnKeys)
     AddGame(2, 2, true);
     Show();
     Match(1);
-    EXPECT_EQ(Testing::PopupTitle(lastPopup), "The moon");
+    EXPECT_EQ(PopupTitle(), "The moon");
 }
 
 TEST_F(MemoryLevelTest, ACloseDuringAPendingCheckEndsItAndTheNextVisitStartsClean)
