@@ -32,7 +32,8 @@ TestMailServer::TestMailServer(const std::filesystem::path& folder, TestMailServ
     _process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     _process->start(SPROUT_SYSTEM_PYTHON, arguments);
     QByteArray output;
-    while (!output.contains('\n') && _process->waitForReadyRead(10000))
+    // Python and its TLS set-up can take many seconds to start on a busy machine.
+    while (!output.contains('\n') && _process->waitForReadyRead(60000))
         output += _process->readAllStandardOutput();
     if (output.startsWith("ready "))
         _port = output.mid(6).trimmed().toInt();

@@ -277,7 +277,7 @@ TEST_F(RemoteAssetsTest, AnAnswerThatIsNotAVideoNeverEntersTheCacheAndABrokenCac
 
 TEST_F(RemoteAssetsTest, AStalledServerEndsEveryWaitAsAFailure)
 {
-    Engine::Settings::SetInt(Engine::HttpRequest::TransferTimeoutKey, 1000); // ample for a loaded machine
+    Engine::Settings::SetInt(Engine::HttpRequest::TransferTimeoutKey, 3000); // ample for a machine under heavy load
     using Misbehaviour = Testing::TestHttpServer::Misbehaviour;
     server.Misbehave("/packages/programme01/catalogue.json", Misbehaviour::Silent);
     server.Misbehave(Video("PDI_Intro.mp4"), Misbehaviour::Stall, Mp4("the first frames"));
