@@ -280,12 +280,23 @@ void Milliseconds(benchmark::State& state, Clock::duration took)
     state.SetIterationTime(std::chrono::duration<double>(took).count());
 }
 
+// The idle frames before the controls kept what their canvas groups allow (each walked up its
+// ancestors on every frame), in microseconds: the median of three runs taken in turns with the
+// runs after, RelWithDebInfo, the machine under a load of 13 to 15.
+void ReportBeforeGroupsKept(benchmark::State& state, const std::string& screen)
+{
+    static const std::map<std::string, double> before = {{"Dashboard", 578}, {"Home", 32.0}};
+    if (const auto it = before.find(screen); it != before.end())
+        state.counters["before_groups_kept_us"] = it->second;
+}
+
 void BM_Unchanged(benchmark::State& state, const Screen& screen)
 {
     Drawn& drawn = Cached(screen);
     for (auto _ : state)
         drawn.host->Step();
     ReportBefore(state, std::string("Unchanged/") + screen.name);
+    ReportBeforeGroupsKept(state, screen.name);
 }
 
 void BM_FirstFrame(benchmark::State& state, const Screen& screen)

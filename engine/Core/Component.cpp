@@ -20,6 +20,8 @@ void Component::SetEnabled(bool enabled)
         return;
     _enabled = enabled;
     Redraw::Request();
+    if (GovernsDescendants())
+        _object->GetScene().InheritanceChanged();
     _object->GetScene().RefreshComponent(this, _object->ActiveInHierarchy());
 }
 

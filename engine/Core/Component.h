@@ -63,6 +63,9 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // True for a component whose state its descendants inherit (a canvas group): adding or
+    // enabling one tells the scene that inherited state may have changed.
+    virtual bool GovernsDescendants() const { return false; }
 
 private:
     friend class SceneObject;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,12 @@ public:
     }
     static const std::vector<Scene*>& All();
 
+    // Counts the changes to what objects inherit from their ancestors' components: a parent
+    // changed, or a component that governs its descendants (see Component) added, enabled,
+    // disabled or changed. Caches of inherited state keep the count they were made at.
+    std::uint64_t InheritanceVersion() const { return _inheritanceVersion; }
+    void InheritanceChanged() { ++_inheritanceVersion; }
+
     // While a build is open, new components wait for its end to run their creation steps, in
     // execution order. Builds nest.
     void BeginBuild() { ++_buildDepth; }
@@ -102,6 +109,7 @@ private:
     std::vector<Handle<Component>> _pendingAwake;
     std::vector<Handle<SceneObject>> _pendingDestroy;
     int _buildDepth = 0;
+    std::uint64_t _inheritanceVersion = 1;
 };
 
 } // namespace Engine

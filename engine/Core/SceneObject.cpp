@@ -46,6 +46,7 @@ void SceneObject::SetParent(SceneObject* parent)
         LayoutRebuilder::MarkChildrenChanged(*_parent);
     _scene.Detach(this);
     _scene.Adopt(this, parent);
+    _scene.InheritanceChanged();
     LayoutRebuilder::MarkDirty(*this);
     Redraw::Request();
     _scene.RefreshActivation(this);
@@ -123,6 +124,8 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
     raw->_object = this;
     _components.push_back(std::move(component));
     Redraw::Request();
+    if (raw->GovernsDescendants())
+        _scene.InheritanceChanged();
     _scene.OnComponentAdded(raw);
 }
 

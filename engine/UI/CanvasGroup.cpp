@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Core/Redraw.h"
+#include "engine/Core/Scene.h"
 #include "engine/Core/SceneObject.h"
 
 namespace Engine {
@@ -16,9 +17,28 @@ void CanvasGroup::SetAlpha(float alpha)
     Redraw::Request();
 }
 
+void CanvasGroup::SetInteractable(bool value)
+{
+    if (_interactable == value)
+        return;
+    _interactable = value;
+    GetScene().InheritanceChanged();
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool value)
+{
+    if (_blocksRaycasts == value)
+        return;
+    _blocksRaycasts = value;
+    GetScene().InheritanceChanged();
+}
+
 void CanvasGroup::SetIgnoreParentGroups(bool value)
 {
+    if (_ignoreParentGroups == value)
+        return;
     _ignoreParentGroups = value;
+    GetScene().InheritanceChanged();
     Redraw::Request();
 }
 

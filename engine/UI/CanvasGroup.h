@@ -11,9 +11,9 @@ public:
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha);
     bool Interactable() const { return _interactable; }
-    void SetInteractable(bool value) { _interactable = value; }
+    void SetInteractable(bool value);
     bool BlocksRaycasts() const { return _blocksRaycasts; }
-    void SetBlocksRaycasts(bool value) { _blocksRaycasts = value; }
+    void SetBlocksRaycasts(bool value);
     // A group that ignores its parent groups starts afresh: their alpha and flags stop above it.
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
     void SetIgnoreParentGroups(bool value);
@@ -22,6 +22,9 @@ public:
     static float EffectiveAlpha(const SceneObject& object);
     static bool AllowsInteraction(const SceneObject& object);
     static bool AllowsRaycasts(const SceneObject& object);
+
+protected:
+    bool GovernsDescendants() const override { return true; }
 
 private:
     float _alpha = 1;

@@ -1,5 +1,6 @@
 #include "engine/UI/Selectable.h"
 
+#include "engine/Core/Scene.h"
 #include "engine/Core/SceneObject.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Graphic.h"
@@ -16,7 +17,17 @@ void Selectable::SetInteractable(bool value)
     ApplyState();
 }
 
-bool Selectable::IsInteractable() const { return _interactable && CanvasGroup::AllowsInteraction(Object()); }
+bool Selectable::IsInteractable() const { return _interactable && GroupsAllowInteraction(); }
+
+bool Selectable::GroupsAllowInteraction() const
+{
+    const std::uint64_t version = GetScene().InheritanceVersion();
+    if (_groupsVersion != version) {
+        _groupsAllow = CanvasGroup::AllowsInteraction(Object());
+        _groupsVersion = version;
+    }
+    return _groupsAllow;
+}
 
 void Selectable::SetTargetGraphic(Graphic* graphic)
 {

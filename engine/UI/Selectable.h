@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Core/Color.h"
 #include "engine/Core/Component.h"
 #include "engine/UI/PointerHandlers.h"
@@ -46,10 +48,16 @@ protected:
     void ApplyState();
 
 private:
+    // What the canvas groups above allow, worked out again only when the scene's inherited state
+    // changed: the look's check runs for every control on every frame.
+    bool GroupsAllowInteraction() const;
+
     bool _interactable = true;
     bool _pressed = false;
     bool _hovered = false;
     bool _shownInteractable = true;
+    mutable bool _groupsAllow = true;
+    mutable std::uint64_t _groupsVersion = 0;
     Handle<Graphic> _targetGraphic;
     ColorBlock _colors;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/UI/Button.h"
@@ -160,6 +161,73 @@ TEST_F(ControlLookTest, ControlsShowTheirGroupsInteractableStateAsItChanges)
     group->SetInteractable(true);
     host->Step();
     EXPECT_EQ(image->Tint(), normal);
+}
+
+// The controls keep what their groups allow between changes: every kind of change above a control
+// must reach it.
+TEST_F(ControlLookTest, EveryChangeAboveAControlReachesWhetherItIsInteractable)
+{
+    struct Tree {
+        Engine::SceneObject* outer;
+        Engine::CanvasGroup* outerGroup;
+        Engine::SceneObject* inner;
+        Engine::CanvasGroup* innerGroup;
+        Engine::SceneObject* locked;
+        Engine::Button* button;
+    };
+    struct Case {
+        const char* name;
+        // A case that needs a starting state sets it and reads the control before its change.
+        std::function<void(Tree&)> change;
+        bool after;
+    };
+    const Case cases[] = {
+        {"the outer group stops interaction", [](Tree& t) { t.outerGroup->SetInteractable(false); }, false},
+        {"the control moves under a locked panel", [](Tree& t) { t.button->Object().SetParent(t.locked); }, false},
+        {"its parent moves under a locked panel", [](Tree& t) { t.inner->SetParent(t.locked); }, false},
+        {"a locked group is disabled",
+         [](Tree& t) {
+             t.outerGroup->SetInteractable(false);
+             t.button->IsInteractable();
+             t.outerGroup->SetEnabled(false);
+         },
+         true},
+        {"a locked group is enabled",
+         [](Tree& t) {
+             t.outerGroup->SetEnabled(false);
+             t.outerGroup->SetInteractable(false);
+             t.button->IsInteractable();
+             t.outerGroup->SetEnabled(true);
+         },
+         false},
+        {"the inner group ignores the locked one above",
+         [](Tree& t) {
+             t.outerGroup->SetInteractable(false);
+             t.button->IsInteractable();
+             t.innerGroup->SetIgnoreParentGroups(true);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        Tree t{};
+        t.outer = Create("Outer");
+        t.outerGroup = t.outer->AddComponent<Engine::CanvasGroup>();
+        t.inner = Create("Inner", t.outer);
+        t.innerGroup = t.inner->AddComponent<Engine::CanvasGroup>();
+        t.locked = Create("Locked");
+        t.locked->AddComponent<Engine::CanvasGroup>()->SetInteractable(false);
+        Engine::SceneObject* object = Create("Button", t.inner);
+        auto* image = object->AddComponent<Engine::Image>();
+        t.button = object->AddComponent<Engine::Button>();
+        t.button->SetTargetGraphic(image);
+        host->Step();
+        c.change(t);
+        host->Step();
+        EXPECT_EQ(t.button->IsInteractable(), c.after) << c.name;
+        EXPECT_EQ(image->Tint() == t.button->Colors().disabled, !c.after) << c.name;
+        scene->DestroyImmediate(t.outer);
+        scene->DestroyImmediate(t.locked);
+    }
 }
 
 } // namespace
