@@ -1,6 +1,7 @@
 // The teacher's class grid for a class of 30 on a phone's canvas (1080 x 1920): a programme chosen
 // (headers and 30 chip rows made, then one frame laid out and drawn), a live rebuild with its frame,
-// and a module changed on a student's device (another process) until the teacher's grid shows it.
+// one module changed as the live listener reports it, and a module changed on a student's device
+// (another process) until the teacher's grid shows it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,11 +21,14 @@
 #include "app/Plugins/Database/Scripts/DatabaseListenerController.h"
 #include "app/Plugins/Localization/Scripts/Localization.h"
 #include "app/Plugins/Programmes/Scripts/Classroom.h"
+#include "app/Plugins/Programmes/Scripts/Module.h"
 #include "app/Plugins/Programmes/Scripts/ModuleData.h"
+#include "app/Plugins/Programmes/Scripts/Programme.h"
 #include "app/Plugins/Programmes/Scripts/ProgrammeData.h"
 #include "app/Plugins/Programmes/Scripts/Student.h"
 #include "app/Plugins/Programmes/Scripts/Teacher.h"
 #include "app/Plugins/Programmes/Scripts/TeacherFactory.h"
+#include "app/Plugins/Programmes/Scripts/Theme.h"
 #include "app/Plugins/Programmes/Scripts/ThemeData.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/ClassOverview/ClassOverviewController.h"
 #include "app/Plugins/TeacherArea/Dashboard/Scripts/ClassOverview/ClassOverviewSubview.h"
@@ -216,6 +220,32 @@ void BM_GridRefreshedAndDrawn(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GridRefreshedAndDrawn)->Unit(benchmark::kMillisecond);
+
+// One module's progress changed as the live listener reports it: its chip painted again and the
+// frame that shows it. Before, each change made the 30 rows again, as the rebuild above does
+// (18.7 ms at a load of 45, RelWithDebInfo).
+void BM_OneModuleChangedAndDrawn(benchmark::State& state)
+{
+    TeachersDevice device;
+    device.ShowFadedIn();
+    const std::shared_ptr<Module> module = device.teacher->Classrooms[0]->Students[7]->Programmes[0]->Themes[1]->Modules[2];
+    for (auto _ : state) {
+        module->CompletionCount = module->CompletionCount == 0 ? 1 : 0;
+        device.channel.ModuleChanged(module);
+        device.Frame();
+    }
+    module->CompletionCount = 1;
+    device.channel.ModuleChanged(module);
+    device.Frame();
+    std::vector<TeacherArea::ModuleWrapper*> chips;
+    for (const StudentUI& row : device.Grid().StudentUIs())
+        if (row.Student == module->Student() && row.ModulesContainer)
+            chips = row.ModulesContainer->Chips();
+    if (std::none_of(chips.begin(), chips.end(), [](const TeacherArea::ModuleWrapper* chip) { return chip->_background->GetColor() == chip->_doneColor.ToColor(); }))
+        state.SkipWithError("the changed chip does not show the module done");
+    state.counters["before_ms"] = 18.7;
+}
+BENCHMARK(BM_OneModuleChangedAndDrawn)->Unit(benchmark::kMillisecond);
 
 // A child's device (its own process and client of the file) completes a module, then starts it
 // over; measured from the write until the teacher's grid shows the chip's new colour, with the

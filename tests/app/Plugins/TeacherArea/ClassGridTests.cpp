@@ -330,37 +330,62 @@ TEST_F(ClassGridTest, ScrollingTheChipsCarriesTheNamesUpAndDownAndTheHeadersSide
     EXPECT_NEAR(host->CenterOf(rows[6].ModulesContainer->Object()).y, host->CenterOf(rows[6].StudentName->Object()).y, 0.5f);
 }
 
-TEST_F(ClassGridTest, ALiveChangeRebuildsOnlyForTheClassroomAndProgrammeOnShow)
+TEST_F(ClassGridTest, ALiveChangeRepaintsOnlyItsChipForTheClassroomAndProgrammeOnShow)
 {
     ASSERT_NE(grid, nullptr);
     auto& channel = app->Channels().DatabaseListenerEventChannel;
-    int builds = Builds();
+    const int builds = Builds();
+    const std::vector<Sprout::TeacherArea::ModuleWrapper*> chipsBefore = grid->StudentUIs()[0].ModulesContainer->Chips();
+    const std::vector<std::string> before = Progress();
     struct {
         std::shared_ptr<Sprout::Module> module;
-        bool rebuilds;
+        bool shows;
     } cases[] = {
         {ModuleOf("Zoé", 0, 0, 2), true},  // the classroom and programme on show
         {ModuleOf("Zoé", 1, 0, 0), false}, // another programme
         {ModuleOf("Lou", 0, 0, 0), false}, // another classroom
     };
     for (const auto& c : cases) {
+        const std::vector<std::string> shown = Progress();
+        c.module->CompletionCount = 1;
         channel.ModuleChanged(c.module);
         host->Step();
-        EXPECT_EQ(Builds(), builds + (c.rebuilds ? 1 : 0)) << c.module->Student()->Name << " " << c.module->Data->Prefix();
-        builds = Builds();
+        std::vector<std::string> expected = shown;
+        if (c.shows)
+            expected[2][2] = 'D';
+        EXPECT_EQ(Progress(), expected) << c.module->Student()->Name << " " << c.module->Data->Prefix();
     }
+    EXPECT_EQ(Builds(), builds) << "no chip row is made again";
+    EXPECT_EQ(grid->StudentUIs()[0].ModulesContainer->Chips(), chipsBefore);
 
-    // A busy class: changes arriving in one frame rebuild the grid once.
+    // A busy class: changes arriving in one frame all show, still without making rows again.
     for (const std::string name : {"Zoé", "adam", "Émile"})
-        for (int module = 0; module < 3; ++module)
+        for (int module = 0; module < 3; ++module) {
+            ModuleOf(name, 0, 0, module)->CompletionCount = 0;
+            ModuleOf(name, 0, 0, module)->IsInProgress = module == 1;
             channel.ModuleChanged(ModuleOf(name, 0, 0, module));
+        }
+    host->Step();
+    for (const std::string& row : Progress())
+        EXPECT_EQ(row.substr(0, 3), "NPN") << row;
+    EXPECT_EQ(Builds(), builds);
+    EXPECT_NE(Progress(), before);
+}
+
+TEST_F(ClassGridTest, AChangedModuleWithoutAChipOnShowBringsTheRowsAgain)
+{
+    ASSERT_NE(grid, nullptr);
+    const int builds = Builds();
+    // The same student's module, but not the one a chip was made for (the tree was read again).
+    auto reread = std::make_shared<Sprout::Module>(*ModuleOf("Zoé", 0, 0, 2));
+    grid->QueueModuleChange(reread);
     host->Step();
     EXPECT_EQ(Builds(), builds + 1);
     host->Step(3);
     EXPECT_EQ(Builds(), builds + 1);
 }
 
-TEST_F(ClassGridTest, AChildsProgressRebuildsTheGridWithTheProgrammeAndScrollPositionTheTeacherHad)
+TEST_F(ClassGridTest, AChildsProgressShowsInTheGridWithTheProgrammeAndScrollPositionTheTeacherHad)
 {
     ASSERT_NE(grid, nullptr);
     host->Tap(Choices().Choices()[1]->Object());
@@ -376,7 +401,7 @@ TEST_F(ClassGridTest, AChildsProgressRebuildsTheGridWithTheProgrammeAndScrollPos
     WriteElsewhere(ModulePath("s1", 2, 2, 3), "is_in_progress", true);
     ASSERT_TRUE(Testing::StepUntilReal(*host, [&] { return Progress()[2] == "NNNNNP"; })) << Progress()[2];
     host->StepSeconds(1);
-    EXPECT_EQ(Builds(), builds + 1);
+    EXPECT_EQ(Builds(), builds) << "the one chip is painted again, the rows stay";
     EXPECT_EQ(grid->ProgrammeSelected(), Controller().Programmes.at(1));
     EXPECT_EQ(Headers(grid->_themesNamesContent), (std::vector<std::string>{"Kind words", "Helping"}));
     EXPECT_EQ(Choices().Choices()[1]->_background->GetColor(), Choices().Choices()[1]->_selectedBackgroundColor.ToColor());

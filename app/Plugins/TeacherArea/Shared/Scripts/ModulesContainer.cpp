@@ -41,6 +41,7 @@ std::vector<ModuleWrapper*> ModulesContainer::Chips() const
 
 void ModulesContainer::ClearModules()
 {
+    _progressChips.clear();
     if (_rectTransform)
         Utilities::UtilitiesClass::DestroyChildren(*_rectTransform);
 }
@@ -75,14 +76,34 @@ void ModulesContainer::SetModules(const std::vector<std::shared_ptr<Module>>& mo
         ModuleWrapper* chip = AddModuleChip(module, width, text == ChipText::Hidden ? std::string() : module->Name());
         if (!chip)
             return;
-        // A module done once and started again still counts as done.
-        if (module->IsCompleted())
-            chip->SetColorAsDone();
-        else if (module->IsInProgress)
-            chip->SetColorAsInProgress();
-        else
-            chip->SetColorAsNotDone();
+        PaintProgress(*chip, *module);
+        _progressChips.push_back({module, chip});
     }
+}
+
+void ModulesContainer::PaintProgress(ModuleWrapper& chip, const Module& module)
+{
+    // A module done once and started again still counts as done.
+    if (module.IsCompleted())
+        chip.SetColorAsDone();
+    else if (module.IsInProgress)
+        chip.SetColorAsInProgress();
+    else
+        chip.SetColorAsNotDone();
+}
+
+bool ModulesContainer::RepaintModule(const Module& module)
+{
+    for (const ProgressChip& shown : _progressChips) {
+        if (shown.module.lock().get() != &module)
+            continue;
+        ModuleWrapper* chip = shown.chip.Get();
+        if (!chip)
+            return false;
+        PaintProgress(*chip, module);
+        return true;
+    }
+    return false;
 }
 
 void ModulesContainer::SetModules(const std::vector<std::shared_ptr<Module>>& modules, float width, ChipText text,

@@ -43,6 +43,9 @@ public:
     void ClearModules();
     // Progress: one chip per module, done outranking in progress outranking not done.
     void SetModules(const std::vector<std::shared_ptr<Module>>& modules, float width, TeacherArea::ChipText text);
+    // Progress: the chip of that module painted again from its state; false when the row shows
+    // no progress chip for it.
+    bool RepaintModule(const Module& module);
     // Catalogue: the theme's documents (document view) or its modules, never both.
     void SetModules(const std::vector<std::shared_ptr<Module>>& modules, float width, TeacherArea::ChipText text,
                     CatalogueChips chips, const std::vector<std::string>& PdfUrl, const std::vector<std::string>& PdfName);
@@ -57,9 +60,17 @@ protected:
     void Awake() override;
 
 private:
+    struct ProgressChip {
+        std::weak_ptr<const Module> module;
+        Engine::Handle<TeacherArea::ModuleWrapper> chip;
+    };
+
+    static void PaintProgress(TeacherArea::ModuleWrapper& chip, const Module& module);
     TeacherArea::ModuleWrapper* AddChip(float width, const std::string& text);
     // A chip whose click reports the module.
     TeacherArea::ModuleWrapper* AddModuleChip(const std::shared_ptr<Module>& module, float width, const std::string& text);
+
+    std::vector<ProgressChip> _progressChips;
 };
 
 } // namespace Sprout

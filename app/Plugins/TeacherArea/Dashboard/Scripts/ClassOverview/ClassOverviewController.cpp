@@ -119,8 +119,8 @@ void ClassOverviewController::OnModuleChanged(const std::shared_ptr<Module>& mod
     if (!classroom || classroom->ID != _selectedClassroom->ID || !programme || !programme->Data
         || programme->Data->ID() != _selectedProgramme->Data->ID())
         return;
-    // A busy class sends many changes in one frame: the grid is rebuilt once for them all.
-    View->ProgrammeOverview()->QueueRefresh();
+    // Only that chip is painted again, once the frame's other changes are in.
+    View->ProgrammeOverview()->QueueModuleChange(module);
 }
 
 void ClassOverviewController::ViewDidAppear()

@@ -186,10 +186,27 @@ void ProgrammeOverview::Start()
 
 void ProgrammeOverview::LateUpdate()
 {
-    if (!_refreshQueued)
+    if (_changedModules.empty())
         return;
-    _refreshQueued = false;
-    Refresh();
+    const std::vector<std::weak_ptr<Module>> changed = std::move(_changedModules);
+    _changedModules.clear();
+    for (const std::weak_ptr<Module>& weak : changed) {
+        const std::shared_ptr<Module> module = weak.lock();
+        if (module && !RepaintModule(*module)) {
+            Refresh();
+            return;
+        }
+    }
+}
+
+bool ProgrammeOverview::RepaintModule(const Module& module)
+{
+    const std::shared_ptr<Student> student = module.Student();
+    for (const StudentUI& row : _studentUIs) {
+        if (row.Student == student)
+            return row.ModulesContainer && row.ModulesContainer->RepaintModule(module);
+    }
+    return false;
 }
 
 void ProgrammeOverview::SetDefaultTexts()
@@ -229,7 +246,7 @@ void ProgrammeOverview::ClearModulesNames()
 void ProgrammeOverview::Clear()
 {
     _programmeSelected = nullptr;
-    _refreshQueued = false;
+    _changedModules.clear();
     ClearProgrammeProgression();
     ClearThemesNames();
     ClearModulesNames();
@@ -372,9 +389,11 @@ void ProgrammeOverview::Refresh()
         return;
     std::shared_ptr<Programme> programme = std::move(_programmeSelected);
     _programmeSelected = nullptr;
+    // The rows made again show every change that waited.
+    _changedModules.clear();
     CreateProgrammeOverview(programme, false);
 }
 
-void ProgrammeOverview::QueueRefresh() { _refreshQueued = true; }
+void ProgrammeOverview::QueueModuleChange(const std::shared_ptr<Module>& module) { _changedModules.push_back(module); }
 
 } // namespace Sprout

@@ -65,8 +65,9 @@ public:
     void CreateProgrammeOverview(const std::shared_ptr<Programme>& programme, bool resetThemesNames);
     // The chip rows again for the programme on show, headers, scroll position and alpha kept.
     void Refresh();
-    // One Refresh before this frame is drawn, however many changes ask for it meanwhile.
-    void QueueRefresh();
+    // That module's chip painted again before this frame is drawn, however many changes come
+    // meanwhile; a module that has no chip on show brings the rows again instead.
+    void QueueModuleChange(const std::shared_ptr<Module>& module);
     // No programme on show: no titles, headers or chips.
     void Clear();
     void ClearStudents();
@@ -85,11 +86,13 @@ private:
     void CreateHeaders(const Programme& programme);
     void ShowTitles(bool show);
     void FadeIn();
+    // Whether the chip of that module could be painted again in its row.
+    bool RepaintModule(const Module& module);
 
     std::vector<StudentUI> _studentUIs;
     std::shared_ptr<Programme> _programmeSelected;
     Engine::TweenPtr _fade;
-    bool _refreshQueued = false;
+    std::vector<std::weak_ptr<Module>> _changedModules;
 };
 
 } // namespace Sprout
