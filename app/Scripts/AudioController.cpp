@@ -29,7 +29,9 @@ void AudioController::Awake()
     }
     AudioCueEventChannel& channel = *_audioCueEventChannel;
     channel.MusicAudioSource = _musicAudioSource;
-    Listen(channel.OnMusicEventRaised, [this](const Clip& clip, bool isLooping) { MusicRequestedHandler(clip, isLooping); });
+    Listen(channel.OnMusicEventRaised,
+           [this](const Clip& clip, bool isLooping, float loopStart) { MusicRequestedHandler(clip, isLooping, loopStart); });
+    Listen(channel.OnRestoreMusicEventRaised, [this](const Engine::AudioSource::Moment& moment) { RestoreMusic(moment); });
     Listen(channel.OnStopMusicEventRaised, [this] { StopMusic(); });
     Listen(channel.OnPauseMusicEventRaised, [this] { PauseMusic(); });
     Listen(channel.OnResumeMusicEventRaised, [this] { ResumeMusic(); });
@@ -68,10 +70,18 @@ void AudioController::PlayCaption()
         _captionsAudioSource->Play();
 }
 
-void AudioController::MusicRequestedHandler(const Clip& clip, bool isLooping)
+void AudioController::MusicRequestedHandler(const Clip& clip, bool isLooping, float loopStart)
 {
     SetMusicClip(clip, isLooping);
+    if (_musicAudioSource)
+        _musicAudioSource->SetLoopStart(loopStart);
     PlayMusic();
+}
+
+void AudioController::RestoreMusic(const Engine::AudioSource::Moment& moment)
+{
+    if (_musicAudioSource)
+        _musicAudioSource->Restore(moment);
 }
 
 void AudioController::StopMusic()

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/Core/Component.h"
+#include "engine/Media/AudioSource.h"
 
 namespace Engine {
 class AudioClip;
-class AudioSource;
 }
 
 namespace Sprout {
@@ -41,7 +41,8 @@ protected:
 private:
     using Clip = std::shared_ptr<Engine::AudioClip>;
 
-    void MusicRequestedHandler(const Clip& clip, bool isLooping);
+    void MusicRequestedHandler(const Clip& clip, bool isLooping, float loopStart);
+    void RestoreMusic(const Engine::AudioSource::Moment& moment);
     void StopMusic();
     void PauseMusic();
     void ResumeMusic();

@@ -66,7 +66,16 @@ std::shared_ptr<const QImage> Texture::Impl::ScaledTo(QSize size, QRect source)
         image = QImage(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        svg->render(&painter, QRectF(0, 0, size.width(), size.height()));
+        // A part of the drawing (a sprite cut from it) is the whole drawing scaled and moved so
+        // that the part fills the picture.
+        const QRect whole(0, 0, svgSize.width(), svgSize.height());
+        if (source.isEmpty() || source == whole) {
+            svg->render(&painter, QRectF(0, 0, size.width(), size.height()));
+        } else {
+            const double sx = static_cast<double>(size.width()) / source.width();
+            const double sy = static_cast<double>(size.height()) / source.height();
+            svg->render(&painter, QRectF(-source.x() * sx, -source.y() * sy, whole.width() * sx, whole.height() * sy));
+        }
     } else {
         const QImage part = source == raster.rect() ? raster : raster.copy(source);
         image = part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

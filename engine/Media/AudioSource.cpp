@@ -113,12 +113,32 @@ void AudioSource::Update()
     if (_time < length)
         return;
     if (_loop && length > 0) {
-        _time = std::fmod(_time, length);
+        // A loop start at or past the end would loop on nothing: the clip then loops whole.
+        const float start = _loopStart < length ? _loopStart : 0;
+        _time = start + std::fmod(_time - length, length - start);
         if (_output)
             _output->PlayFrom(*_clip, _time, _volume);
     } else {
         Stop();
     }
+}
+
+AudioSource::Moment AudioSource::Now() const { return {_clip, _loop, _loopStart, _volume, _time, _playing, _paused}; }
+
+void AudioSource::Restore(const Moment& moment)
+{
+    SetClip(moment.clip);
+    Stop();
+    _loop = moment.loop;
+    SetLoopStart(moment.loopStart);
+    SetVolume(moment.volume);
+    if (!_clip || (!moment.playing && !moment.paused))
+        return;
+    _time = std::clamp(moment.time, 0.0f, _clip->Length());
+    // Play goes on from a paused place.
+    _paused = true;
+    if (moment.playing)
+        Play();
 }
 
 void AudioSource::OnDisable() { Stop(); }

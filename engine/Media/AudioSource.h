@@ -12,6 +12,18 @@ class AudioClip;
 // same with or without a sound device; where there is one, the clip is heard.
 class AudioSource : public Component {
 public:
+    // All a source is doing at one moment, to be put back later as it was (music that another
+    // sound took over for a while).
+    struct Moment {
+        std::shared_ptr<AudioClip> clip;
+        bool loop = false;
+        float loopStart = 0;
+        float volume = 1;
+        float time = 0;
+        bool playing = false;
+        bool paused = false;
+    };
+
     AudioSource();
     ~AudioSource() override;
 
@@ -19,6 +31,10 @@ public:
     void SetClip(std::shared_ptr<AudioClip> clip);
     bool Loop() const { return _loop; }
     void SetLoop(bool loop) { _loop = loop; }
+    // Where a looping clip goes on from each time it reaches its end, in seconds (0: its start;
+    // a clip's opening can so be heard once).
+    float LoopStart() const { return _loopStart; }
+    void SetLoopStart(float seconds) { _loopStart = seconds < 0 ? 0 : seconds; }
     float Volume() const { return _volume; }
     void SetVolume(float volume);
 
@@ -27,8 +43,13 @@ public:
     void Pause();
     void Stop();
     bool IsPlaying() const { return _playing; }
+    bool IsPaused() const { return _paused; }
     // Seconds into the clip.
     float Time() const { return _time; }
+
+    Moment Now() const;
+    // The clip, its settings and its place as they were, playing or paused as it was then.
+    void Restore(const Moment& moment);
 
 protected:
     void Update() override;
@@ -38,6 +59,7 @@ private:
     struct Output;
     std::shared_ptr<AudioClip> _clip;
     bool _loop = false;
+    float _loopStart = 0;
     float _volume = 1;
     bool _playing = false;
     bool _paused = false;

@@ -31,6 +31,19 @@ protected:
         Start(*module);
         return module;
     }
+    // Plays that level as Play does and waits until its screen, of type T, has slid in; null when
+    // it never comes.
+    template <class T>
+    T* PlayUntilShown(const std::shared_ptr<Sprout::LevelData>& level, const std::string& texts)
+    {
+        Play(level, texts);
+        DrainUntil([&] {
+            host->Step();
+            return OnShowAs<T>() != nullptr;
+        });
+        Slide();
+        return OnShowAs<T>();
+    }
 };
 
 } // namespace Testing

@@ -1,14 +1,22 @@
 #include "app/Events/Scripts/AudioCueEventChannel.h"
 
 #include "app/Events/Scripts/ChannelRaise.h"
-#include "engine/Media/AudioSource.h"
 
 namespace Sprout {
 
 bool AudioCueEventChannel::IsMusicPlaying() const { return MusicAudioSource && MusicAudioSource->IsPlaying(); }
 float AudioCueEventChannel::MusicVolume() const { return MusicAudioSource ? MusicAudioSource->Volume() : 0.0f; }
 
-void AudioCueEventChannel::PlayMusic(const Clip& audioClip, bool isLooping) { RaiseIfHeard(OnMusicEventRaised, audioClip, isLooping); }
+Engine::AudioSource::Moment AudioCueEventChannel::MusicMoment() const
+{
+    return MusicAudioSource ? MusicAudioSource->Now() : Engine::AudioSource::Moment{};
+}
+
+void AudioCueEventChannel::PlayMusic(const Clip& audioClip, bool isLooping, float loopStart)
+{
+    RaiseIfHeard(OnMusicEventRaised, audioClip, isLooping, loopStart);
+}
+void AudioCueEventChannel::RestoreMusic(const Engine::AudioSource::Moment& moment) { RaiseIfHeard(OnRestoreMusicEventRaised, moment); }
 void AudioCueEventChannel::StopMusic() { RaiseIfHeard(OnStopMusicEventRaised); }
 void AudioCueEventChannel::PauseMusic() { RaiseIfHeard(OnPauseMusicEventRaised); }
 void AudioCueEventChannel::ResumeMusic() { RaiseIfHeard(OnResumeMusicEventRaised); }

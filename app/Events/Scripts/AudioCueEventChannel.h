@@ -4,10 +4,7 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Media/AudioClip.h"
-
-namespace Engine {
-class AudioSource;
-}
+#include "engine/Media/AudioSource.h"
 
 namespace Sprout {
 
@@ -16,7 +13,8 @@ class AudioCueEventChannel {
 public:
     using Clip = std::shared_ptr<Engine::AudioClip>;
 
-    Engine::Event<Clip, bool> OnMusicEventRaised;
+    Engine::Event<Clip, bool, float> OnMusicEventRaised;
+    Engine::Event<Engine::AudioSource::Moment> OnRestoreMusicEventRaised;
     Engine::Event<> OnStopMusicEventRaised;
     Engine::Event<> OnPauseMusicEventRaised;
     Engine::Event<> OnResumeMusicEventRaised;
@@ -34,8 +32,13 @@ public:
     bool IsMusicPlaying() const;
     // 0 while there is no music source.
     float MusicVolume() const;
+    // What the music is doing now (nothing while there is no music source), to be put back with
+    // RestoreMusic by whoever takes the music over for a while.
+    Engine::AudioSource::Moment MusicMoment() const;
 
-    void PlayMusic(const Clip& audioClip, bool isLooping);
+    // A looping clip goes on from loopStart seconds each time it reaches its end.
+    void PlayMusic(const Clip& audioClip, bool isLooping, float loopStart = 0);
+    void RestoreMusic(const Engine::AudioSource::Moment& moment);
     void StopMusic();
     void PauseMusic();
     void ResumeMusic();

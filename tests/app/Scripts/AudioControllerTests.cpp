@@ -130,11 +130,34 @@ TEST_F(AudioControllerTest, EveryNewClipPlaysAtTheStoredVolumeWhateverWasAskedBe
     EXPECT_FLOAT_EQ(Engine::Settings::GetFloat(AudioController::VolumeKey, -1), 0.4f) << "nothing writes the volume";
 }
 
+// A screen that takes the music over for a while (a recording with a loop at its end) gives it back
+// as it was.
+TEST_F(AudioControllerTest, MusicTakenOverLoopsFromItsLoopStartAndComesBackAsItWas)
+{
+    const auto calm = Clip("calm", 10);
+    channel.PlayMusic(calm, true);
+    host->StepSeconds(2);
+    const Engine::AudioSource::Moment before = channel.MusicMoment();
+    EXPECT_EQ(before.clip, calm);
+    EXPECT_TRUE(before.playing);
+
+    channel.PlayMusic(Clip("recording", 4), true, 3);
+    host->StepSeconds(4.5f);
+    EXPECT_NEAR(music->Time(), 3.5f, 0.06f) << "the loop goes on from its start, not from the recording's opening";
+    channel.RestoreMusic(before);
+    EXPECT_EQ(music->Clip(), calm);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_TRUE(music->Loop());
+    EXPECT_FLOAT_EQ(music->LoopStart(), 0);
+    EXPECT_FLOAT_EQ(music->Time(), before.time);
+}
+
 TEST_F(AudioControllerTest, TheChannelForgetsTheMusicSourceOfADestroyedController)
 {
     app->Scene().DestroyImmediate(&controller->Object());
     EXPECT_EQ(channel.MusicAudioSource, nullptr);
     EXPECT_FALSE(channel.IsMusicPlaying());
+    EXPECT_EQ(channel.MusicMoment().clip, nullptr) << "no music source, no music";
 }
 
 } // namespace

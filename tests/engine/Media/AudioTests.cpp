@@ -72,7 +72,7 @@ TEST_F(AudioClipFileTest, LoadOfAMissingFileIsNullAndLogged)
 }
 
 // A script of actions on a source playing a one-second clip, stepped in 50 ms frames:
-// "play", "pause", "stop", "loop", "newclip", or a number of frames to step.
+// "play", "pause", "stop", "loop", "loopstart" (at 0.6 s), "newclip", or a number of frames to step.
 struct SourceCase {
     const char* name;
     std::vector<std::string> script;
@@ -106,6 +106,8 @@ TEST_P(AudioSourceTest, KeepsItsStateAndTimeOnTheFrameClock)
             source->Stop();
         else if (step == "loop")
             source->SetLoop(true);
+        else if (step == "loopstart")
+            source->SetLoopStart(0.6f);
         else if (step == "newclip")
             source->SetClip(std::make_shared<Engine::AudioClip>("other", "/nowhere/other.wav", 2.0f));
         else
@@ -128,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SourceCase{"PlayWhilePlayingStartsOver", {"play", "4", "play", "1"}, true, 0.05f},
                       SourceCase{"WithoutLoopStopsAtTheEnd", {"play", "25"}, false, 0},
                       SourceCase{"LoopWraps", {"loop", "play", "24"}, true, 0.2f},
+                      SourceCase{"LoopGoesOnFromItsLoopStart", {"loop", "loopstart", "play", "24"}, true, 0.8f},
+                      SourceCase{"LoopStartWrapsAgainWithinTheLoop", {"loop", "loopstart", "play", "30"}, true, 0.7f},
                       SourceCase{"ANewClipStopsTheOldOne", {"play", "4", "newclip"}, false, 0}),
     [](const ::testing::TestParamInfo<SourceCase>& info) { return std::string(info.param.name); });
 
@@ -137,6 +141,56 @@ TEST_F(AudioSourceTest, PlayWithoutAClipIsRefusedWithAWarning)
     source->Play();
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_EQ(CountLog("Warning: Audio source Music has no clip to play"), 1);
+}
+
+// Music that another sound took over comes back as it was: its clip, settings and place, playing
+// or paused, or nothing at all.
+TEST_F(AudioSourceTest, AMomentPutsBackTheClipItsSettingsAndItsPlace)
+{
+    struct Case {
+        const char* name;
+        bool play;
+        bool pause;
+    };
+    for (const Case& c : {Case{"playing", true, false}, Case{"paused", true, true}, Case{"silent", false, false}}) {
+        SCOPED_TRACE(c.name);
+        source->Stop();
+        source->SetLoop(true);
+        source->SetLoopStart(0.25f);
+        source->SetVolume(0.4f);
+        if (c.play) {
+            source->Play();
+            host->Step(4);
+        }
+        if (c.pause)
+            source->Pause();
+        const Engine::AudioSource::Moment before = source->Now();
+
+        auto other = std::make_shared<Engine::AudioClip>("voice", "/nowhere/voice.wav", 5.0f);
+        source->SetClip(other);
+        source->SetLoop(false);
+        source->SetLoopStart(0);
+        source->SetVolume(1);
+        source->Play();
+        host->Step(10);
+
+        source->Restore(before);
+        EXPECT_EQ(source->Clip(), before.clip);
+        EXPECT_TRUE(source->Loop());
+        EXPECT_FLOAT_EQ(source->LoopStart(), 0.25f);
+        EXPECT_FLOAT_EQ(source->Volume(), 0.4f);
+        EXPECT_EQ(source->IsPlaying(), c.play && !c.pause);
+        EXPECT_EQ(source->IsPaused(), c.pause);
+        EXPECT_NEAR(source->Time(), c.play ? 0.2f : 0, 1e-3);
+        host->Step(2);
+        EXPECT_NEAR(source->Time(), c.play ? (c.pause ? 0.2f : 0.3f) : 0, 1e-3) << "it goes on from its place";
+        if (c.pause) {
+            source->Play();
+            host->Step(2);
+            EXPECT_NEAR(source->Time(), 0.3f, 1e-3) << "a paused moment resumes from its place";
+        }
+        source->SetClip(before.clip);
+    }
 }
 
 TEST_F(AudioSourceTest, DisablingStopsAndVolumeStaysWithinRange)

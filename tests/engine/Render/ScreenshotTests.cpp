@@ -7,6 +7,11 @@
 
 #include <unistd.h>
 
+#include <fstream>
+#include <memory>
+
+#include "engine/Assets/Sprite.h"
+#include "engine/Assets/Texture.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "tests/support/SceneTest.h"
@@ -50,6 +55,45 @@ TEST_F(ScreenshotTest, PictureShowsTheCanvasBackgroundShapesAndText)
     // A rounded corner leaves the background in the card's very corner.
     EXPECT_EQ(picture.pixelColor(270 - 149, 480 - 74), QColor("#F7F2E8"));
     std::filesystem::remove(path);
+}
+
+// A sprite cut from a drawing shows that part of it, filling its rectangle, as a part cut from a
+// raster picture does.
+TEST_F(ScreenshotTest, ASpriteCutFromADrawingShowsOnlyItsPart)
+{
+    const std::string svg = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-quarters.svg")).string();
+    std::ofstream(svg) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
+                          "<rect width=\"100\" height=\"50\" fill=\"#FF0000\"/><rect x=\"100\" width=\"100\" height=\"50\" fill=\"#00FF00\"/>"
+                          "<rect y=\"50\" width=\"100\" height=\"50\" fill=\"#0000FF\"/><rect x=\"100\" y=\"50\" width=\"100\" height=\"50\" fill=\"#FFFF00\"/></svg>";
+    const auto whole = Engine::Sprite::Load(svg);
+    ASSERT_NE(whole, nullptr);
+    std::filesystem::remove(svg);
+    struct Case {
+        Engine::Rect rect; // texture pixels from the bottom-left
+        const char* colour;
+    };
+    int x = 0;
+    for (const Case& c : {Case{{0, 50, 100, 50}, "#FF0000"}, Case{{100, 50, 100, 50}, "#00FF00"}, Case{{0, 0, 100, 50}, "#0000FF"},
+                          Case{{100, 0, 100, 50}, "#FFFF00"}}) {
+        Engine::SceneObject* part = Create("Part" + std::to_string(x));
+        part->Rect().SetSizeDelta({200, 200});
+        part->Rect().SetAnchoredPosition({-300.0f + 200 * static_cast<float>(x++), 0});
+        part->AddComponent<Engine::Image>()->SetSprite(std::make_shared<Engine::Sprite>(whole->GetTexture(), c.rect));
+    }
+    host->Step();
+    const std::string path = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-parts.png")).string();
+    ASSERT_TRUE(host->Screenshot(path));
+    QImage picture(QString::fromStdString(path));
+    std::filesystem::remove(path);
+    const int scale = picture.width() / 1080;
+    for (int i = 0; i < 4; ++i) {
+        const char* expected[] = {"#FF0000", "#00FF00", "#0000FF", "#FFFF00"};
+        // Near the corners and the middle of each part: one colour all over it.
+        for (int dx : {-80, 0, 80})
+            for (int dy : {-80, 0, 80})
+                EXPECT_EQ(picture.pixelColor((540 - 300 + 200 * i + dx) * scale, (960 - dy) * scale), QColor(expected[i]))
+                    << "part " << i << " at " << dx << ", " << dy;
+    }
 }
 
 } // namespace

@@ -11,8 +11,11 @@
 #include "app/Plugins/Levels/CarouselLevel/Scripts/CarouselLevelData.h"
 #include "app/Plugins/Levels/EndLevel/Scripts/EndLevelData.h"
 #include "app/Plugins/Levels/IdentificationLevel/Scripts/IdentificationLevelData.h"
+#include "app/Plugins/Levels/ImageMatchingLevel/Scripts/ImageMatchingLevelData.h"
 #include "app/Plugins/Levels/MazeLevel/Scripts/MazeLevelData.h"
 #include "app/Plugins/Programmes/Scripts/Classroom.h"
+#include "app/Plugins/Levels/MeditationLevel/Scripts/MeditationLevelData.h"
+#include "app/Plugins/Levels/ReconstitutionLevel/Scripts/ReconstitutionLevelData.h"
 #include "app/Plugins/Levels/MultipleChoicesLevel/Scripts/MultipleChoicesLevelData.h"
 #include "app/Plugins/Levels/PreviewLevel/Scripts/PreviewLevelData.h"
 #include "app/Plugins/Levels/QuestionnaireLevel/Scripts/QuestionnaireLevelData.h"
@@ -273,6 +276,21 @@ protected:
                             keys.emplace_back("points_gained");
                         } else if (auto train = std::dynamic_pointer_cast<Levels::TrainLevelSpace::TrainLevelData>(level)) {
                             TrainKeys(*train, keys);
+                        } else if (auto puzzle = std::dynamic_pointer_cast<Levels::ImageMatchingLevelSpace::ImageMatchingLevelData>(level)) {
+                            for (std::size_t q = 1; q <= puzzle->QuestionList().size(); ++q)
+                                keys.push_back(level->Prefix() + "_game" + std::to_string(q) + "_description");
+                            keys.push_back(level->Prefix() + "_points");
+                            keys.emplace_back("validate");
+                        } else if (auto faces = std::dynamic_pointer_cast<Levels::ReconstitutionLevelSpace::ReconstitutionLevelData>(level)) {
+                            for (std::size_t q = 1; q <= faces->QuestionList().size(); ++q)
+                                keys.push_back(level->Prefix() + "_game" + std::to_string(q) + "_description");
+                            keys.push_back(level->Prefix() + "_points");
+                            for (const char* key : {"validate", "reconstitution_eyebrowes", "reconstitution_eyes", "reconstitution_mouths"})
+                                keys.emplace_back(key);
+                        } else if (std::dynamic_pointer_cast<Levels::MeditationLevelSpace::MeditationLevelData>(level)) {
+                            keys.push_back(level->Prefix() + "_title");
+                            for (const char* key : {"skip", "points_gained", "meditation_unavailable"})
+                                keys.emplace_back(key);
                         } else if (std::dynamic_pointer_cast<Levels::VideoLevelSpace::VideoLevelData>(level)) {
                             keys.push_back(level->Prefix() + "_title");
                             for (const char* key : {"video_watched", "video_not_watched", "watch_video", "skip_video", "video_not_downloaded"})
@@ -351,7 +369,9 @@ TEST_F(SampleCatalogueTest, EveryTextExistsInEnglishAndFrenchWithFeminineFormsFo
                                               {"P01_T04_M01_L03_question1_option3", "trop excité", "trop excitée"},
                                               {"P01_T05_M01_popup_description", "un bon ", "une bonne "},
                                               {"P01_T05_M01_L02_explanation1", "un bon ami", "une bonne amie"},
-                                              {"P02_T01_M01_popup_description", "prêt ", "prête "}}) {
+                                              {"P02_T01_M01_popup_description", "prêt ", "prête "},
+                                              {"P02_T05_M01_popup_description", "prêt ", "prête "},
+                                              {"P02_T05_M02_popup_description", "prêt ", "prête "}}) {
         Localization::UpdateGenderSuffix("_masc");
         EXPECT_NE(Localization::GetString(test.key).find(test.masculine), std::string::npos) << test.key;
         Localization::UpdateGenderSuffix("_fem");
@@ -391,6 +411,14 @@ TEST_F(SampleCatalogueTest, EveryCardsPictureIsAFileOfItsDeliveredPackage)
         if (auto maze = std::dynamic_pointer_cast<Levels::MazeLevelSpace::MazeLevelData>(level))
             for (const auto& collectible : maze->Collectibles)
                 references.push_back(collectible.SpriteReference());
+        if (auto puzzle = std::dynamic_pointer_cast<Levels::ImageMatchingLevelSpace::ImageMatchingLevelData>(level))
+            for (const auto& question : puzzle->QuestionList())
+                references.insert(references.end(), question.ImageRefList().begin(), question.ImageRefList().end());
+        if (auto faces = std::dynamic_pointer_cast<Levels::ReconstitutionLevelSpace::ReconstitutionLevelData>(level))
+            for (const auto* list : {&faces->HeadList(), &faces->MouthList(), &faces->EyebrowList(), &faces->EyeList()})
+                references.insert(references.end(), list->begin(), list->end());
+        if (auto meditation = std::dynamic_pointer_cast<Levels::MeditationLevelSpace::MeditationLevelData>(level))
+            references = {meditation->_audioClipReferenceEN, meditation->_audioClipReferenceFR};
         for (const Engine::AssetReference& reference : references) {
             ASSERT_TRUE(reference.IsValid()) << level->Prefix() << ": " << reference.Key();
             const std::string folder = Engine::ContentPackages::BundledFolder() + "/" + reference.Label();

@@ -9,10 +9,17 @@ class EventChannels;
 
 namespace Sprout::Levels::MeditationLevelSpace {
 
-// What the meditation screen draws.
+class GameSubview;
+
+// What the meditation screen draws: the navigation bar and the player.
 class MeditationLevelView : public Sprout::View {
 public:
+    // Set by the template:
+    GameSubview* _gameSubview = nullptr;
+
     static Engine::Template Template(Sprout::EventChannels* channels);
+
+    void AddSubviews() override;
 };
 
 } // namespace Sprout::Levels::MeditationLevelSpace
