@@ -27,6 +27,14 @@ public:
     SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
     // Runs the template's builder under parent (null: at the root), then the creation steps.
     SceneObject* Instantiate(const Template& objectTemplate, SceneObject* parent = nullptr);
+    // Instantiates the template and hands back its root's component of that type; null when the
+    // template makes nothing or its root has no such component (what it made stays).
+    template <class T>
+    T* InstantiateWith(const Template& objectTemplate, SceneObject* parent = nullptr)
+    {
+        SceneObject* made = Instantiate(objectTemplate, parent);
+        return made ? made->GetComponent<T>() : nullptr;
+    }
     // Destroys the object and everything under it at the end of the frame.
     void Destroy(SceneObject* object);
     // Destroys every child of the object at the end of the frame, the last child first; the

@@ -184,6 +184,24 @@ TEST_F(SceneObjectTest, InstantiateRunsTheBuilderThenTheCreationSteps)
     EXPECT_TRUE(awakeSawWholeTree);
 }
 
+TEST_F(SceneObjectTest, InstantiateWithHandsBackTheRootsComponentOrNull)
+{
+    const Engine::Template recorded{"Recorded", [](Engine::Scene& s, SceneObject* parent) {
+                                        SceneObject* root = s.CreateObject("Recorded", parent);
+                                        root->AddComponent<Recorder>("root");
+                                        return root;
+                                    }};
+    const Engine::Template bare{"Bare", [](Engine::Scene& s, SceneObject* parent) { return s.CreateObject("Bare", parent); }};
+    const Engine::Template nothing{"Nothing", [](Engine::Scene&, SceneObject*) -> SceneObject* { return nullptr; }};
+
+    Recorder* recorder = scene->InstantiateWith<Recorder>(recorded, canvasObject);
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_EQ(recorder->Object().Parent(), canvasObject);
+    EXPECT_EQ(scene->InstantiateWith<Recorder>(bare, canvasObject), nullptr);
+    EXPECT_NE(canvasObject->FindChild("Bare"), nullptr) << "what the template made stays";
+    EXPECT_EQ(scene->InstantiateWith<Recorder>(nothing, canvasObject), nullptr);
+}
+
 TEST_F(SceneObjectTest, RefusedCallsChangeNothingAndSayWhy)
 {
     SceneObject* a = Create("a");

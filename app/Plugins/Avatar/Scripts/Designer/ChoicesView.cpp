@@ -35,8 +35,7 @@ void ChoicesView::SetChoices(const std::vector<ZoomedSpriteData>& spritesData)
     ClearChoices();
     for (std::size_t position = 0; position < spritesData.size(); ++position) {
         const int i = static_cast<int>(position);
-        Engine::SceneObject* made = GetScene().Instantiate(_choiceTemplate, _content);
-        auto* choice = made ? made->GetComponent<ChoiceView>() : nullptr;
+        auto* choice = GetScene().InstantiateWith<ChoiceView>(_choiceTemplate, _content);
         if (Engine::Guard::Refuses(!choice, *this, "the button template makes no choice button"))
             continue;
         const ZoomedSpriteData& record = spritesData[position];

@@ -40,8 +40,7 @@ void ColorChoicesView::SetColors(const std::vector<ColorData>& colors)
     ClearChoices();
     for (std::size_t position = 0; position < colors.size(); ++position) {
         const int i = static_cast<int>(position);
-        Engine::SceneObject* made = GetScene().Instantiate(_colorChoiceTemplate, _content);
-        auto* swatch = made ? made->GetComponent<ColorChoiceView>() : nullptr;
+        auto* swatch = GetScene().InstantiateWith<ColorChoiceView>(_colorChoiceTemplate, _content);
         if (Engine::Guard::Refuses(!swatch, *this, "the swatch template makes no swatch"))
             continue;
         const ColorData& record = colors[position];

@@ -107,8 +107,7 @@ CorrectionCard* CorrectionSubview::InstantiateCard()
 {
     if (Engine::Guard::Refuses(!_correctionContainer || !_correctionPrefab, *this, "no correction list or template"))
         return nullptr;
-    Engine::SceneObject* made = GetScene().Instantiate(_correctionPrefab, _correctionContainer);
-    return made ? made->GetComponent<CorrectionCard>() : nullptr;
+    return GetScene().InstantiateWith<CorrectionCard>(_correctionPrefab, _correctionContainer);
 }
 
 } // namespace Sprout::Levels::ActivityLevelSpace

@@ -171,8 +171,7 @@ Answer* GameSubview::InstantiateAnswer()
 {
     if (Engine::Guard::Refuses(!_answersContainer || !_answerPrefab, *this, "no answer strip or template"))
         return nullptr;
-    Engine::SceneObject* made = GetScene().Instantiate(_answerPrefab, _answersContainer);
-    return made ? made->GetComponent<Answer>() : nullptr;
+    return GetScene().InstantiateWith<Answer>(_answerPrefab, _answersContainer);
 }
 
 void GameSubview::PlaySwipeHint()

@@ -126,8 +126,7 @@ void GameSubview::InitCards(std::size_t count)
     for (Card*& frame : previewCards) {
         if (frame)
             continue;
-        Engine::SceneObject* made = GetScene().Instantiate(_cardPrefab, _cardsContainer);
-        frame = made ? made->GetComponent<Card>() : nullptr;
+        frame = GetScene().InstantiateWith<Card>(_cardPrefab, _cardsContainer);
         if (Engine::Guard::Refuses(!frame, *this, "the card template makes no card"))
             return;
     }

@@ -200,12 +200,11 @@ void ChooseChallengeController::CreateRewardCards()
     }
 
     for (int k = 0; k < static_cast<int>(_rewardList.size()); ++k) {
-        Engine::SceneObject* made = GetScene().Instantiate(_cell, _content);
-        Cell* cell = made ? made->GetComponent<Cell>() : nullptr;
+        Cell* cell = GetScene().InstantiateWith<Cell>(_cell, _content);
         if (Engine::Guard::Refuses(!cell, *this, "the card template makes no card"))
             return;
         const Sprout::RewardData& record = _rewardList[static_cast<std::size_t>(k)];
-        made->SetName("Challenge" + std::to_string(k));
+        cell->Object().SetName("Challenge" + std::to_string(k));
         cell->AddListener([this, k] { Select(k); });
         if (record.canBeDeleted)
             cell->SetDeleteListener([this, k] { OpenDeletePopup(k); });

@@ -208,19 +208,17 @@ void CrosswordGame::GenerateLevel(GameData& gameData, const std::string& gameKey
                 if (Engine::SceneObject* made = GetScene().Instantiate(emptyCell, rowObject))
                     _emptyCells.push_back(made->GetComponent<EmptyCell>());
             } else if (square.Kind == CrosswordGrid::CellKind::Letter) {
-                Engine::SceneObject* made = GetScene().Instantiate(crosswordCell, rowObject);
-                CrosswordCell* cell = made ? made->GetComponent<CrosswordCell>() : nullptr;
+                CrosswordCell* cell = GetScene().InstantiateWith<CrosswordCell>(crosswordCell, rowObject);
                 if (Engine::Guard::Refuses(!cell, *this, "the square template makes no square"))
                     return;
                 cell->UpdateLetter(square.Letter);
                 _crosswordCells.push_back(cell);
                 cells[r][c] = cell;
             } else {
-                Engine::SceneObject* made = GetScene().Instantiate(hintCell, rowObject);
-                Hint* hint = made ? made->GetComponent<Hint>() : nullptr;
+                Hint* hint = GetScene().InstantiateWith<Hint>(hintCell, rowObject);
                 if (Engine::Guard::Refuses(!hint, *this, "the hint template makes no hint"))
                     return;
-                made->SetName("Hint" + std::to_string(square.HintNo));
+                hint->Object().SetName("Hint" + std::to_string(square.HintNo));
                 // The reader checked every digit against its pictures.
                 const auto index = static_cast<std::size_t>(square.HintNo - 1);
                 if (hint->_image)
@@ -326,8 +324,7 @@ void CrosswordGame::CreateLetters(const std::vector<std::string>& letters, const
 {
     DeleteLetters();
     for (const std::string& letter : ShuffledLetters(letters)) {
-        Engine::SceneObject* made = GetScene().Instantiate(letterTemplate, _lettersRT);
-        CrosswordLetter* button = made ? made->GetComponent<CrosswordLetter>() : nullptr;
+        CrosswordLetter* button = GetScene().InstantiateWith<CrosswordLetter>(letterTemplate, _lettersRT);
         if (Engine::Guard::Refuses(!button, *this, "the letter template makes no letter"))
             return;
         button->SetLetter(letter);

@@ -54,8 +54,7 @@ GameSubview* GameSubview::Build(Engine::Scene& scene, Engine::SceneObject& root)
 
 CrosswordGame* GameSubview::InstantiateGame(GameData& gameData, const std::string& gameKeyPrefix)
 {
-    Engine::SceneObject* made = GetScene().Instantiate(_crosswordGameTemplate, _body);
-    CrosswordGame* game = made ? made->GetComponent<CrosswordGame>() : nullptr;
+    CrosswordGame* game = GetScene().InstantiateWith<CrosswordGame>(_crosswordGameTemplate, _body);
     if (Engine::Guard::Refuses(!game, *this, "the crossword template makes no game"))
         return nullptr;
     game->GenerateLevel(gameData, gameKeyPrefix);

@@ -62,8 +62,7 @@ Solution* CorrectionSubview::InstantiateSolution()
 {
     if (Engine::Guard::Refuses(!_solutionsContainer, *this, "no solutions container"))
         return nullptr;
-    Engine::SceneObject* made = GetScene().Instantiate(_solutionTemplate, _solutionsContainer);
-    Solution* solution = made ? made->GetComponent<Solution>() : nullptr;
+    Solution* solution = GetScene().InstantiateWith<Solution>(_solutionTemplate, _solutionsContainer);
     if (Engine::Guard::Refuses(!solution, *this, "the solution template makes no line"))
         return nullptr;
     return solution;

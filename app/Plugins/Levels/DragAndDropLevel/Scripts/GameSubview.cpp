@@ -127,8 +127,7 @@ Option* GameSubview::InstantiateOption()
 {
     if (Engine::Guard::Refuses(!_optionsContainer, *this, "no options container"))
         return nullptr;
-    Engine::SceneObject* made = GetScene().Instantiate(_optionTemplate, _optionsContainer);
-    Option* option = made ? made->GetComponent<Option>() : nullptr;
+    Option* option = GetScene().InstantiateWith<Option>(_optionTemplate, _optionsContainer);
     if (Engine::Guard::Refuses(!option, *this, "the option template makes no card"))
         return nullptr;
     option->_dragCopy = _dragCopy;

@@ -110,8 +110,7 @@ void MemoryLevelView::CreateGameCard()
                 if (!self || self->_gameLoads != load)
                     return;
                 for (int copy = 0; copy < copies; ++copy) {
-                    Engine::SceneObject* made = self->GetScene().Instantiate(self->_flipCardTemplate, self->_cardsContainer);
-                    auto* card = made ? made->GetComponent<FlippableCard>() : nullptr;
+                    auto* card = self->GetScene().InstantiateWith<FlippableCard>(self->_flipCardTemplate, self->_cardsContainer);
                     if (!card)
                         continue;
                     card->InitializeFlipCard(back, front, static_cast<int>(i));
@@ -119,7 +118,7 @@ void MemoryLevelView::CreateGameCard()
                     ++self->_cardsMade;
                     // The grid lays the cards out in sibling order: a random place among those made.
                     const int siblings = static_cast<int>(self->_cardsContainer->Children().size());
-                    made->SetSiblingIndex(siblings - self->_cardsMade + Engine::Random::Range(0, self->_cardsMade));
+                    card->Object().SetSiblingIndex(siblings - self->_cardsMade + Engine::Random::Range(0, self->_cardsMade));
                 }
             });
     }

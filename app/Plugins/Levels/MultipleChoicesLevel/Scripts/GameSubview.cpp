@@ -151,8 +151,7 @@ ChoiceWrapper* GameSubview::CreateChoice()
 {
     if (Engine::Guard::Refuses(!_choicesContainer || !_choiceTemplate, *this, "no row container or template"))
         return nullptr;
-    Engine::SceneObject* made = GetScene().Instantiate(_choiceTemplate, _choicesContainer);
-    return made ? made->GetComponent<ChoiceWrapper>() : nullptr;
+    return GetScene().InstantiateWith<ChoiceWrapper>(_choiceTemplate, _choicesContainer);
 }
 
 void GameSubview::ContinueButtonState(bool value)

@@ -119,8 +119,7 @@ QuestionWrapper* GameSubview::CreateQuestion()
 {
     if (Engine::Guard::Refuses(!_choicesContent || !_prefabQuestionWrapper, *this, "no question container or template"))
         return nullptr;
-    Engine::SceneObject* made = GetScene().Instantiate(_prefabQuestionWrapper, _choicesContent);
-    return made ? made->GetComponent<QuestionWrapper>() : nullptr;
+    return GetScene().InstantiateWith<QuestionWrapper>(_prefabQuestionWrapper, _choicesContent);
 }
 
 void GameSubview::ScrollToTop()

@@ -40,8 +40,7 @@ OptionWrapper* QuestionWrapper::CreateOption()
 {
     if (Engine::Guard::Refuses(!_optionContainer || !_optionButton, *this, "no option container or template"))
         return nullptr;
-    Engine::SceneObject* made = GetScene().Instantiate(_optionButton, _optionContainer);
-    return made ? made->GetComponent<OptionWrapper>() : nullptr;
+    return GetScene().InstantiateWith<OptionWrapper>(_optionButton, _optionContainer);
 }
 
 } // namespace Sprout::Levels::QuestionnaireLevelSpace

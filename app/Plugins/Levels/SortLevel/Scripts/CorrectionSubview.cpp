@@ -62,8 +62,7 @@ DraggableCard* CorrectionSubview::InstantiateCard()
 {
     if (Engine::Guard::Refuses(!_cardsContainer, *this, "no cards container"))
         return nullptr;
-    Engine::SceneObject* made = GetScene().Instantiate(_cardTemplate, _cardsContainer);
-    DraggableCard* card = made ? made->GetComponent<DraggableCard>() : nullptr;
+    DraggableCard* card = GetScene().InstantiateWith<DraggableCard>(_cardTemplate, _cardsContainer);
     if (Engine::Guard::Refuses(!card, *this, "the card template makes no card"))
         return nullptr;
     return card;

@@ -153,8 +153,7 @@ DraggableCard* GameSubview::InstantiateCard()
 {
     if (Engine::Guard::Refuses(!_cardsContainer, *this, "no cards container"))
         return nullptr;
-    Engine::SceneObject* made = GetScene().Instantiate(_cardTemplate, &_cardsContainer->Object());
-    DraggableCard* card = made ? made->GetComponent<DraggableCard>() : nullptr;
+    DraggableCard* card = GetScene().InstantiateWith<DraggableCard>(_cardTemplate, &_cardsContainer->Object());
     if (Engine::Guard::Refuses(!card, *this, "the card template makes no card"))
         return nullptr;
     card->_container = _cardsContainer;
@@ -165,8 +164,7 @@ Number* GameSubview::InstantiateNumber()
 {
     if (Engine::Guard::Refuses(!_numbersContainer, *this, "no numbers container"))
         return nullptr;
-    Engine::SceneObject* made = GetScene().Instantiate(_numberTemplate, _numbersContainer);
-    Number* number = made ? made->GetComponent<Number>() : nullptr;
+    Number* number = GetScene().InstantiateWith<Number>(_numberTemplate, _numbersContainer);
     if (Engine::Guard::Refuses(!number, *this, "the number template makes no label"))
         return nullptr;
     return number;

@@ -111,8 +111,7 @@ ReviewCard* ReviewSubview::CreateCell()
 {
     if (Engine::Guard::Refuses(!_content || !_reviewCardTemplate, *this, "no cell container or template"))
         return nullptr;
-    Engine::SceneObject* made = GetScene().Instantiate(_reviewCardTemplate, _content);
-    return made ? made->GetComponent<ReviewCard>() : nullptr;
+    return GetScene().InstantiateWith<ReviewCard>(_reviewCardTemplate, _content);
 }
 
 } // namespace Sprout::Levels::SwipeLevelSpace

@@ -81,8 +81,7 @@ void TrueOrFalseReviewSubview::Fill(Engine::SceneObject* column, const Cards& ca
     if (Engine::Guard::Refuses(!column || !_reviewCardTemplate, *this, "no column or cell template"))
         return;
     for (const std::shared_ptr<CardData>& card : cards) {
-        Engine::SceneObject* made = GetScene().Instantiate(_reviewCardTemplate, column);
-        auto* cell = made ? made->GetComponent<ReviewCard>() : nullptr;
+        auto* cell = GetScene().InstantiateWith<ReviewCard>(_reviewCardTemplate, column);
         if (!cell)
             return;
         cell->SetImage(card->Sprite, Engine::Color::White());

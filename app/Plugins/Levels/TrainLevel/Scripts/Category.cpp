@@ -18,8 +18,7 @@ void Category::SetItems(const std::vector<std::shared_ptr<Engine::Sprite>>& spri
     if (Engine::Guard::Refuses(!_content || !itemTemplate, *this, "no item container or template"))
         return;
     for (std::size_t j = 0; j < sprites.size(); ++j) {
-        Engine::SceneObject* made = GetScene().Instantiate(itemTemplate, _content);
-        auto* item = made ? made->GetComponent<CategoryItem>() : nullptr;
+        auto* item = GetScene().InstantiateWith<CategoryItem>(itemTemplate, _content);
         if (!item)
             return;
         const std::string label = Sprout::Localization::GetString(

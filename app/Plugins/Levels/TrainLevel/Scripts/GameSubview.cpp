@@ -84,8 +84,7 @@ TrainGame* GameSubview::InstantiateGame(const Engine::Template& game)
 {
     if (Engine::Guard::Refuses(!_body || !game, *this, "no body or no track"))
         return nullptr;
-    Engine::SceneObject* made = GetScene().Instantiate(game, _body);
-    _trainGame = made ? made->GetComponent<TrainGame>() : nullptr;
+    _trainGame = GetScene().InstantiateWith<TrainGame>(game, _body);
     return _trainGame;
 }
 
@@ -110,8 +109,7 @@ MovingItem* GameSubview::InstantiateItem()
 {
     if (Engine::Guard::Refuses(!_trainGame || !_movingItemTemplate, *this, "no track or no item template"))
         return nullptr;
-    Engine::SceneObject* made = GetScene().Instantiate(_movingItemTemplate, &_trainGame->Object());
-    return made ? made->GetComponent<MovingItem>() : nullptr;
+    return GetScene().InstantiateWith<MovingItem>(_movingItemTemplate, &_trainGame->Object());
 }
 
 } // namespace Sprout::Levels::TrainLevelSpace

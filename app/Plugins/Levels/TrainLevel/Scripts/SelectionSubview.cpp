@@ -165,8 +165,7 @@ void SelectionSubview::SetCategories(const TrainLevelData& data)
     const std::vector<CategoryData>& categories = data.CategoryList();
     for (std::size_t i = 0; i < categories.size(); ++i) {
         const std::string key = Engine::Text::Format("{0}_category{1}", {data.Prefix(), Engine::Text::Arg(static_cast<int>(i) + 1)});
-        Engine::SceneObject* made = GetScene().Instantiate(_categoryTemplate, _categoryContainer);
-        auto* panel = made ? made->GetComponent<Category>() : nullptr;
+        auto* panel = GetScene().InstantiateWith<Category>(_categoryTemplate, _categoryContainer);
         if (!panel)
             return;
         panel->CategoryType = static_cast<int>(i);

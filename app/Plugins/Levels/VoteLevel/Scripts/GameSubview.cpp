@@ -88,8 +88,7 @@ Card* GameSubview::InstantiateCard()
 {
     if (Engine::Guard::Refuses(!_cardsContainer || !_cardTemplate, *this, "no card container or template"))
         return nullptr;
-    Engine::SceneObject* made = GetScene().Instantiate(_cardTemplate, _cardsContainer);
-    return made ? made->GetComponent<Card>() : nullptr;
+    return GetScene().InstantiateWith<Card>(_cardTemplate, _cardsContainer);
 }
 
 void GameSubview::UpdateGridSize(float averageWidth, float averageHeight)

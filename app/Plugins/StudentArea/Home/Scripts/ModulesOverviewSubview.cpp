@@ -18,8 +18,7 @@ void ModulesOverviewSubview::SetModules(const std::vector<std::shared_ptr<Module
     if (Engine::Guard::Refuses(!_modulesContent || !_moduleWrapperTemplate, *this, "no content or entry template"))
         return;
     for (const std::shared_ptr<Module>& module : modules) {
-        Engine::SceneObject* made = GetScene().Instantiate(_moduleWrapperTemplate, _modulesContent);
-        auto* entry = made ? made->GetComponent<StudentArea::ModuleWrapper>() : nullptr;
+        auto* entry = GetScene().InstantiateWith<StudentArea::ModuleWrapper>(_moduleWrapperTemplate, _modulesContent);
         if (!entry)
             continue;
         std::weak_ptr<Module> selected = module;

@@ -27,16 +27,14 @@ SessionWrapper* ThemesOverviewSubview::InstantiateSessionWrapper()
 {
     if (Engine::Guard::Refuses(!_content || !_sessionTemplate, *this, "no content or section template"))
         return nullptr;
-    Engine::SceneObject* made = GetScene().Instantiate(_sessionTemplate, _content);
-    return made ? made->GetComponent<SessionWrapper>() : nullptr;
+    return GetScene().InstantiateWith<SessionWrapper>(_sessionTemplate, _content);
 }
 
 ThemeWrapperBis* ThemesOverviewSubview::InstantiateThemeWrapper(Engine::SceneObject* parent)
 {
     if (Engine::Guard::Refuses(!parent || !_themeWrapperBisTemplate, *this, "no tile container or tile template"))
         return nullptr;
-    Engine::SceneObject* made = GetScene().Instantiate(_themeWrapperBisTemplate, parent);
-    return made ? made->GetComponent<ThemeWrapperBis>() : nullptr;
+    return GetScene().InstantiateWith<ThemeWrapperBis>(_themeWrapperBisTemplate, parent);
 }
 
 } // namespace Sprout
