@@ -26,11 +26,11 @@ namespace Testing {
 // bar to move between the teacher's screens.
 class TeacherAreaTest : public LevelSceneTest {
 protected:
-    // The shipped catalogue and texts, in English and French.
-    void UseShippedCatalogue()
+    // The shipped catalogue and texts, in English and French, with the programmes offered.
+    void UseShippedCatalogue(const std::string& programList = "P01")
     {
         localization.UseShipped();
-        Install(Sprout::AppDataReader::Load("AppData.json"), "P01");
+        Install(Sprout::AppDataReader::Load("AppData.json"), programList);
     }
     // The teacher's document and a classroom of that code, name and class level.
     void WriteTeacher() { Document("teachers/t1").Set({{"id", "t1"}, {"name", "Ms Rivera"}}); }
@@ -111,7 +111,12 @@ protected:
     {
         Sprout::TeacherArea::ModuleWrapper* chip = ChipIn(root, moduleName);
         ASSERT_NE(chip, nullptr) << moduleName;
-        // A chip past the right edge is brought in by dragging its row, as a finger would.
+        // A chip below the tab bar is brought up by the mouse wheel over the list, one past the
+        // right edge by dragging its row, as a finger would.
+        if (const float y = host->CenterOf(chip->Object()).y; y < 600) {
+            host->ScrollAt({540, 960}, {0, 960 - y});
+            host->StepSeconds(1);
+        }
         const Engine::Vector2 center = host->CenterOf(chip->Object());
         if (center.x > 960) {
             host->Drag({900, center.y}, {900 - (center.x - 540), center.y});

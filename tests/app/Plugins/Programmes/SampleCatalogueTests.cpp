@@ -379,6 +379,38 @@ TEST_F(SampleCatalogueTest, EveryTextExistsInEnglishAndFrenchWithFeminineFormsFo
     }
 }
 
+// The teacher's screens show, for every programme offered, its name and description (the skills
+// screen's block and information button) and, for every module, its name, what it works on and the
+// tips for leading it (the skills screen's and the dashboard's module overviews). A text missing
+// from one language would show the English one there, or the key itself.
+TEST_F(SampleCatalogueTest, EveryModuleHasTheTextsTheTeachersScreensShowInEnglishAndFrench)
+{
+    for (int language : {Engine::SystemLanguage::English, Engine::SystemLanguage::French}) {
+        Localization::SetCurrentLanguage(language);
+        Localization::UpdateGenderSuffix("_masc");
+        auto expectOwnText = [&](const std::string& key, bool mayBeEmpty) {
+            log.Clear();
+            const std::string text = Localization::GetString(key);
+            EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0) << key << " has no text of its own in " << language;
+            if (!mayBeEmpty)
+                EXPECT_FALSE(text.empty()) << key << " in " << language;
+        };
+        for (const auto& programme : appData->Programmes()) {
+            expectOwnText(programme->Prefix() + "_title", false);
+            expectOwnText(programme->Prefix() + "_description", true);
+            for (const auto& theme : programme->ThemesData) {
+                expectOwnText(theme->Prefix() + "_title", false);
+                for (const auto& module : theme->ModulesData) {
+                    expectOwnText(module->Prefix() + "_title", false);
+                    expectOwnText(module->Prefix() + "_teacher_info", false);
+                    // Authored empty, the tips block is hidden.
+                    expectOwnText(module->Prefix() + "_teacher_tips", true);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(SampleCatalogueTest, EveryCardsPictureIsAFileOfItsDeliveredPackage)
 {
     int pictures = 0;

@@ -106,6 +106,28 @@ TEST_F(SkillsTest, AModuleChipShowsWhatTheModuleWorksOnAndHowToLeadIt)
     EXPECT_EQ(moduleEvents, (Strings{"skills_state_module_selection", "skills_state_module_overview_back", "skills_state_module_selection"}));
 }
 
+TEST_F(SkillsTest, TheGamesProgrammeOnOfferShowsWhatItsModulesWorkOnAndHowToLeadThem)
+{
+    UseShippedCatalogue("P01,P02");
+    WriteTeacher();
+    WriteClassroom("ABCDE", "Blue class", "CE1");
+    SignIn();
+    OpenSkills();
+    const auto blocks = Overview()._programmesContent->GetComponentsInChildren<TeacherArea::ProgrammeContainer>();
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[1]->_programmeName->Text(), "GAMES");
+    Picture("skills-games");
+
+    TapChip("Feelings match");
+    EXPECT_EQ(ModuleView()._moduleName->Text(), "Feelings match");
+    EXPECT_EQ(ModuleView()._explanationText->Text(),
+              "The child drags the right feeling onto four short scenes (joy, sadness, anger, fear), then the kind or calm "
+              "answer onto three everyday situations.");
+    EXPECT_TRUE(ModuleView()._tipsText->Object().Parent()->ActiveSelf());
+    EXPECT_EQ(ModuleView()._tipsText->Text().find("_teacher_"), std::string::npos) << ModuleView()._tipsText->Text();
+    Picture("skills-games-module");
+}
+
 TEST_F(SkillsTest, EachClassroomSeesTheThemesAndModulesOfItsCycle)
 {
     // Cycle 2 (CE1) sees the levels of mask 4, cycle 3 (CM1) those of mask 8.
