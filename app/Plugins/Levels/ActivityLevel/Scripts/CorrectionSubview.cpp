@@ -1,13 +1,9 @@
 #include "app/Plugins/Levels/ActivityLevel/Scripts/CorrectionSubview.h"
 
 #include "app/Plugins/Levels/ActivityLevel/Scripts/CorrectionCard.h"
-#include "app/Plugins/Localization/Scripts/Localization.h"
-#include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
-#include "app/Plugins/Utilities/UtilitiesClass.h"
 #include "app/Scripts/ScreenTemplate.h"
 #include "app/Scripts/UIStyle.h"
-#include "engine/Core/Guard.h"
 #include "engine/Core/Scene.h"
 #include "engine/UI/AspectRatioFitter.h"
 #include "engine/UI/HorizontalLayoutGroup.h"
@@ -20,9 +16,6 @@ namespace Sprout::Levels::ActivityLevelSpace {
 
 namespace {
 
-constexpr float Top = UIStyle::NavigationBarHeight + UIStyle::BlockSpacing;
-constexpr float ButtonBottom = 90;
-constexpr float ListBottom = ButtonBottom + UIStyle::ButtonHeight + UIStyle::PanelPadding;
 constexpr float PictureSize = 180;
 
 // A picture's square frame in the row, which the card hides when it has no picture.
@@ -70,44 +63,15 @@ Engine::Template CorrectionSubview::CorrectionPrefab()
 
 CorrectionSubview* CorrectionSubview::Build(Engine::Scene& scene, Engine::SceneObject& root)
 {
-    Engine::SceneObject* page = scene.CreateObject("CorrectionSubview", &root);
-    page->Rect().Stretch();
-    auto* subview = page->AddComponent<CorrectionSubview>();
-
-    Engine::SceneObject* list = WidgetTemplates::ScrollView(scene, page, 0);
-    list->Rect().Stretch();
-    list->Rect().SetOffsetMin({UIStyle::SideMargin, ListBottom});
-    list->Rect().SetOffsetMax({-UIStyle::SideMargin, -Top});
+    auto* subview = MakePage<CorrectionSubview>(scene, root, "CorrectionSubview");
+    Engine::SceneObject* list = WidgetTemplates::ScrollView(scene, &subview->Object(), 0);
+    PlaceContents(*list, UIStyle::NavigationBarHeight + UIStyle::BlockSpacing, UIStyle::PanelPadding, UIStyle::SideMargin);
     subview->_correctionContainer = list->FindChild("Content");
     subview->_correctionPrefab = CorrectionPrefab();
-
-    subview->_continueButton = WidgetTemplates::ContinueButton(scene, page, ButtonBottom);
+    subview->AddContinueButton(scene);
     return subview;
 }
 
-void CorrectionSubview::SetDefaultTexts()
-{
-    if (_continueButton)
-        _continueButton->SetText(Sprout::Localization::GetStringToUpper("continue"));
-}
-
-void CorrectionSubview::AddListeners()
-{
-    if (_continueButton)
-        _continueButton->AddListener([this] { OnContinued.Raise(); });
-}
-
-void CorrectionSubview::Clear()
-{
-    if (_correctionContainer)
-        Utilities::UtilitiesClass::DestroyChildren(*_correctionContainer);
-}
-
-CorrectionCard* CorrectionSubview::InstantiateCard()
-{
-    if (Engine::Guard::Refuses(!_correctionContainer || !_correctionPrefab, *this, "no correction list or template"))
-        return nullptr;
-    return GetScene().InstantiateWith<CorrectionCard>(_correctionPrefab, _correctionContainer);
-}
+CorrectionCard* CorrectionSubview::InstantiateCard() { return InstantiateIn<CorrectionCard>(_correctionPrefab, _correctionContainer); }
 
 } // namespace Sprout::Levels::ActivityLevelSpace

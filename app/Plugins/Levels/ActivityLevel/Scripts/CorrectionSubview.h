@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Scripts/Subview.h"
+#include "app/Plugins/UI/Scripts/ContinuePage.h"
 #include "engine/Core/Event.h"
 #include "engine/Core/Template.h"
 
@@ -9,22 +9,17 @@ class Scene;
 class SceneObject;
 } // namespace Engine
 
-namespace Sprout {
-class SproutButton;
-}
-
 namespace Sprout::Levels::ActivityLevelSpace {
 
 class CorrectionCard;
 
 // The correction list: every activity with its answer and explanation, in a scrolling column, and
 // the continue button.
-class CorrectionSubview : public Sprout::Subview {
+class CorrectionSubview : public Sprout::ContinuePage {
 public:
     // Set by the template:
     Engine::SceneObject* _correctionContainer = nullptr;
     Engine::Template _correctionPrefab;
-    Sprout::SproutButton* _continueButton = nullptr;
 
     // Raised by the continue button.
     Engine::Event<> OnContinued;
@@ -33,11 +28,12 @@ public:
     static CorrectionSubview* Build(Engine::Scene& scene, Engine::SceneObject& root);
     static Engine::Template CorrectionPrefab();
 
-    void SetDefaultTexts() override;
-    void AddListeners() override;
-    void Clear();
+    void Clear() { ClearChildren(_correctionContainer); }
     // A new row from the template, last in the list.
     CorrectionCard* InstantiateCard();
+
+protected:
+    Engine::Event<>& ContinueEvent() override { return OnContinued; }
 };
 
 } // namespace Sprout::Levels::ActivityLevelSpace

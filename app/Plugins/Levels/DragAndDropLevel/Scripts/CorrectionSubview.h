@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Scripts/Subview.h"
+#include "app/Plugins/UI/Scripts/ContinuePage.h"
 #include "engine/Core/Event.h"
 #include "engine/Core/Template.h"
 
@@ -9,31 +9,27 @@ class Scene;
 class SceneObject;
 } // namespace Engine
 
-namespace Sprout {
-class SproutButton;
-}
-
 namespace Sprout::Levels::DragAndDropLevelSpace {
 
 class Solution;
 
 // A game's correction: a scrolling list of every question with its answer, and continue.
-class CorrectionSubview : public Sprout::Subview {
+class CorrectionSubview : public Sprout::ContinuePage {
 public:
     // Set by the template:
     Engine::SceneObject* _solutionsContainer = nullptr;
     Engine::Template _solutionTemplate;
-    Sprout::SproutButton* _continueButton = nullptr;
 
     Engine::Event<> OnContinued;
 
     static CorrectionSubview* Build(Engine::Scene& scene, Engine::SceneObject& root);
 
-    void SetDefaultTexts() override;
-    void AddListeners() override;
     // Destroys every line on show.
-    void Clear();
+    void Clear() { ClearChildren(_solutionsContainer); }
     Solution* InstantiateSolution();
+
+protected:
+    Engine::Event<>& ContinueEvent() override { return OnContinued; }
 };
 
 } // namespace Sprout::Levels::DragAndDropLevelSpace

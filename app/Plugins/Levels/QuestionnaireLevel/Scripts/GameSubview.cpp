@@ -2,14 +2,10 @@
 
 #include "app/Plugins/Levels/QuestionnaireLevel/Scripts/OptionWrapper.h"
 #include "app/Plugins/Levels/QuestionnaireLevel/Scripts/QuestionWrapper.h"
-#include "app/Plugins/Localization/Scripts/Localization.h"
-#include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
 #include "app/Plugins/Utilities/ScrollViewUtilities.h"
-#include "app/Plugins/Utilities/UtilitiesClass.h"
 #include "app/Scripts/ScreenTemplate.h"
 #include "app/Scripts/UIStyle.h"
-#include "engine/Core/Guard.h"
 #include "engine/Core/Scene.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
@@ -22,7 +18,6 @@ namespace Sprout::Levels::QuestionnaireLevelSpace {
 
 namespace {
 
-constexpr float ButtonBottom = 90;
 constexpr float OptionHeight = 120;
 constexpr float MarkSize = 72;
 constexpr float OptionPadding = UIStyle::BlockSpacing;
@@ -75,15 +70,12 @@ Engine::Template GameSubview::QuestionTemplate()
 
 GameSubview* GameSubview::Build(Engine::Scene& scene, Engine::SceneObject& root)
 {
-    Engine::SceneObject* page = scene.CreateObject("GameSubview", &root);
-    page->Rect().Stretch();
-    auto* subview = page->AddComponent<GameSubview>();
+    auto* subview = MakePage<GameSubview>(scene, root, "GameSubview");
+    Engine::SceneObject* page = &subview->Object();
 
     // The questions scroll between the navigation bar and the continue button.
     Engine::SceneObject* scrollView = WidgetTemplates::ScrollView(scene, page, 0);
-    scrollView->Rect().Stretch();
-    scrollView->Rect().SetOffsetMin({0, ButtonBottom + UIStyle::ButtonHeight + UIStyle::BlockSpacing});
-    scrollView->Rect().SetOffsetMax({0, -UIStyle::NavigationBarHeight});
+    PlaceContents(*scrollView, UIStyle::NavigationBarHeight, UIStyle::BlockSpacing, 0);
     Engine::SceneObject* content = scrollView->FindChild("Content");
     auto* column = content->GetComponent<Engine::VerticalLayoutGroup>();
     column->SetPadding({UIStyle::SideMargin, UIStyle::SideMargin, UIStyle::BlockSpacing, UIStyle::BlockSpacing});
@@ -92,35 +84,11 @@ GameSubview* GameSubview::Build(Engine::Scene& scene, Engine::SceneObject& root)
     subview->_choicesContent = content;
     subview->_prefabQuestionWrapper = QuestionTemplate();
     subview->_scrollViewUtilities = Sprout::Utilities::ScrollViewUtilities::AddTo(*page, *scrollView);
-
-    subview->_continueButton = WidgetTemplates::ContinueButton(scene, page, ButtonBottom);
+    subview->AddContinueButton(scene);
     return subview;
 }
 
-void GameSubview::SetDefaultTexts()
-{
-    if (_continueButton)
-        _continueButton->SetText(Sprout::Localization::GetStringToUpper("continue"));
-}
-
-void GameSubview::AddListeners()
-{
-    if (_continueButton)
-        _continueButton->AddListener([this] { OnContinueSelected.Raise(); });
-}
-
-void GameSubview::Clear()
-{
-    if (_choicesContent)
-        Utilities::UtilitiesClass::DestroyChildren(*_choicesContent);
-}
-
-QuestionWrapper* GameSubview::CreateQuestion()
-{
-    if (Engine::Guard::Refuses(!_choicesContent || !_prefabQuestionWrapper, *this, "no question container or template"))
-        return nullptr;
-    return GetScene().InstantiateWith<QuestionWrapper>(_prefabQuestionWrapper, _choicesContent);
-}
+QuestionWrapper* GameSubview::CreateQuestion() { return InstantiateIn<QuestionWrapper>(_prefabQuestionWrapper, _choicesContent); }
 
 void GameSubview::ScrollToTop()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Scripts/Subview.h"
+#include "app/Plugins/UI/Scripts/ContinuePage.h"
 #include "engine/Core/Event.h"
 #include "engine/Core/Template.h"
 
@@ -10,7 +10,6 @@ class SceneObject;
 } // namespace Engine
 
 namespace Sprout {
-class SproutButton;
 namespace Utilities {
 class ScrollViewUtilities;
 }
@@ -21,13 +20,12 @@ namespace Sprout::Levels::QuestionnaireLevelSpace {
 class QuestionWrapper;
 
 // The page of questions, scrolling above the continue button.
-class GameSubview : public Sprout::Subview {
+class GameSubview : public Sprout::ContinuePage {
 public:
     // Set by the template:
     Sprout::Utilities::ScrollViewUtilities* _scrollViewUtilities = nullptr;
     Engine::Template _prefabQuestionWrapper;
     Engine::SceneObject* _choicesContent = nullptr;
-    Sprout::SproutButton* _continueButton = nullptr;
 
     Engine::Event<> OnContinueSelected;
 
@@ -37,15 +35,15 @@ public:
     static Engine::Template QuestionTemplate();
     static Engine::Template OptionTemplate();
 
-    void SetDefaultTexts() override;
-    void AddListeners() override;
-
     // Destroys every question, the last first.
-    void Clear();
+    void Clear() { ClearChildren(_choicesContent); }
     // A new question at the end of the page.
     QuestionWrapper* CreateQuestion();
     // The page shows its first question.
     void ScrollToTop();
+
+protected:
+    Engine::Event<>& ContinueEvent() override { return OnContinueSelected; }
 };
 
 } // namespace Sprout::Levels::QuestionnaireLevelSpace

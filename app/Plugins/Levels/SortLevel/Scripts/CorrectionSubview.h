@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Scripts/Subview.h"
+#include "app/Plugins/UI/Scripts/ContinuePage.h"
 #include "engine/Core/Event.h"
 #include "engine/Core/Template.h"
 
@@ -9,30 +9,26 @@ class Scene;
 class SceneObject;
 } // namespace Engine
 
-namespace Sprout {
-class SproutButton;
-}
-
 namespace Sprout::Levels::SortLevelSpace {
 
 class DraggableCard;
 
 // A game's correction: its cards in the right order, numbered and read-only, and continue.
-class CorrectionSubview : public Sprout::Subview {
+class CorrectionSubview : public Sprout::ContinuePage {
 public:
     // Set by the template:
     Engine::SceneObject* _cardsContainer = nullptr;
     Engine::Template _cardTemplate;
-    Sprout::SproutButton* _continueButton = nullptr;
 
     Engine::Event<> OnContinued;
 
     static CorrectionSubview* Build(Engine::Scene& scene, Engine::SceneObject& root);
 
-    void SetDefaultTexts() override;
-    void AddListeners() override;
-    void ClearCards();
+    void ClearCards() { ClearChildren(_cardsContainer); }
     DraggableCard* InstantiateCard();
+
+protected:
+    Engine::Event<>& ContinueEvent() override { return OnContinued; }
 };
 
 } // namespace Sprout::Levels::SortLevelSpace

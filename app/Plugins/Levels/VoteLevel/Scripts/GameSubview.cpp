@@ -2,14 +2,11 @@
 
 #include "app/Plugins/Levels/LevelPicture.h"
 #include "app/Plugins/Levels/VoteLevel/Scripts/Card.h"
-#include "app/Plugins/Localization/Scripts/Localization.h"
 #include "app/Plugins/UI/Scripts/SproutButton.h"
 #include "app/Plugins/UI/Scripts/WidgetTemplates.h"
-#include "app/Plugins/Utilities/UtilitiesClass.h"
 #include "app/Scripts/ScreenTemplate.h"
 #include "app/Scripts/UIStyle.h"
 #include "engine/Assets/Sprite.h"
-#include "engine/Core/Guard.h"
 #include "engine/Core/Scene.h"
 #include "engine/UI/AspectRatioFitter.h"
 #include "engine/UI/Button.h"
@@ -20,9 +17,6 @@ namespace Sprout::Levels::VoteLevelSpace {
 
 namespace {
 
-constexpr float Top = UIStyle::NavigationBarHeight + UIStyle::BlockSpacing;
-constexpr float ButtonBottom = 90;
-constexpr float GridBottom = ButtonBottom + UIStyle::ButtonHeight + UIStyle::PanelPadding;
 constexpr float CardPadding = 24;
 constexpr float OutlineWidth = 10;
 constexpr float TickSize = 84;
@@ -46,14 +40,9 @@ Engine::Template GameSubview::CardTemplate()
 
 GameSubview* GameSubview::Build(Engine::Scene& scene, Engine::SceneObject& root)
 {
-    Engine::SceneObject* page = scene.CreateObject("GameSubview", &root);
-    page->Rect().Stretch();
-    auto* subview = page->AddComponent<GameSubview>();
-
-    Engine::SceneObject* cards = scene.CreateObject("Cards", page);
-    cards->Rect().Stretch();
-    cards->Rect().SetOffsetMin({UIStyle::SideMargin, GridBottom});
-    cards->Rect().SetOffsetMax({-UIStyle::SideMargin, -Top});
+    auto* subview = MakePage<GameSubview>(scene, root, "GameSubview");
+    Engine::SceneObject* cards = scene.CreateObject("Cards", &subview->Object());
+    PlaceContents(*cards, UIStyle::NavigationBarHeight + UIStyle::BlockSpacing, UIStyle::PanelPadding, UIStyle::SideMargin);
     auto* grid = cards->AddComponent<Engine::GridLayoutGroup>();
     grid->SetSpacing({UIStyle::BlockSpacing, UIStyle::BlockSpacing});
     grid->SetChildAlignment(Engine::Alignment::MiddleCenter);
@@ -61,35 +50,11 @@ GameSubview* GameSubview::Build(Engine::Scene& scene, Engine::SceneObject& root)
     subview->_cardsContainer = cards;
     subview->_grid = grid;
     subview->_cardTemplate = CardTemplate();
-
-    subview->_continueButton = WidgetTemplates::ContinueButton(scene, page, ButtonBottom);
+    subview->AddContinueButton(scene);
     return subview;
 }
 
-void GameSubview::SetDefaultTexts()
-{
-    if (_continueButton)
-        _continueButton->SetText(Sprout::Localization::GetStringToUpper("continue"));
-}
-
-void GameSubview::AddListeners()
-{
-    if (_continueButton)
-        _continueButton->AddListener([this] { OnCompleted.Raise(); });
-}
-
-void GameSubview::ClearCards()
-{
-    if (_cardsContainer)
-        Utilities::UtilitiesClass::DestroyChildren(*_cardsContainer);
-}
-
-Card* GameSubview::InstantiateCard()
-{
-    if (Engine::Guard::Refuses(!_cardsContainer || !_cardTemplate, *this, "no card container or template"))
-        return nullptr;
-    return GetScene().InstantiateWith<Card>(_cardTemplate, _cardsContainer);
-}
+Card* GameSubview::InstantiateCard() { return InstantiateIn<Card>(_cardTemplate, _cardsContainer); }
 
 void GameSubview::UpdateGridSize(float averageWidth, float averageHeight)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Scripts/Subview.h"
+#include "app/Plugins/UI/Scripts/ContinuePage.h"
 #include "engine/Core/Event.h"
 #include "engine/Core/Template.h"
 
@@ -10,16 +10,12 @@ class Scene;
 class SceneObject;
 } // namespace Engine
 
-namespace Sprout {
-class SproutButton;
-}
-
 namespace Sprout::Levels::VoteLevelSpace {
 
 class Card;
 
 // The pictures to vote for, in a grid that fits the screen, and the continue button.
-class GameSubview : public Sprout::Subview {
+class GameSubview : public Sprout::ContinuePage {
 public:
     // The cells' height before the grid shrinks them to fit the screen.
     static constexpr float CellHeight = 750;
@@ -28,7 +24,6 @@ public:
     Engine::SceneObject* _cardsContainer = nullptr;
     Engine::GridLayoutGroup* _grid = nullptr;
     Engine::Template _cardTemplate;
-    Sprout::SproutButton* _continueButton = nullptr;
 
     // Raised by the continue button.
     Engine::Event<> OnCompleted;
@@ -37,14 +32,15 @@ public:
     static GameSubview* Build(Engine::Scene& scene, Engine::SceneObject& root);
     static Engine::Template CardTemplate();
 
-    void SetDefaultTexts() override;
-    void AddListeners() override;
-    void ClearCards();
+    void ClearCards() { ClearChildren(_cardsContainer); }
     // A new card from the template, last in the grid.
     Card* InstantiateCard();
     // Every cell takes the average shape of the pictures.
     void UpdateGridSize(float averageWidth, float averageHeight);
     void SetContinueButtonInteractable(bool value);
+
+protected:
+    Engine::Event<>& ContinueEvent() override { return OnCompleted; }
 };
 
 } // namespace Sprout::Levels::VoteLevelSpace
