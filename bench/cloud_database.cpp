@@ -1,13 +1,16 @@
 // Measures the cloud database the way the application uses it: loading a teacher's whole
 // classroom tree level by level, and how soon a listener hears of a write made by another process;
-// each on the embedded store and on a PostgreSQL server on loopback (started for the run); and the
-// same tree on the embedded store through the application's loader and factories into its model.
+// each on the embedded store and on a PostgreSQL server on loopback (started for the run); the same
+// tree through the application's loader and factories into its model, from the embedded store and
+// from the server as a signed-in teacher; and one read and one write as a teacher on the server
+// beside the same as the database's owner, whom the access rules do not hold.
 //
 //   cloud_database                      run the benchmarks
 //   cloud_database --writer STORE       (internal) the second process of the latency benchmark
 
 #include <benchmark/benchmark.h>
 
+#include <libpq-fe.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -80,11 +83,89 @@ std::shared_ptr<DatabaseBackend> BackendOf(const std::string& store)
     return CloudStore::BackendFor(store).Result();
 }
 
-// One teacher's three classrooms with students and their whole progress tree.
-void WriteClassroomTree(Database& database, const std::string& teacherID = "t1")
+// The error of a statement run on the connection, or empty.
+std::string RunSql(const std::string& conninfo, const std::string& sql)
+{
+    PGconn* connection = PQconnectdb(conninfo.c_str());
+    std::string error;
+    if (PQstatus(connection) != CONNECTION_OK) {
+        error = PQerrorMessage(connection);
+    } else {
+        PGresult* result = PQexec(connection, sql.c_str());
+        if (PQresultStatus(result) != PGRES_COMMAND_OK && PQresultStatus(result) != PGRES_TUPLES_OK)
+            error = PQresultErrorMessage(result);
+        PQclear(result);
+    }
+    PQfinish(connection);
+    return error;
+}
+
+// A school's server database for one benchmark: its owner (the back office, whom the access rules
+// do not hold) and a teacher's device on the devices' role, signed up through the accounts as the
+// application signs a teacher up.
+class SchoolServer {
+public:
+    explicit SchoolServer(const Bench::Folder& folder) : _folder(folder) {}
+    ~SchoolServer() { Sprout::CloudClients::Clear(); }
+
+    // Empty, or why the server cannot serve.
+    std::string Open()
+    {
+        std::string why;
+        _owner = FreshStore(Store::Postgres, _folder, "", why);
+        if (_owner.empty())
+            return "no PostgreSQL server: " + why;
+        auto ownerBackend = BackendOf(_owner);
+        // The owner's first connection installs the schema and the devices' role.
+        if (DependencyReport installed = ownerBackend->CheckDependencies(); !installed.Detail.empty())
+            return installed.Detail;
+        _ownerDatabase = std::make_unique<Database>(ownerBackend);
+        const std::string role = "bench_device_" + RandomId::Make(12, "abcdefghijklmnopqrstuvwxyz");
+        if (std::string error = RunSql(_owner, "CREATE ROLE " + role + " LOGIN PASSWORD 'device' IN ROLE sprout_client");
+            !error.empty())
+            return error;
+        // "postgresql://USER:PASSWORD@HOST..." with the device role's name and password.
+        const std::size_t start = _owner.find("://") + 3;
+        const std::string device = _owner.substr(0, start) + role + ":device" + _owner.substr(_owner.find('@', start));
+        auto deviceBackend = BackendOf(device);
+        _teacherDatabase = std::make_unique<Database>(deviceBackend);
+        AuthSettings accounts;
+        accounts.SessionFolder = _folder.File("device");
+        _teacherAccounts = std::make_unique<Auth>(deviceBackend, nullptr, accounts);
+        Task<User> signedUp = _teacherAccounts->CreateUserWithEmail("teacher@school.example", "secret1");
+        Wait(signedUp);
+        if (!signedUp.IsCompleted())
+            return "no teacher account: " + signedUp.Error();
+        _teacherId = signedUp.Result().Id;
+        return {};
+    }
+
+    // Makes the classrooms "CODE0" to "CODE<count - 1>" the teacher's, as founding them would.
+    std::string GiveClassrooms(int count)
+    {
+        return RunSql(_owner, "INSERT INTO sprout.classroom_owners(scope, user_id) SELECT 'classrooms/CODE' || n, '" +
+                                  _teacherId + "' FROM generate_series(0, " + std::to_string(count - 1) + ") n");
+    }
+
+    Database& Owner() { return *_ownerDatabase; }
+    Database& Teacher() { return *_teacherDatabase; }
+    Auth& TeacherAccounts() { return *_teacherAccounts; }
+    const std::string& TeacherId() const { return _teacherId; }
+
+private:
+    const Bench::Folder& _folder;
+    std::string _owner;
+    std::unique_ptr<Database> _ownerDatabase;
+    std::unique_ptr<Database> _teacherDatabase;
+    std::unique_ptr<Auth> _teacherAccounts;
+    std::string _teacherId;
+};
+
+// One teacher's classrooms with students and their whole progress tree.
+void WriteClassroomTree(Database& database, const std::string& teacherID = "t1", int classrooms = Classrooms)
 {
     Task<> last = database.Collection("teachers").Document(teacherID).Set({{"id", teacherID}, {"is_first_time", false}});
-    for (int c = 0; c < Classrooms; ++c) {
+    for (int c = 0; c < classrooms; ++c) {
         auto classroom = database.Collection("classrooms").Document("CODE" + std::to_string(c));
         classroom.Set({{"id", classroom.Id()}, {"name", "Class " + std::to_string(c)}, {"level", "CE1"},
                        {"teacher_id", teacherID}, {"creation_date", Timestamp::Now()}});
@@ -229,25 +310,8 @@ public:
 // The same tree through the application: the loader's start (dependency check, application data,
 // the signed-in teacher) with every fetcher's reads, then the teacher's model built by the
 // factories, as the game manager builds it after a teacher's sign-in.
-void BM_LoadTeacherIntoModel(benchmark::State& state)
+void LoadTeacherIntoModel(benchmark::State& state, Database& database, Auth& auth)
 {
-    Bench::Folder folder("sprout-cloud-bench-");
-    std::string why;
-    auto backend = BackendOf(FreshStore(Store::Sqlite, folder, "model.db", why));
-    Database database(backend);
-    AuthSettings accounts;
-    accounts.SessionFolder = folder.File("device");
-    accounts.HashPasses = 1;
-    accounts.HashMemoryBytes = 8192;
-    Auth auth(backend, nullptr, accounts);
-    Task<User> signedUp = auth.CreateUserWithEmail("teacher@school.example", "secret1");
-    Wait(signedUp);
-    if (!signedUp.IsCompleted()) {
-        state.SkipWithError("no teacher account");
-        return;
-    }
-    WriteClassroomTree(database, signedUp.Result().Id);
-
     Engine::Scene scene("Bench");
     Engine::SceneObject* object = scene.CreateObject("GameManager");
     object->SetActive(false);
@@ -299,7 +363,162 @@ void BM_LoadTeacherIntoModel(benchmark::State& state)
     state.counters["modules"] = modules;
     Sprout::CloudClients::Clear();
 }
-BENCHMARK(BM_LoadTeacherIntoModel)->Unit(benchmark::kMillisecond);
+
+// From the embedded file, as the teacher's own device keeps it; the argument is the number of
+// classrooms.
+void BM_LoadTeacherIntoModel(benchmark::State& state)
+{
+    Bench::Folder folder("sprout-cloud-bench-");
+    std::string why;
+    auto backend = BackendOf(FreshStore(Store::Sqlite, folder, "model.db", why));
+    Database database(backend);
+    AuthSettings accounts;
+    accounts.SessionFolder = folder.File("device");
+    accounts.HashPasses = 1;
+    accounts.HashMemoryBytes = 8192;
+    Auth auth(backend, nullptr, accounts);
+    Task<User> signedUp = auth.CreateUserWithEmail("teacher@school.example", "secret1");
+    Wait(signedUp);
+    if (!signedUp.IsCompleted()) {
+        state.SkipWithError("no teacher account");
+        return;
+    }
+    WriteClassroomTree(database, signedUp.Result().Id, static_cast<int>(state.range(0)));
+    LoadTeacherIntoModel(state, database, auth);
+}
+BENCHMARK(BM_LoadTeacherIntoModel)->Arg(Classrooms)->Unit(benchmark::kMillisecond);
+
+// From the school's server, as a signed-in teacher whose classrooms the back office wrote.
+void BM_LoadTeacherIntoModelFromTheServer(benchmark::State& state)
+{
+    Bench::Folder folder("sprout-cloud-bench-");
+    SchoolServer server(folder);
+    if (std::string why = server.Open(); !why.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    const int classrooms = static_cast<int>(state.range(0));
+    WriteClassroomTree(server.Owner(), server.TeacherId(), classrooms);
+    if (std::string why = server.GiveClassrooms(classrooms); !why.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    LoadTeacherIntoModel(state, server.Teacher(), server.TeacherAccounts());
+}
+BENCHMARK(BM_LoadTeacherIntoModelFromTheServer)->Arg(Classrooms)->Unit(benchmark::kMillisecond);
+
+// The medians of two interleaved series of times (milliseconds) and their ratio, as counters.
+void ReportPair(benchmark::State& state, const char* owner, std::vector<double> ownerTimes, const char* teacher,
+                std::vector<double> teacherTimes)
+{
+    if (ownerTimes.empty() || teacherTimes.empty())
+        return;
+    auto median = [](std::vector<double>& times) {
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    };
+    const double ownerMedian = median(ownerTimes);
+    const double teacherMedian = median(teacherTimes);
+    state.counters[owner] = ownerMedian;
+    state.counters[teacher] = teacherMedian;
+    state.counters["teacher_over_owner"] = teacherMedian / ownerMedian;
+}
+
+// One module document as the application writes it, its points changed by `points`.
+Map ModuleFields(int points)
+{
+    return {{"id", "module01"}, {"is_unlocked", true}, {"is_in_progress", false}, {"progression", 2},
+            {"points", points}, {"completion_count", 1}, {"completion_date", Timestamp::Now()},
+            {"teacher_score", 0}, {"level01", Array{"yes", "no", "yes"}}};
+}
+
+// A module of a student of the teacher's classroom "CODE0".
+DocumentReference ServerModule(const Database& database)
+{
+    return database.Collection("classrooms").Document("CODE0").Collection("students").Document("s1")
+        .Collection("programmes").Document("programme01").Collection("themes").Document("theme01")
+        .Collection("modules").Document("module01");
+}
+
+// One document read through the client, as a teacher in their own classroom, each read awaited;
+// the same read as the database's owner in turn with it, so that both meet the same load.
+void BM_OneReadOnTheServer(benchmark::State& state)
+{
+    Bench::Folder folder("sprout-cloud-bench-");
+    SchoolServer server(folder);
+    if (std::string why = server.Open(); !why.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    Wait(server.Owner().Collection("classrooms").Document("CODE0").Set({{"teacher_id", server.TeacherId()}}));
+    Wait(ServerModule(server.Owner()).Set(ModuleFields(10)));
+    if (std::string why = server.GiveClassrooms(1); !why.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    auto timed = [](Database& database) {
+        const auto start = std::chrono::steady_clock::now();
+        Task<DocumentSnapshot> read = ServerModule(database).Get();
+        Wait(read);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return read.IsCompleted() && read.Result().Exists() ? seconds : -1.0;
+    };
+    timed(server.Teacher()); // the client's first read asks who the connection is
+    std::vector<double> owner, teacher;
+    for (auto _ : state) {
+        const double asOwner = timed(server.Owner());
+        const double asTeacher = timed(server.Teacher());
+        if (asOwner < 0 || asTeacher < 0) {
+            state.SkipWithError("a read failed");
+            break;
+        }
+        state.SetIterationTime(asTeacher);
+        owner.push_back(asOwner * 1e3);
+        teacher.push_back(asTeacher * 1e3);
+    }
+    ReportPair(state, "owner_ms", std::move(owner), "teacher_ms", std::move(teacher));
+}
+BENCHMARK(BM_OneReadOnTheServer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400);
+
+// One module document written through the client, as a teacher in their own classroom, each
+// write awaited; the same write as the owner in turn with it.
+void BM_OneWriteOnTheServer(benchmark::State& state)
+{
+    Bench::Folder folder("sprout-cloud-bench-");
+    SchoolServer server(folder);
+    if (std::string why = server.Open(); !why.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    Wait(server.Owner().Collection("classrooms").Document("CODE0").Set({{"teacher_id", server.TeacherId()}}));
+    if (std::string why = server.GiveClassrooms(1); !why.empty()) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    int points = 0;
+    auto timed = [&](Database& database) {
+        const auto start = std::chrono::steady_clock::now();
+        Task<> written = ServerModule(database).Set(ModuleFields(++points));
+        Wait(written);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return written.IsCompleted() ? seconds : -1.0;
+    };
+    timed(server.Teacher());
+    std::vector<double> owner, teacher;
+    for (auto _ : state) {
+        const double asOwner = timed(server.Owner());
+        const double asTeacher = timed(server.Teacher());
+        if (asOwner < 0 || asTeacher < 0) {
+            state.SkipWithError("a write failed");
+            break;
+        }
+        state.SetIterationTime(asTeacher);
+        owner.push_back(asOwner * 1e3);
+        teacher.push_back(asTeacher * 1e3);
+    }
+    ReportPair(state, "owner_ms", std::move(owner), "teacher_ms", std::move(teacher));
+}
+BENCHMARK(BM_OneWriteOnTheServer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // The time from a write issued in a second process to this process's listener being told.
 void BM_ListenerLatencyAcrossProcesses(benchmark::State& state, Store kind)
