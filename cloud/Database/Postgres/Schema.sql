@@ -182,41 +182,59 @@ LANGUAGE sql VOLATILE SET search_path = pg_catalog AS $$
     FROM (SELECT sha256(convert_to(sprout.new_secret(), 'UTF8')) AS digest) made, generate_series(0, 27) i
 $$;
 
+-- Every name qualified rather than a search path set, and as stable as the conversion it makes, so
+-- that the planner writes the hash into its callers' statements instead of calling it each time.
 CREATE OR REPLACE FUNCTION sprout.secret_hash(secret text) RETURNS text
-LANGUAGE sql IMMUTABLE SET search_path = pg_catalog AS $$
-    SELECT encode(sha256(convert_to(secret, 'UTF8')), 'hex')
+LANGUAGE sql STABLE AS $$
+    SELECT pg_catalog.encode(pg_catalog.sha256(pg_catalog.convert_to(secret, 'UTF8')), 'hex')
 $$;
 
--- The user id of the teacher of the connection: the role it signed in as, or the session whose
--- secret it carries in the setting "sprout.session".
-CREATE OR REPLACE FUNCTION sprout.teacher_user() RETURNS text
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, sprout AS $$
+-- The teacher of the connection: the role it signed in as, or the session whose secret it carries
+-- in the setting "sprout.session"; and the scopes where it may write as it pleases, the teacher's
+-- own documents and the classrooms they made. Worked out anew by every statement, so that an ended
+-- session or a new classroom counts at once. The functions that give them to the connection are
+-- PL/pgSQL, which plans these once per connection rather than on every call, and each looks the
+-- teacher up once.
+CREATE OR REPLACE VIEW sprout.connection_teacher AS
     SELECT user_id FROM sprout.teachers WHERE role = session_user
     UNION ALL
     SELECT user_id FROM sprout.sessions WHERE token_hash = sprout.secret_hash(current_setting('sprout.session', true))
-    LIMIT 1
-$$;
-
--- Where the connection may write as it pleases: for a teacher their own documents and the
--- classrooms they made.
-CREATE OR REPLACE FUNCTION sprout.owned_scopes() RETURNS SETOF text
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, sprout AS $$
-    SELECT 'teachers/' || sprout.teacher_user() WHERE sprout.teacher_user() IS NOT NULL
-    UNION ALL SELECT scope FROM sprout.classroom_owners WHERE user_id = sprout.teacher_user()
-$$;
-
+    LIMIT 1;
+CREATE OR REPLACE VIEW sprout.connection_owned_scopes AS
+    SELECT owned.scope FROM sprout.connection_teacher t, LATERAL (
+        SELECT 'teachers/' || t.user_id
+        UNION ALL
+        SELECT o.scope FROM sprout.classroom_owners o WHERE o.user_id = t.user_id) owned(scope);
 -- The classrooms the connection's device joined by code, where it writes only what the device
 -- rights allow.
+CREATE OR REPLACE VIEW sprout.connection_joined_scopes AS
+    SELECT scope FROM sprout.joined_classrooms WHERE device = current_setting('sprout.device', true);
+CREATE INDEX IF NOT EXISTS classroom_owners_by_user ON sprout.classroom_owners(user_id);
+
+CREATE OR REPLACE FUNCTION sprout.teacher_user() RETURNS text
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, sprout AS $$
+BEGIN
+    RETURN (SELECT user_id FROM sprout.connection_teacher);
+END $$;
+
+CREATE OR REPLACE FUNCTION sprout.owned_scopes() RETURNS SETOF text
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, sprout AS $$
+BEGIN
+    RETURN QUERY SELECT scope FROM sprout.connection_owned_scopes;
+END $$;
+
 CREATE OR REPLACE FUNCTION sprout.joined_scopes() RETURNS SETOF text
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, sprout AS $$
-    SELECT scope FROM sprout.joined_classrooms WHERE device = current_setting('sprout.device', true)
-$$;
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, sprout AS $$
+BEGIN
+    RETURN QUERY SELECT scope FROM sprout.connection_joined_scopes;
+END $$;
 
 -- Everything the connection may read.
 CREATE OR REPLACE FUNCTION sprout.reachable_scopes() RETURNS SETOF text
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, sprout AS $$
-    SELECT sprout.owned_scopes() UNION ALL SELECT sprout.joined_scopes()
-$$;
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, sprout AS $$
+BEGIN
+    RETURN QUERY SELECT scope FROM sprout.connection_owned_scopes UNION ALL SELECT scope FROM sprout.connection_joined_scopes;
+END $$;
 
 -- Attempts. Notes one attempt of the connection, refusing it when its address (or account, or
 -- subject) has made too many within the window of its kind:
@@ -628,17 +646,25 @@ BEGIN
     END LOOP;
 END $$;
 
+-- What the connection owns it reads through "reads", so that the owner's policies are one per kind
+-- of write and a read works out only what the connection reaches. The founding rule's pattern
+-- stands first, so that the write of any other document does not call the function.
 CREATE POLICY reads ON sprout.documents FOR SELECT USING (scope IN (SELECT sprout.reachable_scopes()));
-CREATE POLICY owner_writes ON sprout.documents FOR ALL
+CREATE POLICY owner_inserts ON sprout.documents FOR INSERT WITH CHECK (scope IN (SELECT sprout.owned_scopes()));
+CREATE POLICY owner_updates ON sprout.documents FOR UPDATE
     USING (scope IN (SELECT sprout.owned_scopes())) WITH CHECK (scope IN (SELECT sprout.owned_scopes()));
-CREATE POLICY founding ON sprout.documents FOR INSERT WITH CHECK (sprout.may_found(path));
+CREATE POLICY owner_deletes ON sprout.documents FOR DELETE USING (scope IN (SELECT sprout.owned_scopes()));
+CREATE POLICY founding ON sprout.documents FOR INSERT
+    WITH CHECK (path ~ '^classrooms/[^/]+$' AND sprout.may_found(path));
 CREATE POLICY device_creates ON sprout.documents FOR INSERT WITH CHECK (scope IN (SELECT sprout.joined_scopes()));
 CREATE POLICY device_updates ON sprout.documents FOR UPDATE
     USING (scope IN (SELECT sprout.joined_scopes())) WITH CHECK (scope IN (SELECT sprout.joined_scopes()));
 
 CREATE POLICY reads ON sprout.document_fields FOR SELECT USING (scope IN (SELECT sprout.reachable_scopes()));
-CREATE POLICY owner_writes ON sprout.document_fields FOR ALL
+CREATE POLICY owner_inserts ON sprout.document_fields FOR INSERT WITH CHECK (scope IN (SELECT sprout.owned_scopes()));
+CREATE POLICY owner_updates ON sprout.document_fields FOR UPDATE
     USING (scope IN (SELECT sprout.owned_scopes())) WITH CHECK (scope IN (SELECT sprout.owned_scopes()));
+CREATE POLICY owner_deletes ON sprout.document_fields FOR DELETE USING (scope IN (SELECT sprout.owned_scopes()));
 CREATE POLICY device_indexes ON sprout.document_fields FOR INSERT
     WITH CHECK (scope IN (SELECT sprout.joined_scopes()) AND sprout.matches_stored_field(path, name, rank, number, string, bytes));
 CREATE POLICY device_unindexes ON sprout.document_fields FOR DELETE

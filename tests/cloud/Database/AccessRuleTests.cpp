@@ -481,15 +481,36 @@ TEST_F(AccessRules, ATeacherReachesTheClassroomsTheyMadeAndNobodyReadsPasswords)
 
     Expect(adaServer, key, {{"SELECT path FROM sprout.documents ORDER BY path",
                              {"classrooms/CCCCC", "classrooms/CCCCC/students/cy", "teachers/" + ada.UserId}, ""}});
+    // Nothing of another teacher's is reached by any kind of statement, on either table.
+    const std::string empty = Stored({});
     Expect(graceServer, key, {
         {"SELECT path FROM sprout.documents", {}, ""},
+        {"SELECT DISTINCT path FROM sprout.document_fields", {}, ""},
         {"SELECT DISTINCT path FROM sprout.changes", {}, ""},
         {"UPDATE sprout.documents SET data = ''::bytea", {"0"}, ""},
+        {"UPDATE sprout.document_fields SET rank = rank", {"0"}, ""},
+        {"DELETE FROM sprout.document_fields", {"0"}, ""},
+        {"DELETE FROM sprout.documents", {"0"}, ""},
+        {"SELECT path FROM sprout.documents FOR UPDATE", {}, ""},
+        {"INSERT INTO sprout.documents(path, data) VALUES ('classrooms/CCCCC/students/cy/programmes/programme01', " +
+             empty + ")", {}, "row-level security"},
+        {"INSERT INTO sprout.document_fields(path, name, rank) VALUES ('classrooms/CCCCC', 'x', 0)", {},
+         "row-level security"},
         {"SELECT rolpassword FROM pg_authid", {}, "permission denied"},
         {"SELECT user_id FROM sprout.teachers", {}, "permission denied"},
         {"SELECT token_hash FROM sprout.sessions", {}, "permission denied"},
         {"SELECT code FROM sprout.reset_mail", {}, "permission denied"},
         {"SELECT scope FROM sprout.classroom_owners", {}, "permission denied"},
+    });
+    // A teacher moves nothing of theirs into another's classroom, and deletes only their own.
+    Expect(adaServer, key, {
+        {"UPDATE sprout.documents SET path = 'classrooms/AAAAA/students/cy' WHERE path = 'classrooms/CCCCC/students/cy'",
+         {}, "does not move documents"},
+        {"UPDATE sprout.document_fields SET path = 'classrooms/AAAAA' WHERE path = 'classrooms/CCCCC'", {},
+         "row-level security"},
+        {"DELETE FROM sprout.documents WHERE path LIKE 'classrooms/AAAAA%'", {"0"}, ""},
+        {"DELETE FROM sprout.document_fields WHERE path = 'classrooms/CCCCC/students/cy'", {"1"}, ""},
+        {"DELETE FROM sprout.documents WHERE path = 'classrooms/CCCCC/students/cy'", {"1"}, ""},
     });
     Expect(_device, key, {
         {"SELECT rolpassword FROM pg_authid", {}, "permission denied"},
@@ -501,6 +522,61 @@ TEST_F(AccessRules, ATeacherReachesTheClassroomsTheyMadeAndNobodyReadsPasswords)
         {"SELECT sprout.new_secret()", {}, "permission denied"},
         {"SELECT * FROM sprout.session_account('0123')", {}, ""},
     });
+}
+
+// Each statement works out anew whom a connection carries and what they own: a session carried
+// instead, a classroom made meanwhile, a session ended elsewhere count at the connection's next
+// statement, a prepared one too.
+TEST_F(AccessRules, WhatATeachersConnectionReachesFollowsTheirSessionAndClassroomsAtOnce)
+{
+    const Account ada = SignUp("ada@school.example", "ada's secret");
+    const Account grace = SignUp("grace@school.example", "grace's");
+    ASSERT_FALSE(ada.Session.empty());
+    ASSERT_FALSE(grace.Session.empty());
+    auto adaSession = SessionOn(_store.ConnectionStringAs(ada.Role, "ada's secret"));
+    ASSERT_TRUE(adaSession);
+    ASSERT_EQ(Set(*adaSession, "classrooms/CCCCC", {{"name", Value("C")}}), "");
+
+    PGconn* device = PQconnectdb(_device.c_str());
+    ASSERT_EQ(PQstatus(device), CONNECTION_OK);
+    auto run = [&](const std::string& sql) {
+        PGresult* result = PQexec(device, sql.c_str());
+        std::vector<std::string> rows;
+        if (PQresultStatus(result) == PGRES_TUPLES_OK) {
+            for (int row = 0; row < PQntuples(result); ++row)
+                rows.emplace_back(PQgetvalue(result, row, 0));
+        } else if (PQresultStatus(result) != PGRES_COMMAND_OK) {
+            ADD_FAILURE() << sql << ": " << PQresultErrorMessage(result);
+        }
+        PQclear(result);
+        return rows;
+    };
+    auto carry = [&](const std::string& session) { run("SELECT set_config('sprout.session', '" + session + "', false)"); };
+    run("PREPARE listed AS SELECT path FROM sprout.documents UNION ALL SELECT DISTINCT path FROM sprout.document_fields"
+        " ORDER BY 1");
+    auto listed = [&] {
+        // Past the executions after which the server may keep one plan for the statement.
+        for (int repeat = 0; repeat < 6; ++repeat)
+            run("EXECUTE listed");
+        return run("EXECUTE listed");
+    };
+    const std::vector<std::string> adas = {"classrooms/CCCCC", "classrooms/CCCCC"};
+    carry(ada.Session);
+    EXPECT_EQ(listed(), adas);
+    carry(grace.Session);
+    EXPECT_EQ(listed(), std::vector<std::string>{});
+    carry(ada.Session);
+    EXPECT_EQ(listed(), adas);
+
+    ASSERT_EQ(Set(*adaSession, "classrooms/DDDDD", {{"name", Value("D")}}), "");
+    EXPECT_EQ(listed(), (std::vector<std::string>{"classrooms/CCCCC", "classrooms/CCCCC", "classrooms/DDDDD",
+                                                  "classrooms/DDDDD"}));
+
+    ASSERT_EQ(Ask(_device, RandomId::Secret(16), "SELECT sprout.end_session('" + ada.Session + "')").Error, "");
+    EXPECT_EQ(listed(), std::vector<std::string>{});
+    EXPECT_EQ(run("WITH changed AS (UPDATE sprout.documents SET data = data RETURNING path) SELECT count(*) FROM changed"),
+              std::vector<std::string>{"0"});
+    PQfinish(device);
 }
 
 TEST_F(AccessRules, ADeletedAccountsClassroomsBelongToNobody)
