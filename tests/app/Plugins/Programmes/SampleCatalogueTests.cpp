@@ -392,8 +392,9 @@ TEST_F(SampleCatalogueTest, EveryModuleHasTheTextsTheTeachersScreensShowInEnglis
             log.Clear();
             const std::string text = Localization::GetString(key);
             EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0) << key << " has no text of its own in " << language;
-            if (!mayBeEmpty)
+            if (!mayBeEmpty) {
                 EXPECT_FALSE(text.empty()) << key << " in " << language;
+            }
         };
         for (const auto& programme : appData->Programmes()) {
             expectOwnText(programme->Prefix() + "_title", false);
