@@ -132,7 +132,8 @@ PostgresTestServer* PostgresTestServer::Shared(const std::filesystem::path& fold
     return server.get();
 }
 
-std::unique_ptr<PostgresTestServer> PostgresTestServer::Start(const std::filesystem::path& folder, std::string& why)
+std::unique_ptr<PostgresTestServer> PostgresTestServer::Start(const std::filesystem::path& folder, std::string& why,
+                                                             int maxConnections)
 {
     const std::filesystem::path binaries = BinaryFolder();
     if (binaries.empty()) {
@@ -169,9 +170,10 @@ std::unique_ptr<PostgresTestServer> PostgresTestServer::Start(const std::filesys
     for (int attempt = 0; attempt < 5; ++attempt) {
         const int port = FreePort();
         const QString options = QString("-p %1 -c listen_addresses=127.0.0.1 -k %2 -c fsync=off "
-                                        "-c synchronous_commit=off -c full_page_writes=off -c max_connections=300")
+                                        "-c synchronous_commit=off -c full_page_writes=off -c max_connections=%3")
                                     .arg(port)
-                                    .arg(QString::fromStdString(folder.string()));
+                                    .arg(QString::fromStdString(folder.string()))
+                                    .arg(maxConnections);
         if (RunTool(binaries / "pg_ctl",
                     {"-D", data, "-l", QString::fromStdString((folder / "log").string()), "-w", "-o", options, "start"},
                     why)) {

@@ -18,8 +18,10 @@ public:
 
     // Whether the server binaries are installed: tests skip only where they are not.
     static bool Installed();
-    // Starts a server in `folder` (created); null with `why` on failure.
-    static std::unique_ptr<PostgresTestServer> Start(const std::filesystem::path& folder, std::string& why);
+    // Starts a server in `folder` (created) that takes at most `maxConnections` connections; null
+    // with `why` on failure.
+    static std::unique_ptr<PostgresTestServer> Start(const std::filesystem::path& folder, std::string& why,
+                                                     int maxConnections = 300);
     // Attaches to the server that Start left running in `folder`.
     static std::unique_ptr<PostgresTestServer> Attach(const std::filesystem::path& folder, std::string& why);
     // Stops the server of `folder` and removes the folder.
@@ -29,6 +31,9 @@ public:
     std::string CreateDatabase(std::string& why);
     std::string AdminConnectionString(const std::string& database) const;
     int Port() const { return _port; }
+    // The server's folder: its data ("data", with the server's process id in "postmaster.pid")
+    // and its log ("log").
+    const std::filesystem::path& Folder() const { return _folder; }
 
     ~PostgresTestServer();
 
