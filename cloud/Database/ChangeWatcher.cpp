@@ -191,14 +191,21 @@ void ChangeWatcher::Watch(std::shared_ptr<ListenerState> listener)
     _handedOver.push_back(std::move(listener));
     if (!_thread.joinable())
         _thread = std::thread([this] { Run(); });
-    _wake.notify_one();
+    Wake();
 }
 
 void ChangeWatcher::Nudge()
 {
     std::lock_guard lock(_mutex);
     _nudged = true;
+    Wake();
+}
+
+void ChangeWatcher::Wake()
+{
     _wake.notify_one();
+    if (_waitingOn)
+        _waitingOn->Interrupt();
 }
 
 void ChangeWatcher::Stop()
@@ -208,7 +215,7 @@ void ChangeWatcher::Stop()
         std::lock_guard lock(_mutex);
         _stopping = true;
         thread = std::move(_thread);
-        _wake.notify_one();
+        Wake();
     }
     if (thread.joinable())
         thread.join();
@@ -223,10 +230,19 @@ void ChangeWatcher::Run()
         {
             std::unique_lock lock(_mutex);
             auto ready = [this] { return _stopping || _nudged || !_handedOver.empty(); };
-            if (_listeners.empty())
+            if (_listeners.empty()) {
                 _wake.wait(lock, ready);
-            else
+            } else if (!session) {
                 _wake.wait_for(lock, _backend->PollInterval(), ready);
+            } else if (!ready()) {
+                // The session hears of other clients' changes on its own connection; a nudge
+                // interrupts the wait.
+                _waitingOn = session.get();
+                lock.unlock();
+                session->WaitForChange(_backend->PollInterval());
+                lock.lock();
+                _waitingOn = nullptr;
+            }
             if (_stopping)
                 break;
             _nudged = false;
@@ -245,7 +261,7 @@ void ChangeWatcher::Run()
                 continue;
             }
             session = std::move(connected.Result());
-            session->NotifyChanges([this] { Nudge(); });
+            session->HearChanges();
             lastConnectError.clear();
         }
         if (!_cursor) {

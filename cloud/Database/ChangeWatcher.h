@@ -17,8 +17,8 @@ namespace Cloud {
 class DatabaseClient;
 
 // Keeps a client's live listeners current. Its thread, with a session of its own, reads the store's
-// change log when told of a change (a nudge: this client wrote, or the store notified), or else at
-// the backend's poll interval; it reads each changed document once, takes it into the results of
+// change log when told of a change (a nudge: this client wrote; or the store notified, which the
+// thread hears on that same session while it waits), or else at the backend's poll interval; it reads each changed document once, takes it into the results of
 // the listeners it touches, and reports what differs from their last snapshot. It runs only while
 // it has listeners.
 class ChangeWatcher {
@@ -49,6 +49,8 @@ private:
     void ReportQuery(const std::shared_ptr<ListenerState>& listener, std::vector<DocumentSnapshot> now);
     // Takes changed documents of the query's collection into its last result, in the query's order.
     void Apply(const std::shared_ptr<ListenerState>& listener, const std::vector<DocumentSnapshot>& changed);
+    // Wakes the thread, waiting on the condition or on its session. Called with the mutex held.
+    void Wake();
     void Run();
     void Poll(DatabaseSession& session);
 
@@ -60,6 +62,8 @@ private:
     std::vector<std::shared_ptr<ListenerState>> _handedOver;
     bool _nudged = false;
     bool _stopping = false;
+    // The session the thread waits on for changes, while it does.
+    DatabaseSession* _waitingOn = nullptr;
     std::thread _thread;
 
     // The watcher thread's own.

@@ -39,6 +39,29 @@ void DatabaseSession::GetDocuments(const std::string& collectionPath, const std:
     done(Outcome<std::vector<StoredDocument>>::Success(std::move(documents)));
 }
 
+bool DatabaseSession::WaitForChange(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(_waitMutex);
+    _waitWake.wait_for(lock, timeout, [this] { return _changed || _interrupted; });
+    const bool changed = _changed;
+    _changed = _interrupted = false;
+    return changed;
+}
+
+void DatabaseSession::Interrupt()
+{
+    std::lock_guard lock(_waitMutex);
+    _interrupted = true;
+    _waitWake.notify_all();
+}
+
+void DatabaseSession::Changed()
+{
+    std::lock_guard lock(_waitMutex);
+    _changed = true;
+    _waitWake.notify_all();
+}
+
 bool DatabaseSession::ApplyFieldUpdates(Map& fields, const Map& updates)
 {
     bool changed = false;

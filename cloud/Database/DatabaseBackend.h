@@ -1,9 +1,11 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,14 +99,29 @@ public:
     // Changes committed by any client after the cursor; without a cursor only Latest is filled.
     // A write that changed nothing is not a change.
     virtual Outcome<ChangeBatch> ReadChanges(std::optional<std::uint64_t> after) = 0;
-    // Calls `changed`, from a thread of its own, whenever a client may have committed a change,
-    // until the session goes. A backend that hears of no changes is only polled.
-    virtual void NotifyChanges(std::function<void()> changed) { (void)changed; }
+
+    // Starts hearing of the changes that clients commit, so that WaitForChange returns as soon as
+    // one may have been: a server tells the session's own connection, so a client's listeners need
+    // no connection of their own for it. A backend that hears of no changes is only polled.
+    virtual void HearChanges() {}
+    // Waits until a client may have committed a change (true), or until the timeout passes or
+    // Interrupt is called (false).
+    virtual bool WaitForChange(std::chrono::milliseconds timeout);
+    // Ends the wait at once, from any thread; called while no wait runs, it ends the next one.
+    virtual void Interrupt();
 
 protected:
     // What UpdateFields does to the stored fields, the same on every store: sets each field, or
     // removes it for the field-delete marker. False when that changes nothing, so nothing is written.
     static bool ApplyFieldUpdates(Map& fields, const Map& updates);
+    // Tells the wait, from any thread, that a client may have committed a change.
+    void Changed();
+
+private:
+    std::mutex _waitMutex;
+    std::condition_variable _waitWake;
+    bool _changed = false;
+    bool _interrupted = false;
 };
 
 // A store that database clients and account clients connect to.
@@ -117,6 +134,9 @@ public:
     virtual DependencyReport CheckDependencies() = 0;
     // How often a client with live listeners asks for changes made by other clients.
     virtual std::chrono::milliseconds PollInterval() const = 0;
+    // How long a client keeps a connection beyond its first once it has nothing to do; zero keeps
+    // them all.
+    virtual std::chrono::milliseconds SpareSessionLifetime() const { return {}; }
 };
 
 } // namespace Cloud

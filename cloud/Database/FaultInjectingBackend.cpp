@@ -50,7 +50,9 @@ public:
     }
     void WriteTogether(const std::function<void()>& writes) override { _inner->WriteTogether(writes); }
     Outcome<ChangeBatch> ReadChanges(std::optional<std::uint64_t> after) override { return _inner->ReadChanges(after); }
-    void NotifyChanges(std::function<void()> changed) override { _inner->NotifyChanges(std::move(changed)); }
+    void HearChanges() override { _inner->HearChanges(); }
+    bool WaitForChange(std::chrono::milliseconds timeout) override { return _inner->WaitForChange(timeout); }
+    void Interrupt() override { _inner->Interrupt(); }
 
 private:
     // True when the operation goes on to the real session.

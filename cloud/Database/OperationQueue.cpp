@@ -26,8 +26,8 @@ bool OperationQueue::Post(Operation operation)
         for (int i = 0; i < _threadCount; ++i)
             _threads.emplace_back([this] { Work(); });
     }
-    // One new operation needs one worker; the others sleep on.
-    _changed.notify_one();
+    // Whichever worker is to take it (one with a session first) must hear of it.
+    _changed.notify_all();
     return true;
 }
 
@@ -55,9 +55,36 @@ void OperationQueue::Work()
 {
     // The session lives and dies on this thread, as a session must.
     std::unique_ptr<DatabaseSession> session;
+    const std::chrono::milliseconds spareLifetime = _backend->SpareSessionLifetime();
     std::unique_lock lock(_mutex);
     for (;;) {
-        _changed.wait(lock, [this] { return CanStartNext() || (_stopping && _waiting.empty()); });
+        // A worker without a session leaves the next operation to one that has one and is free.
+        auto ready = [&] {
+            return (CanStartNext() && (session || _idleWithSession == 0)) || (_stopping && _waiting.empty());
+        };
+        bool idledOut = false;
+        if (session) {
+            ++_idleWithSession;
+            if (spareLifetime.count() > 0)
+                idledOut = !_changed.wait_for(lock, spareLifetime, ready);
+            else
+                _changed.wait(lock, ready);
+            --_idleWithSession;
+        } else {
+            _changed.wait(lock, ready);
+        }
+        if (idledOut) {
+            // A spare session closes; the client's last one stays open.
+            if (_sessions > 1) {
+                --_sessions;
+                lock.unlock();
+                session.reset();
+                lock.lock();
+                // The others may take work that waited for a worker with a session.
+                _changed.notify_all();
+            }
+            continue;
+        }
         if (_waiting.empty())
             break;
         // The writes waiting in a row at the front go together, so that they share one commit.
@@ -72,6 +99,9 @@ void OperationQueue::Work()
             _writeRunning = true;
         else
             ++_readsRunning;
+        // The next read may start beside this one, on another worker.
+        if (CanStartNext())
+            _changed.notify_all();
         lock.unlock();
 
         if (!session) {
@@ -79,6 +109,8 @@ void OperationQueue::Work()
             auto connected = _backend->Connect();
             if (connected.Ok()) {
                 session = std::move(connected.Result());
+                std::lock_guard counted(_mutex);
+                ++_sessions;
             } else {
                 for (Operation& operation : operations)
                     operation.Fail(connected.Error());
@@ -101,6 +133,8 @@ void OperationQueue::Work()
             --_readsRunning;
         _changed.notify_all();
     }
+    if (session)
+        --_sessions;
     lock.unlock();
     session.reset();
 }

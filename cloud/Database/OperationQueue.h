@@ -18,7 +18,10 @@ namespace Cloud {
 // runs alone (writes waiting in a row run together, in order, sharing one commit), and reads run
 // side by side. So writes apply in the order issued, a read sees every
 // write issued before it and none issued after it, and a tree of reads issued together is served
-// by several connections at once. The threads start with the first operation.
+// by several connections at once. The threads start with the first operation, and each connects
+// when it first has work. A worker with a session takes the next operation before one without, and
+// sessions beyond the first close after the backend's SpareSessionLifetime of idleness, so that a
+// client doing one thing at a time holds one connection.
 class OperationQueue {
 public:
     enum class Kind { Read, Write };
@@ -49,6 +52,8 @@ private:
     std::condition_variable _changed;
     std::deque<Operation> _waiting;
     int _readsRunning = 0;
+    int _sessions = 0;          // the workers' open sessions
+    int _idleWithSession = 0;   // workers waiting with a session open
     bool _writeRunning = false;
     bool _stopping = false;
     std::vector<std::thread> _threads;

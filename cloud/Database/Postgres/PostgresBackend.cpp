@@ -15,19 +15,12 @@ PostgresBackend::PostgresBackend(PostgresSettings settings)
 
 Outcome<std::unique_ptr<DatabaseSession>> PostgresBackend::Connect()
 {
-    auto open = [conninfo = _settings.ConnectionString, device = _device](std::string& error) {
-        PostgresConnection::Failure failure;
-        auto connection = PostgresConnection::Open(conninfo, failure, device);
-        if (!connection)
-            error = failure.Message;
-        return connection;
-    };
-    std::string error;
-    auto connection = open(error);
+    PostgresConnection::Failure failure;
+    auto connection = PostgresConnection::Open(_settings.ConnectionString, failure, _device);
     if (!connection)
-        return Outcome<std::unique_ptr<DatabaseSession>>::Failure(error);
+        return Outcome<std::unique_ptr<DatabaseSession>>::Failure(failure.Message);
     return Outcome<std::unique_ptr<DatabaseSession>>::Success(
-        std::make_unique<PostgresSession>(std::move(connection), open, _signIn));
+        std::make_unique<PostgresSession>(std::move(connection), _signIn));
 }
 
 Outcome<std::unique_ptr<AccountService>> PostgresBackend::ConnectAccounts(const AuthSettings&)

@@ -16,6 +16,9 @@ struct PostgresSettings {
     // Listeners hear of changes at once through notifications; they also look at this interval,
     // in case a notification was lost with a connection.
     std::chrono::milliseconds PollInterval{1000};
+    // A client reads side by side on more than one connection; those beyond the first close once
+    // idle this long, so that a device that does one thing at a time holds one connection.
+    std::chrono::milliseconds SpareConnectionLifetime{10000};
 };
 
 // The shared store of a school: a PostgreSQL database holding the documents and the accounts,
@@ -30,6 +33,7 @@ public:
     Outcome<std::unique_ptr<AccountService>> ConnectAccounts(const AuthSettings& settings) override;
     DependencyReport CheckDependencies() override;
     std::chrono::milliseconds PollInterval() const override { return _settings.PollInterval; }
+    std::chrono::milliseconds SpareSessionLifetime() const override { return _settings.SpareConnectionLifetime; }
 
 private:
     PostgresSettings _settings;

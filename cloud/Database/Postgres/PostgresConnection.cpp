@@ -257,6 +257,14 @@ bool PostgresConnection::Reconnect()
         if (!set)
             return false;
     }
+    if (!_listening.empty()) {
+        // Notifications sent while the connection was away are lost: a listener polls for them.
+        pg_result* result = PQexec(_connection, _listening.c_str());
+        const bool listening = result && Succeeded(result);
+        PQclear(result);
+        if (!listening)
+            return false;
+    }
     return true;
 }
 
@@ -369,26 +377,33 @@ bool PostgresConnection::WaitForNotification(int timeoutMilliseconds)
         }
         return any;
     };
+    auto wait = [this](int socket, int timeout) {
+        pollfd watched[2] = {{_wakeRead, POLLIN, 0}, {socket, POLLIN, 0}};
+        if (::poll(watched, socket < 0 ? 1 : 2, timeout) <= 0)
+            return false;
+        if (watched[0].revents & POLLIN) {
+            char drained[16];
+            while (::read(_wakeRead, drained, sizeof drained) > 0) {
+            }
+            return false;
+        }
+        return true;
+    };
+    // A server that went away is listened to again once it is back (Reconnect does), and what
+    // changed meanwhile is looked at; until then the wait only ends by its time or an interrupt.
+    if (PQstatus(_connection) != CONNECTION_OK) {
+        if (Reconnect())
+            return true;
+        wait(-1, timeoutMilliseconds);
+        return false;
+    }
     PQconsumeInput(_connection);
     if (take())
         return true;
-    pollfd watched[2] = {{PQsocket(_connection), POLLIN, 0}, {_wakeRead, POLLIN, 0}};
-    if (::poll(watched, 2, timeoutMilliseconds) <= 0)
+    if (!wait(PQsocket(_connection), timeoutMilliseconds))
         return false;
-    if (watched[1].revents & POLLIN) {
-        char drained[16];
-        while (::read(_wakeRead, drained, sizeof drained) > 0) {
-        }
-        return false;
-    }
-    if (!PQconsumeInput(_connection)) {
-        // The server went away: listen again once it is back.
-        if (Reconnect()) {
-            if (Outcome<void> listening = Do(_listening.c_str()); !listening.Ok())
-                Engine::Log::Warning("Cannot listen again after reconnecting: " + listening.Error());
-        }
-        return true;
-    }
+    if (!PQconsumeInput(_connection))
+        return Reconnect();
     return take();
 }
 

@@ -347,22 +347,14 @@ struct PostgresSession::Impl {
     }
 };
 
-PostgresSession::PostgresSession(std::unique_ptr<PostgresConnection> connection, Opener openAnother,
-                                 std::shared_ptr<PostgresSignIn> signIn)
-    : _impl(std::make_unique<Impl>()), _openAnother(std::move(openAnother))
+PostgresSession::PostgresSession(std::unique_ptr<PostgresConnection> connection, std::shared_ptr<PostgresSignIn> signIn)
+    : _impl(std::make_unique<Impl>())
 {
     _impl->connection = std::move(connection);
     _impl->signIn = std::move(signIn);
 }
 
-PostgresSession::~PostgresSession()
-{
-    _stopping = true;
-    if (_listening)
-        _listening->Interrupt();
-    if (_listener.joinable())
-        _listener.join();
-}
+PostgresSession::~PostgresSession() = default;
 
 void PostgresSession::GetDocument(const std::string& path, Completion<std::optional<Map>> done)
 {
@@ -470,25 +462,31 @@ Outcome<ChangeBatch> PostgresSession::ReadChanges(std::optional<std::uint64_t> a
     return Outcome<ChangeBatch>::Success(std::move(batch));
 }
 
-void PostgresSession::NotifyChanges(std::function<void()> changed)
+void PostgresSession::HearChanges()
 {
-    if (_listener.joinable())
+    if (_hearing)
         return;
-    std::string error;
-    _listening = _openAnother(error);
-    Outcome<void> listening = _listening ? _listening->Listen("sprout_changes") : Outcome<void>::Failure(error);
-    if (!listening.Ok()) {
+    if (Outcome<void> listening = _impl->connection->Listen("sprout_changes"); !listening.Ok()) {
         // Listeners still follow changes, at the polling interval.
         Engine::Log::Warning("Live listeners cannot hear of changes at once: " + listening.Error());
-        _listening.reset();
         return;
     }
-    _listener = std::thread([this, changed = std::move(changed)] {
-        while (!_stopping) {
-            if (_listening->WaitForNotification(1000))
-                changed();
-        }
-    });
+    _hearing = true;
+}
+
+bool PostgresSession::WaitForChange(std::chrono::milliseconds timeout)
+{
+    if (!_hearing)
+        return DatabaseSession::WaitForChange(timeout);
+    return _impl->connection->WaitForNotification(static_cast<int>(timeout.count()));
+}
+
+void PostgresSession::Interrupt()
+{
+    if (_hearing)
+        _impl->connection->Interrupt();
+    else
+        DatabaseSession::Interrupt();
 }
 
 } // namespace Cloud

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <atomic>
-#include <functional>
 #include <memory>
-#include <thread>
 
 #include "cloud/Database/DatabaseBackend.h"
 
@@ -13,16 +11,13 @@ class PostgresConnection;
 class PostgresSignIn;
 
 // The document operations on one PostgreSQL connection. Each write is one transaction; the
-// database logs the change and notifies the listening devices itself. A write that would leave
-// the document as it is commits nothing. Operations complete before they return.
+// database logs the change and notifies the listening devices itself, which hear it on this same
+// connection between their reads. A write that would leave the document as it is commits nothing.
+// Operations complete before they return.
 class PostgresSession final : public DatabaseSession {
 public:
-    using Opener = std::function<std::unique_ptr<PostgresConnection>(std::string& error)>;
-
-    // `openAnother` opens the extra connection that waits for the notifications of changes;
     // `signIn` is the session of the teacher signed in on the device, which every operation carries.
-    PostgresSession(std::unique_ptr<PostgresConnection> connection, Opener openAnother,
-                    std::shared_ptr<PostgresSignIn> signIn);
+    PostgresSession(std::unique_ptr<PostgresConnection> connection, std::shared_ptr<PostgresSignIn> signIn);
     ~PostgresSession() override;
 
     void GetDocument(const std::string& path, Completion<std::optional<Map>> done) override;
@@ -32,15 +27,15 @@ public:
     void UpdateFields(const std::string& path, const Map& fields, Completion<void> done) override;
     void DeleteDocument(const std::string& path, Completion<void> done) override;
     Outcome<ChangeBatch> ReadChanges(std::optional<std::uint64_t> after) override;
-    void NotifyChanges(std::function<void()> changed) override;
+    void HearChanges() override;
+    bool WaitForChange(std::chrono::milliseconds timeout) override;
+    void Interrupt() override;
 
 private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
-    Opener _openAnother;
-    std::unique_ptr<PostgresConnection> _listening;
-    std::atomic<bool> _stopping = false;
-    std::thread _listener;
+    // Set once the connection listens; Interrupt reads it from other threads.
+    std::atomic<bool> _hearing = false;
 };
 
 } // namespace Cloud

@@ -388,9 +388,9 @@ void SqliteSession::WriteTogether(const std::function<void()>& writes)
         write.done(std::move(write.outcome));
 }
 
-void SqliteSession::NotifyChanges(std::function<void()> changed)
+void SqliteSession::HearChanges()
 {
-    _impl->signal = std::make_unique<SqliteChangeSignal>(_impl->connection->Path(), _impl->pollInterval, std::move(changed));
+    _impl->signal = std::make_unique<SqliteChangeSignal>(_impl->connection->Path(), _impl->pollInterval, [this] { Changed(); });
 }
 
 Outcome<ChangeBatch> SqliteSession::ReadChanges(std::optional<std::uint64_t> after)

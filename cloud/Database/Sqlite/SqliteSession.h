@@ -30,7 +30,7 @@ public:
     void WriteTogether(const std::function<void()>& writes) override;
     Outcome<ChangeBatch> ReadChanges(std::optional<std::uint64_t> after) override;
     // Told through the file's notifications (SqliteChangeSignal), which every commit raises.
-    void NotifyChanges(std::function<void()> changed) override;
+    void HearChanges() override;
 
 private:
     struct Impl;

@@ -11,11 +11,13 @@
 #include <QVariant>
 
 #include "cloud/Database/FaultInjectingBackend.h"
+#include "cloud/Database/Postgres/PostgresBackend.h"
 #include "cloud/Database/Sqlite/SqliteBackend.h"
 #include "tests/support/DatabaseFixture.h"
 
 using namespace Cloud;
 using CloudTest::DatabaseFixture;
+using CloudTest::DrainFrames;
 using CloudTest::DrainUntil;
 
 namespace {
@@ -328,5 +330,101 @@ TEST_F(DatabaseFixture, AWriteOfAnotherClientWakesAListenerThatNeverLooksByItsel
     for (int points = 1; points <= 3; ++points) {
         Await(module(studentDevice).Set({{"points", points}}));
         EXPECT_TRUE(DrainUntil([&] { return heard.back() == points; })) << points;
+    }
+}
+
+// What only a store on a server meets: a device's listeners hear through notifications on the
+// connection that reads the change log, which the client shares between all of them.
+class ServerListeners : public DatabaseFixture {
+protected:
+    // A client of a device of the school that hears other clients' changes only when told (its
+    // poll interval is far away) and closes spare connections soon.
+    std::unique_ptr<Database> DeviceClient()
+    {
+        PostgresSettings settings{store.DeviceConnectionString()};
+        settings.PollInterval = std::chrono::hours(1);
+        settings.SpareConnectionLifetime = std::chrono::milliseconds(50);
+        return std::make_unique<Database>(std::make_shared<PostgresBackend>(settings));
+    }
+    // How many connections the server holds for the device.
+    int DeviceConnections()
+    {
+        const std::string device = store.DeviceConnectionString();
+        const std::size_t start = device.find("://") + 3;
+        const std::string role = device.substr(start, device.find(':', start) - start);
+        return std::stoi(store.QueryServer("SELECT count(*) FROM pg_stat_activity WHERE usename = '" + role + "'"));
+    }
+    DocumentReference Student(Database& client) const
+    {
+        return client.Collection("classrooms").Document("ABCDE").Collection("students").Document("s1");
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Server, ServerListeners, ::testing::Values(CloudTest::StoreKind::Postgres),
+                         [](const ::testing::TestParamInfo<CloudTest::StoreKind>& info) {
+                             return ::testing::PrintToString(info.param);
+                         });
+
+TEST_P(ServerListeners, ADevicesListenersShareOneConnectionAndEachHearsItsChangesUntilRemoved)
+{
+    Await(database->Collection("classrooms").Document("ABCDE").Set({{"name", "Class"}}));
+    Await(Student(*database).Set({{"points", 0}}));
+    auto device = DeviceClient();
+    std::vector<std::string> classroomNames;
+    std::vector<std::int64_t> studentPoints;
+    QueryLog students;
+    ListenerRegistration classroom = device->Collection("classrooms").Document("ABCDE").Listen([&](const DocumentSnapshot& snapshot) {
+        const Value* name = snapshot.Get("name");
+        classroomNames.push_back(name && name->AsString() ? *name->AsString() : "");
+    });
+    ListenerRegistration student = Student(*device).Listen([&](const DocumentSnapshot& snapshot) {
+        const Value* points = snapshot.Get("points");
+        studentPoints.push_back(points && points->AsInteger() ? *points->AsInteger() : -1);
+    });
+    ListenerRegistration studentsQuery = students.Listen(Student(*device).Parent());
+    ASSERT_TRUE(DrainUntil([&] { return classroomNames.size() == 1 && studentPoints.size() == 1; }));
+    ASSERT_TRUE(students.WaitForSnapshots(1));
+    // The first reads went side by side; once they are over, the device keeps one connection for
+    // its reads and writes and one for all its listeners.
+    EXPECT_TRUE(DrainUntil([&] { return DeviceConnections() == 2; })) << DeviceConnections();
+
+    Await(Student(*database).Update("points", 1));
+    Await(database->Collection("classrooms").Document("ABCDE").Update("name", "Class 2"));
+    ASSERT_TRUE(DrainUntil([&] { return classroomNames.size() == 2 && studentPoints.size() == 2; }));
+    ASSERT_TRUE(students.WaitForSnapshots(2));
+    EXPECT_EQ(classroomNames.back(), "Class 2");
+    EXPECT_EQ(studentPoints.back(), 1);
+
+    student.Remove();
+    Await(Student(*database).Update("points", 2));
+    ASSERT_TRUE(students.WaitForSnapshots(3));
+    EXPECT_EQ(students.snapshots.back(), (std::vector<SeenChange>{{Modified, "s1", {{"points", 2}}}}));
+    DrainFrames();
+    EXPECT_EQ(studentPoints.size(), 2u);
+    EXPECT_EQ(classroomNames.size(), 2u);
+    EXPECT_EQ(DeviceConnections(), 2);
+}
+
+TEST_P(ServerListeners, AListenerHearsAgainOnceTheServerEndedItsConnection)
+{
+    Await(database->Collection("classrooms").Document("ABCDE").Set({{"name", "Class"}}));
+    Await(Student(*database).Set({{"points", 0}}));
+    auto device = DeviceClient();
+    std::vector<std::int64_t> studentPoints;
+    ListenerRegistration student = Student(*device).Listen([&](const DocumentSnapshot& snapshot) {
+        const Value* points = snapshot.Get("points");
+        studentPoints.push_back(points && points->AsInteger() ? *points->AsInteger() : -1);
+    });
+    ASSERT_TRUE(DrainUntil([&] { return studentPoints.size() == 1; }));
+
+    for (int round = 1; round <= 2; ++round) {
+        // The server ends the device's connections, as a restart would; the listening one listens
+        // again when it is opened again, so the next change is heard without waiting for a poll.
+        const std::string device = store.DeviceConnectionString();
+        const std::size_t start = device.find("://") + 3;
+        ASSERT_EQ(store.RunServerSql("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = '" +
+                                     device.substr(start, device.find(':', start) - start) + "'"),
+                  "");
+        Await(Student(*database).Update("points", round));
+        EXPECT_TRUE(DrainUntil([&] { return studentPoints.back() == round; }, std::chrono::seconds(10))) << round;
     }
 }
