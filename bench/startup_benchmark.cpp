@@ -1,12 +1,16 @@
 // Measures a start of the application as a user makes it: the `sprout` program started headless
 // until its first frame is drawn (and it exits), on a fresh data folder with an empty embedded
 // database and with one holding a teacher's whole classroom tree (3 classrooms x 25 students x
-// 3 programmes x 4 themes x 4 modules, about 4,800 documents). Reports the peak memory of the
-// process as a counter.
+// 3 programmes x 4 themes x 4 modules, about 4,800 documents). Each run of it is paired with a run
+// of a bare Qt program painting one picture (its floor on the same machine at the same moment):
+// the counters give both peaks of memory, the bare program's time and the ratio of the two.
+// SPROUT_BENCH_PROGRAM, when set, names another build of the program to start (an older one, for
+// a before-and-after in the same session).
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -73,33 +77,52 @@ void WriteClassroomTree(const std::string& file)
     Wait(last);
 }
 
-// One run of the program; its peak resident memory in kibibytes goes to peakKiB.
-bool RunProgram(const std::string& dataDir, long& peakKiB)
+std::string Program()
 {
-    return Bench::RunProgram({SPROUT_PROGRAM, "--headless", "--frames", "1", "--data-dir", dataDir}, peakKiB);
+    const char* other = std::getenv("SPROUT_BENCH_PROGRAM");
+    return other && *other ? other : SPROUT_PROGRAM;
+}
+
+// One timed run; its peak resident memory in kibibytes goes to peakKiB.
+bool TimedRun(const std::vector<std::string>& arguments, long& peakKiB, double& seconds)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const bool ended = Bench::RunProgram(arguments, peakKiB);
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return ended;
 }
 
 void Start(benchmark::State& state, const std::function<void(const std::string&)>& prepare)
 {
     long peak = 0;
+    long barePeak = 0;
+    double total = 0;
+    double bareTotal = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         BenchFolder folder;
         prepare(folder.Path());
-        state.ResumeTiming();
-        if (!RunProgram(folder.Path(), peak)) {
+        double seconds = 0;
+        double bareSeconds = 0;
+        if (!TimedRun({BARE_QT_PROGRAM}, barePeak, bareSeconds) ||
+            !TimedRun({Program(), "--headless", "--frames", "1", "--data-dir", folder.Path()}, peak, seconds)) {
             state.SkipWithError("the program did not start and end cleanly");
             return;
         }
+        state.SetIterationTime(seconds);
+        total += seconds;
+        bareTotal += bareSeconds;
     }
     state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
+    state.counters["bare_peak_MiB"] = static_cast<double>(barePeak) / 1024.0;
+    state.counters["bare_ms"] = 1000.0 * bareTotal / static_cast<double>(state.iterations());
+    state.counters["share_of_bare"] = total / bareTotal;
 }
 
 void BM_StartToFirstFrameEmptyDatabase(benchmark::State& state)
 {
     Start(state, [](const std::string&) {});
 }
-BENCHMARK(BM_StartToFirstFrameEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartToFirstFrameEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 void BM_StartToFirstFrameFilledDatabase(benchmark::State& state)
 {
@@ -110,7 +133,7 @@ void BM_StartToFirstFrameFilledDatabase(benchmark::State& state)
                                                        std::filesystem::copy_options::overwrite_existing);
     });
 }
-BENCHMARK(BM_StartToFirstFrameFilledDatabase)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartToFirstFrameFilledDatabase)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 } // namespace
 

@@ -32,7 +32,8 @@ int HeadlessHost::RunUntil(const std::function<bool()>& done, int frames, const 
         Loop::Frame(frameSeconds);
         if (Canvas* canvas = _canvas.Get())
             _renderer.Render(*canvas);
-        if (done && done())
+        // No wait after the last frame: nothing follows it but the picture and the exit.
+        if ((done && done()) || i + 1 == frames)
             break;
         next += frameLength;
         std::this_thread::sleep_until(next);

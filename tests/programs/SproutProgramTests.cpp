@@ -70,6 +70,19 @@ TEST(SproutProgram, HeadlessItNeedsNoDisplay)
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
 }
 
+// The server's and the mail's libraries (and the TLS, Kerberos and LDAP ones under them) open at
+// their first call: a start loads none of them.
+TEST(SproutProgram, StartsWithoutLoadingTheServerOrMailLibraries)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_TRACE_LOADED_OBJECTS", "1"); // the loader lists what it loads, then stops
+    const ProgramRun run = RunProgram({"--version"}, environment);
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    ASSERT_TRUE(run.out.contains("libQt6Core")) << run.out.toStdString();
+    for (const char* library : {"libpq.so", "libcurl.so", "libssl.so", "libgnutls.so"})
+        EXPECT_FALSE(run.out.contains(QString::fromUtf8(library))) << library << " in\n" << run.out.toStdString();
+}
+
 TEST(SproutProgram, HelpDescribesTheDatabaseAndDebugOptionsAndNamesTheDefaultDataFolder)
 {
     Testing::TemporaryDataFolder data;
