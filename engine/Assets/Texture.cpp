@@ -4,9 +4,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <map>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 #include "engine/Assets/ContentFolder.h"
 #include "engine/Assets/TextureImpl.h"
@@ -29,14 +33,72 @@ std::string ResolvePath(const std::string& path)
     return ContentFolder::Path() + "/" + path;
 }
 
+// A whole number of pixels, written plain or in "px"; 0 when it is written any other way.
+int WholePixels(const QString& text)
+{
+    static const QRegularExpression pixels(QStringLiteral("^\\s*([0-9]+)(?:\\.0*)?\\s*(?:px)?\\s*$"));
+    const QRegularExpressionMatch match = pixels.match(text);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// The size a drawing declares on its root element, read without reading the drawing: its width
+// and height, else its view box's. Only whole pixels count, which the SVG renderer takes as they
+// are; anything else (units, percentages, a root not first) gives nothing, and the drawing is
+// then read at once.
+std::optional<QSize> DeclaredSvgSize(const QByteArray& bytes)
+{
+    const qsizetype start = bytes.indexOf("<svg");
+    const qsizetype end = start < 0 ? -1 : bytes.indexOf('>', start);
+    if (end < 0 || !QChar::isSpace(static_cast<unsigned char>(bytes[start + 4])))
+        return std::nullopt;
+    // Before the root only a declaration, comments or a document type.
+    static const QRegularExpression element(QStringLiteral("<[A-Za-z_]"));
+    if (QString::fromUtf8(bytes.left(start)).contains(element))
+        return std::nullopt;
+    static const QRegularExpression attribute(QStringLiteral("\\s([A-Za-z:]+)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')"));
+    QString width, height, viewBox;
+    auto attributes = attribute.globalMatch(QString::fromUtf8(bytes.mid(start, end - start)));
+    while (attributes.hasNext()) {
+        const QRegularExpressionMatch match = attributes.next();
+        const QString value = match.captured(2) + match.captured(3);
+        if (match.captured(1) == u"width")
+            width = value;
+        else if (match.captured(1) == u"height")
+            height = value;
+        else if (match.captured(1) == u"viewBox")
+            viewBox = value;
+    }
+    if (!width.isEmpty() || !height.isEmpty()) {
+        const QSize size(WholePixels(width), WholePixels(height));
+        return size.isEmpty() ? std::nullopt : std::optional<QSize>(size);
+    }
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    const QStringList box = viewBox.trimmed().split(separators);
+    if (box.size() != 4)
+        return std::nullopt;
+    const QSize size(WholePixels(box[2]), WholePixels(box[3]));
+    return size.isEmpty() ? std::nullopt : std::optional<QSize>(size);
+}
+
+std::unique_ptr<QSvgRenderer> ReadDrawing(const QByteArray& bytes)
+{
+    auto svg = std::make_unique<QSvgRenderer>(bytes);
+    return svg->isValid() ? std::move(svg) : nullptr;
+}
+
 std::unique_ptr<Texture::Impl> Decode(const QByteArray& bytes, const std::string& name)
 {
     auto impl = std::make_unique<Texture::Impl>();
     impl->name = name;
     const bool looksSvg = bytes.left(512).contains("<svg") || QString::fromStdString(name).endsWith(".svg", Qt::CaseInsensitive);
     if (looksSvg) {
-        auto svg = std::make_unique<QSvgRenderer>(bytes);
-        if (!svg->isValid())
+        if (const std::optional<QSize> size = DeclaredSvgSize(bytes)) {
+            impl->svgSize = *size;
+            impl->unreadSvg = bytes;
+            return impl;
+        }
+        auto svg = ReadDrawing(bytes);
+        if (!svg)
             return nullptr;
         impl->svgSize = svg->defaultSize();
         if (impl->svgSize.isEmpty())
@@ -52,8 +114,21 @@ std::unique_ptr<Texture::Impl> Decode(const QByteArray& bytes, const std::string
 }
 } // namespace
 
+void Texture::Impl::ReadSvg()
+{
+    svg = ReadDrawing(std::exchange(unreadSvg, {}));
+    if (!svg) {
+        Log::Error("Picture could not be read: " + name);
+        // Drawn as nothing, at the size it declared.
+        raster = QImage(svgSize, QImage::Format_ARGB32_Premultiplied);
+        raster.fill(Qt::transparent);
+    }
+}
+
 std::shared_ptr<const QImage> Texture::Impl::ScaledTo(QSize size, QRect source)
 {
+    if (!unreadSvg.isEmpty())
+        ReadSvg();
     std::erase_if(scaled, [&](const Scaled& kept) { return kept.image.expired() || kept.revision != revision; });
     for (const Scaled& kept : scaled) {
         if (kept.size == size && kept.source == source) {
@@ -137,7 +212,7 @@ void Texture::ClearCache() { LoadedTextures().clear(); }
 const std::string& Texture::Name() const { return _impl->name; }
 int Texture::Width() const { return _impl->Width(); }
 int Texture::Height() const { return _impl->Height(); }
-bool Texture::IsVector() const { return _impl->svg != nullptr; }
+bool Texture::IsVector() const { return _impl->IsVector(); }
 std::uint64_t Texture::Revision() const { return _impl->revision; }
 
 void Texture::SetPixels(int width, int height, const std::vector<std::uint8_t>& rgba)
@@ -153,6 +228,7 @@ void Texture::SetPixels(int width, int height, const std::vector<std::uint8_t>& 
 void Texture::Impl::SetRaster(QImage image)
 {
     svg.reset();
+    unreadSvg.clear();
     raster = std::move(image);
     revision = Redraw::Request();
     scaled.clear();

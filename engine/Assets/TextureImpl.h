@@ -2,6 +2,7 @@
 
 // Inside the engine only: the Qt side of a texture, for the painter.
 
+#include <QByteArray>
 #include <QImage>
 #include <QSvgRenderer>
 
@@ -19,6 +20,10 @@ struct Texture::Impl {
     QImage raster;
     std::unique_ptr<QSvgRenderer> svg;
     QSize svgSize;
+    // A drawing whose root declares its size is read whole only when first drawn: until then its
+    // file's bytes wait here (most pictures of the catalogue and the avatars are not on show at
+    // start, and many never are).
+    QByteArray unreadSvg;
     std::uint64_t revision = 1;
 
     // The picture at the sizes it is drawn at, while a graphic on show holds them.
@@ -36,8 +41,11 @@ struct Texture::Impl {
     // The picture (or the part of it in source) at exactly that size in device pixels, for the
     // graphic drawing it to hold while it shows it.
     std::shared_ptr<const QImage> ScaledTo(QSize size, QRect source);
-    int Width() const { return svg ? svgSize.width() : raster.width(); }
-    int Height() const { return svg ? svgSize.height() : raster.height(); }
+    // Reads a waiting drawing; one that cannot be read is logged and drawn as nothing.
+    void ReadSvg();
+    bool IsVector() const { return svg || !unreadSvg.isEmpty(); }
+    int Width() const { return IsVector() ? svgSize.width() : raster.width(); }
+    int Height() const { return IsVector() ? svgSize.height() : raster.height(); }
 };
 
 } // namespace Engine
