@@ -44,15 +44,31 @@ QImage Fitted(const QImage& frame, int width, int height)
 // The Qt side. Its notifications are handed to the frame loop through the main-thread queue,
 // tagged with the source they belong to, so that news of a replaced source is dropped.
 struct VideoPlayer::Media {
-    QMediaPlayer player;
+    // The outputs are made before the player, which therefore goes first.
     QVideoSink sink;
     std::unique_ptr<QAudioOutput> audio;
+    QMediaPlayer player;
     unsigned source = 0;
     bool loading = false;
     bool errorReported = false;
     // Only the newest frame is converted: frames that came in between are skipped.
     QVideoFrame latest;
     bool framePosted = false;
+
+    // The clip's threads are stopped before the outputs they draw and sound into are taken away:
+    // left to the player's own teardown, the outputs are swapped out of the running pipeline and
+    // a decoder's thread can crash while it goes. Clearing the source waits for those threads
+    // (a few tenths of a second, a second for a clip that failed); stopping first would also
+    // seek back and wait for that.
+    ~Media()
+    {
+        QObject::disconnect(&player, nullptr, nullptr, nullptr);
+        QObject::disconnect(&sink, nullptr, nullptr, nullptr);
+        if (!player.source().isEmpty())
+            player.setSource(QUrl());
+        player.setVideoSink(nullptr);
+        player.setAudioOutput(nullptr);
+    }
 };
 
 VideoPlayer::VideoPlayer() = default;
