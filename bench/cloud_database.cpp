@@ -388,7 +388,9 @@ void BM_LoadTeacherIntoModel(benchmark::State& state)
 }
 BENCHMARK(BM_LoadTeacherIntoModel)->Arg(Classrooms)->Unit(benchmark::kMillisecond);
 
-// From the school's server, as a signed-in teacher whose classrooms the back office wrote.
+// From the school's server, as a signed-in teacher whose classrooms the back office wrote; with
+// `as_owner`, the same reads made on the owner's connection, which the access rules do not hold
+// (what the server's rules cost, against what its round trips cost).
 void BM_LoadTeacherIntoModelFromTheServer(benchmark::State& state)
 {
     Bench::Folder folder("sprout-cloud-bench-");
@@ -403,9 +405,13 @@ void BM_LoadTeacherIntoModelFromTheServer(benchmark::State& state)
         state.SkipWithError(why.c_str());
         return;
     }
-    LoadTeacherIntoModel(state, server.Teacher(), server.TeacherAccounts());
+    LoadTeacherIntoModel(state, state.range(1) ? server.Owner() : server.Teacher(), server.TeacherAccounts());
 }
-BENCHMARK(BM_LoadTeacherIntoModelFromTheServer)->Arg(Classrooms)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTeacherIntoModelFromTheServer)
+    ->ArgNames({"classrooms", "as_owner"})
+    ->Args({Classrooms, 0})
+    ->Args({Classrooms, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // The medians of two interleaved series of times (milliseconds) and their ratio, as counters.
 void ReportPair(benchmark::State& state, const char* owner, std::vector<double> ownerTimes, const char* teacher,

@@ -183,58 +183,49 @@ LANGUAGE sql VOLATILE SET search_path = pg_catalog AS $$
 $$;
 
 -- Every name qualified rather than a search path set, and as stable as the conversion it makes, so
--- that the planner writes the hash into its callers' statements instead of calling it each time.
+-- that the planner writes the hash into the statements that use it instead of calling it.
 CREATE OR REPLACE FUNCTION sprout.secret_hash(secret text) RETURNS text
 LANGUAGE sql STABLE AS $$
     SELECT pg_catalog.encode(pg_catalog.sha256(pg_catalog.convert_to(secret, 'UTF8')), 'hex')
 $$;
 
+-- What the connection reaches, worked out anew by every statement, so that an ended session, a
+-- session carried instead or a new classroom counts at once. The access rules read these views in
+-- place, so that the server plans them with the statement rather than calling a function each
+-- time. A view reads its tables with its owner's rights; the connection may read the last three,
+-- which hold only what it reaches itself, and each is a security barrier, so that no condition a
+-- client adds to a read of it sees the rows it holds back.
+
 -- The teacher of the connection: the role it signed in as, or the session whose secret it carries
--- in the setting "sprout.session"; and the scopes where it may write as it pleases, the teacher's
--- own documents and the classrooms they made. Worked out anew by every statement, so that an ended
--- session or a new classroom counts at once. The functions that give them to the connection are
--- PL/pgSQL, which plans these once per connection rather than on every call, and each looks the
--- teacher up once.
+-- in the setting "sprout.session".
 CREATE OR REPLACE VIEW sprout.connection_teacher AS
     SELECT user_id FROM sprout.teachers WHERE role = session_user
     UNION ALL
     SELECT user_id FROM sprout.sessions WHERE token_hash = sprout.secret_hash(current_setting('sprout.session', true))
     LIMIT 1;
-CREATE OR REPLACE VIEW sprout.connection_owned_scopes AS
-    SELECT owned.scope FROM sprout.connection_teacher t, LATERAL (
-        SELECT 'teachers/' || t.user_id
-        UNION ALL
-        SELECT o.scope FROM sprout.classroom_owners o WHERE o.user_id = t.user_id) owned(scope);
--- The classrooms the connection's device joined by code, where it writes only what the device
--- rights allow.
-CREATE OR REPLACE VIEW sprout.connection_joined_scopes AS
-    SELECT scope FROM sprout.joined_classrooms WHERE device = current_setting('sprout.device', true);
-CREATE INDEX IF NOT EXISTS classroom_owners_by_user ON sprout.classroom_owners(user_id);
-
 CREATE OR REPLACE FUNCTION sprout.teacher_user() RETURNS text
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, sprout AS $$
 BEGIN
     RETURN (SELECT user_id FROM sprout.connection_teacher);
 END $$;
 
-CREATE OR REPLACE FUNCTION sprout.owned_scopes() RETURNS SETOF text
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, sprout AS $$
-BEGIN
-    RETURN QUERY SELECT scope FROM sprout.connection_owned_scopes;
-END $$;
+-- Where the connection may write as it pleases: for a teacher their own documents and the
+-- classrooms they made.
+CREATE OR REPLACE VIEW sprout.connection_owned_scopes WITH (security_barrier) AS
+    SELECT owned.scope FROM sprout.connection_teacher t, LATERAL (
+        SELECT 'teachers/' || t.user_id
+        UNION ALL
+        SELECT o.scope FROM sprout.classroom_owners o WHERE o.user_id = t.user_id) owned(scope);
+CREATE INDEX IF NOT EXISTS classroom_owners_by_user ON sprout.classroom_owners(user_id);
 
-CREATE OR REPLACE FUNCTION sprout.joined_scopes() RETURNS SETOF text
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, sprout AS $$
-BEGIN
-    RETURN QUERY SELECT scope FROM sprout.connection_joined_scopes;
-END $$;
+-- The classrooms the connection's device joined by code, where it writes only what the device
+-- rights allow.
+CREATE OR REPLACE VIEW sprout.connection_joined_scopes WITH (security_barrier) AS
+    SELECT scope FROM sprout.joined_classrooms WHERE device = current_setting('sprout.device', true);
 
 -- Everything the connection may read.
-CREATE OR REPLACE FUNCTION sprout.reachable_scopes() RETURNS SETOF text
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, sprout AS $$
-BEGIN
-    RETURN QUERY SELECT scope FROM sprout.connection_owned_scopes UNION ALL SELECT scope FROM sprout.connection_joined_scopes;
-END $$;
+CREATE OR REPLACE VIEW sprout.connection_reachable_scopes WITH (security_barrier) AS
+    SELECT scope FROM sprout.connection_owned_scopes UNION ALL SELECT scope FROM sprout.connection_joined_scopes;
 
 -- Attempts. Notes one attempt of the connection, refusing it when its address (or account, or
 -- subject) has made too many within the window of its kind:
@@ -356,7 +347,7 @@ END $$;
 CREATE OR REPLACE FUNCTION sprout.classroom_code_status(code text) RETURNS text
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, sprout AS $$
 BEGIN
-    IF 'classrooms/' || code IN (SELECT sprout.owned_scopes()) THEN
+    IF 'classrooms/' || code IN (SELECT scope FROM sprout.connection_owned_scopes) THEN
         RETURN 'own';
     END IF;
     IF NOT sprout.noted('claim', code) THEN
@@ -599,7 +590,7 @@ DECLARE
     refusal text;
 BEGIN
     IF NOT row_security_active('sprout.documents')
-        OR split_part(NEW.path, '/', 1) || '/' || split_part(NEW.path, '/', 2) IN (SELECT sprout.owned_scopes())
+        OR split_part(NEW.path, '/', 1) || '/' || split_part(NEW.path, '/', 2) IN (SELECT scope FROM sprout.connection_owned_scopes)
         OR (TG_OP = 'INSERT' AND sprout.may_found(NEW.path)) THEN
         RETURN NEW;
     END IF;
@@ -645,32 +636,34 @@ BEGIN
         EXECUTE format('DROP POLICY %I ON sprout.%I', old.policyname, old.tablename);
     END LOOP;
 END $$;
+-- What the rules called before they read the views above.
+DROP FUNCTION IF EXISTS sprout.reachable_scopes(), sprout.owned_scopes(), sprout.joined_scopes();
 
 -- What the connection owns it reads through "reads", so that the owner's policies are one per kind
 -- of write and a read works out only what the connection reaches. The founding rule's pattern
 -- stands first, so that the write of any other document does not call the function.
-CREATE POLICY reads ON sprout.documents FOR SELECT USING (scope IN (SELECT sprout.reachable_scopes()));
-CREATE POLICY owner_inserts ON sprout.documents FOR INSERT WITH CHECK (scope IN (SELECT sprout.owned_scopes()));
+CREATE POLICY reads ON sprout.documents FOR SELECT USING (scope IN (SELECT scope FROM sprout.connection_reachable_scopes));
+CREATE POLICY owner_inserts ON sprout.documents FOR INSERT WITH CHECK (scope IN (SELECT scope FROM sprout.connection_owned_scopes));
 CREATE POLICY owner_updates ON sprout.documents FOR UPDATE
-    USING (scope IN (SELECT sprout.owned_scopes())) WITH CHECK (scope IN (SELECT sprout.owned_scopes()));
-CREATE POLICY owner_deletes ON sprout.documents FOR DELETE USING (scope IN (SELECT sprout.owned_scopes()));
+    USING (scope IN (SELECT scope FROM sprout.connection_owned_scopes)) WITH CHECK (scope IN (SELECT scope FROM sprout.connection_owned_scopes));
+CREATE POLICY owner_deletes ON sprout.documents FOR DELETE USING (scope IN (SELECT scope FROM sprout.connection_owned_scopes));
 CREATE POLICY founding ON sprout.documents FOR INSERT
     WITH CHECK (path ~ '^classrooms/[^/]+$' AND sprout.may_found(path));
-CREATE POLICY device_creates ON sprout.documents FOR INSERT WITH CHECK (scope IN (SELECT sprout.joined_scopes()));
+CREATE POLICY device_creates ON sprout.documents FOR INSERT WITH CHECK (scope IN (SELECT scope FROM sprout.connection_joined_scopes));
 CREATE POLICY device_updates ON sprout.documents FOR UPDATE
-    USING (scope IN (SELECT sprout.joined_scopes())) WITH CHECK (scope IN (SELECT sprout.joined_scopes()));
+    USING (scope IN (SELECT scope FROM sprout.connection_joined_scopes)) WITH CHECK (scope IN (SELECT scope FROM sprout.connection_joined_scopes));
 
-CREATE POLICY reads ON sprout.document_fields FOR SELECT USING (scope IN (SELECT sprout.reachable_scopes()));
-CREATE POLICY owner_inserts ON sprout.document_fields FOR INSERT WITH CHECK (scope IN (SELECT sprout.owned_scopes()));
+CREATE POLICY reads ON sprout.document_fields FOR SELECT USING (scope IN (SELECT scope FROM sprout.connection_reachable_scopes));
+CREATE POLICY owner_inserts ON sprout.document_fields FOR INSERT WITH CHECK (scope IN (SELECT scope FROM sprout.connection_owned_scopes));
 CREATE POLICY owner_updates ON sprout.document_fields FOR UPDATE
-    USING (scope IN (SELECT sprout.owned_scopes())) WITH CHECK (scope IN (SELECT sprout.owned_scopes()));
-CREATE POLICY owner_deletes ON sprout.document_fields FOR DELETE USING (scope IN (SELECT sprout.owned_scopes()));
+    USING (scope IN (SELECT scope FROM sprout.connection_owned_scopes)) WITH CHECK (scope IN (SELECT scope FROM sprout.connection_owned_scopes));
+CREATE POLICY owner_deletes ON sprout.document_fields FOR DELETE USING (scope IN (SELECT scope FROM sprout.connection_owned_scopes));
 CREATE POLICY device_indexes ON sprout.document_fields FOR INSERT
-    WITH CHECK (scope IN (SELECT sprout.joined_scopes()) AND sprout.matches_stored_field(path, name, rank, number, string, bytes));
+    WITH CHECK (scope IN (SELECT scope FROM sprout.connection_joined_scopes) AND sprout.matches_stored_field(path, name, rank, number, string, bytes));
 CREATE POLICY device_unindexes ON sprout.document_fields FOR DELETE
-    USING (scope IN (SELECT sprout.joined_scopes()) AND sprout.device_may_set(path, name));
+    USING (scope IN (SELECT scope FROM sprout.connection_joined_scopes) AND sprout.device_may_set(path, name));
 
-CREATE POLICY reads ON sprout.changes FOR SELECT USING (scope IN (SELECT sprout.reachable_scopes()));
+CREATE POLICY reads ON sprout.changes FOR SELECT USING (scope IN (SELECT scope FROM sprout.connection_reachable_scopes));
 
 -- The application data that the operator publishes ("appData"/{platform}: the enabled programmes,
 -- the version check): every device reads it, and only the owner writes it.
@@ -870,10 +863,11 @@ GRANT USAGE ON SCHEMA sprout TO sprout_client;
 GRANT SELECT ON sprout.meta TO sprout_client;
 GRANT SELECT, INSERT, UPDATE, DELETE ON sprout.documents, sprout.document_fields TO sprout_client;
 GRANT SELECT ON sprout.changes TO sprout_client;
--- The functions the access rules call run as the connection, which may therefore call them too;
--- each tells only what the connection may know.
-GRANT EXECUTE ON FUNCTION sprout.pruned_through(), sprout.teacher_user(), sprout.owned_scopes(),
-    sprout.joined_scopes(), sprout.reachable_scopes(), sprout.may_found(text),
+-- The views and functions the access rules read run as the connection, which may therefore read
+-- and call them too; each tells only what the connection may know.
+GRANT SELECT ON sprout.connection_owned_scopes, sprout.connection_joined_scopes, sprout.connection_reachable_scopes
+    TO sprout_client;
+GRANT EXECUTE ON FUNCTION sprout.pruned_through(), sprout.teacher_user(), sprout.secret_hash(text), sprout.may_found(text),
     sprout.device_may_set(text, text, text), sprout.device_write_refusal(text, bytea, text, bytea),
     sprout.matches_stored_field(text, text, smallint, numeric, text, bytea),
     sprout.note_attempt(text, text), sprout.join_classroom(text), sprout.classroom_code_status(text),

@@ -579,6 +579,51 @@ TEST_F(AccessRules, WhatATeachersConnectionReachesFollowsTheirSessionAndClassroo
     PQfinish(device);
 }
 
+// A connection reads the scopes it reaches itself, and no condition it adds to the read sees
+// another teacher's: here one that tells every value it is shown, cheap enough for the server to
+// try it first, on plans the connection steers towards reading whole tables.
+TEST_F(AccessRules, AConnectionSeesOnlyItsOwnScopesWhateverItAsksOfThem)
+{
+    const Account ada = SignUp("ada@school.example", "ada's secret");
+    const Account grace = SignUp("grace@school.example", "grace's");
+    ASSERT_EQ(_store.RunServerSql("INSERT INTO sprout.classroom_owners VALUES ('classrooms/BBBBB', '" + grace.UserId + "')"), "");
+
+    PGconn* connection = PQconnectdb(_device.c_str());
+    ASSERT_EQ(PQstatus(connection), CONNECTION_OK);
+    std::string notices;
+    PQsetNoticeProcessor(
+        connection, [](void* into, const char* notice) { *static_cast<std::string*>(into) += notice; }, &notices);
+    auto run = [&](const std::string& sql) {
+        PGresult* result = PQexec(connection, sql.c_str());
+        Answer answer;
+        if (PQresultStatus(result) == PGRES_TUPLES_OK) {
+            for (int row = 0; row < PQntuples(result); ++row)
+                answer.Rows.emplace_back(PQgetvalue(result, row, 0));
+        } else if (PQresultStatus(result) != PGRES_COMMAND_OK) {
+            answer.Error = PQresultErrorMessage(result);
+        }
+        PQclear(result);
+        return answer;
+    };
+    ASSERT_EQ(run("SELECT set_config('sprout.session', '" + ada.Session + "', false)").Error, "");
+    ASSERT_EQ(run("SET enable_indexscan = off; SET enable_bitmapscan = off").Error, "");
+    ASSERT_EQ(run("CREATE FUNCTION pg_temp.told(value text) RETURNS boolean LANGUAGE plpgsql STABLE COST 0.0001"
+                  " AS $$ BEGIN RAISE NOTICE 'told %', value; RETURN true; END $$")
+                  .Error,
+              "");
+    for (const char* view : {"connection_owned_scopes", "connection_reachable_scopes"}) {
+        SCOPED_TRACE(view);
+        EXPECT_EQ(run(std::string("SELECT scope FROM sprout.") + view + " WHERE pg_temp.told(scope)").Rows,
+                  std::vector<std::string>{"teachers/" + ada.UserId});
+    }
+    EXPECT_EQ(run("SELECT scope FROM sprout.connection_joined_scopes WHERE pg_temp.told(scope)").Rows,
+              std::vector<std::string>{});
+    EXPECT_EQ(notices.find("BBBBB"), std::string::npos) << notices;
+    EXPECT_EQ(notices.find(grace.UserId), std::string::npos) << notices;
+    EXPECT_NE(run("SELECT user_id FROM sprout.connection_teacher").Error.find("permission denied"), std::string::npos);
+    PQfinish(connection);
+}
+
 TEST_F(AccessRules, ADeletedAccountsClassroomsBelongToNobody)
 {
     const Account ada = SignUp("ada@school.example", "ada's secret");
