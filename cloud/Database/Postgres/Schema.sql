@@ -161,8 +161,11 @@ BEGIN
     PERFORM pg_notify('sprout_changes', '');
     RETURN NULL;
 END $$;
-CREATE OR REPLACE TRIGGER documents_changed AFTER INSERT OR UPDATE OR DELETE ON sprout.documents
-    FOR EACH ROW EXECUTE FUNCTION sprout.log_change();
+-- Fired at the commit, so that a writer holds the order's lock only while it commits, not while
+-- its client sends the rest of its transaction: every writer waits for the one holding it.
+DROP TRIGGER IF EXISTS documents_changed ON sprout.documents;
+CREATE CONSTRAINT TRIGGER documents_changed AFTER INSERT OR UPDATE OR DELETE ON sprout.documents
+    DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION sprout.log_change();
 
 CREATE OR REPLACE FUNCTION sprout.pruned_through() RETURNS bigint
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, sprout AS $$

@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <libpq-fe.h>
+
 #include "cloud/Database/Sqlite/SqliteBackend.h"
 #include "cloud/Database/ValueCodec.h"
 #include "tests/support/DatabaseFixture.h"
@@ -760,4 +762,38 @@ TEST_P(ServerStore, ConnectionsTheServerEndedAreOpenedAgainWithoutLosingAWriteOr
     Await(other.Collection("students").Document("elsewhere").Set({{"name", "Cy"}}));
     EXPECT_TRUE(CloudTest::DrainUntil([&] { return heard.size() == 3; }));
     EXPECT_EQ(heard, (std::vector<std::string>{"before", "after", "elsewhere"}));
+}
+
+TEST_P(ServerStore, AWriterWhoseTransactionStaysOpenHoldsNoOtherWriterUntilItCommits)
+{
+    auto students = database->Collection("students");
+    std::vector<std::string> heard;
+    ListenerRegistration registration = students.Listen([&](const QuerySnapshot& snapshot) {
+        for (const DocumentChange& change : snapshot.Changes())
+            heard.push_back(change.Document.Id());
+    });
+    Await(students.Document("first").Set({{"name", "Ada"}}));
+    ASSERT_TRUE(CloudTest::DrainUntil([&] { return heard.size() == 1; }));
+
+    // Another program writes a document in a transaction that it keeps open.
+    PGconn* held = PQconnectdb(store.ConnectionString().c_str());
+    ASSERT_EQ(PQstatus(held), CONNECTION_OK) << PQerrorMessage(held);
+    auto run = [&](const char* sql) {
+        PGresult* result = PQexec(held, sql);
+        const std::string error = PQresultStatus(result) == PGRES_COMMAND_OK ? "" : PQresultErrorMessage(result);
+        PQclear(result);
+        return error;
+    };
+    ASSERT_EQ(run("BEGIN"), "");
+    ASSERT_EQ(run("INSERT INTO sprout.documents(path, data) SELECT 'students/held', data FROM sprout.documents"
+                  " WHERE path = 'students/first'"),
+              "");
+    // Meanwhile this client's write lands, and is heard, at once.
+    Await(students.Document("second").Set({{"name", "Bob"}}));
+    EXPECT_TRUE(CloudTest::DrainUntil([&] { return heard.size() == 2; }));
+    // The held change is logged and heard when it commits.
+    EXPECT_EQ(run("COMMIT"), "");
+    PQfinish(held);
+    EXPECT_TRUE(CloudTest::DrainUntil([&] { return heard.size() == 3; }));
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "held"}));
 }
