@@ -137,6 +137,9 @@ public:
     // How long a client keeps a connection beyond its first once it has nothing to do; zero keeps
     // them all.
     virtual std::chrono::milliseconds SpareSessionLifetime() const { return {}; }
+    // How long an operation waits for a busy connection of its client before another is opened
+    // (a backlog opens one at once).
+    virtual std::chrono::milliseconds SpareSessionPatience() const { return std::chrono::milliseconds(250); }
 };
 
 } // namespace Cloud

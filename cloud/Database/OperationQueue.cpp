@@ -6,6 +6,8 @@ namespace {
 
 // Bounds how long the first write of a run waits for the commit it shares with the others.
 constexpr std::size_t MaxWritesTogether = 256;
+// Another session is opened at once when this many operations wait.
+constexpr std::size_t SpareSessionBacklog = 4;
 
 } // namespace
 
@@ -21,6 +23,7 @@ bool OperationQueue::Post(Operation operation)
     std::lock_guard lock(_mutex);
     if (_stopping)
         return false;
+    operation.Posted = std::chrono::steady_clock::now();
     _waiting.push_back(std::move(operation));
     if (_threads.empty()) {
         for (int i = 0; i < _threadCount; ++i)
@@ -56,23 +59,40 @@ void OperationQueue::Work()
     // The session lives and dies on this thread, as a session must.
     std::unique_ptr<DatabaseSession> session;
     const std::chrono::milliseconds spareLifetime = _backend->SpareSessionLifetime();
+    const std::chrono::milliseconds patience = _backend->SpareSessionPatience();
     std::unique_lock lock(_mutex);
     for (;;) {
-        // A worker without a session leaves the next operation to one that has one and is free.
+        // A worker without a session leaves the next operation to one that has one and is free, and
+        // opens another only for a backlog or for an operation that has waited a while.
         auto ready = [&] {
-            return (CanStartNext() && (session || _idleWithSession == 0)) || (_stopping && _waiting.empty());
+            if (_stopping && _waiting.empty())
+                return true;
+            if (!CanStartNext())
+                return false;
+            if (session)
+                return true;
+            return _idleWithSession == 0 &&
+                   (_sessions + _connecting == 0 || _waiting.size() >= SpareSessionBacklog ||
+                    std::chrono::steady_clock::now() - _waiting.front().Posted >= patience);
         };
         bool idledOut = false;
-        if (session) {
+        if (session)
             ++_idleWithSession;
-            if (spareLifetime.count() > 0)
-                idledOut = !_changed.wait_for(lock, spareLifetime, ready);
-            else
-                _changed.wait(lock, ready);
-            --_idleWithSession;
-        } else {
-            _changed.wait(lock, ready);
+        const auto idleSince = std::chrono::steady_clock::now();
+        while (!ready()) {
+            if (session && spareLifetime.count() > 0) {
+                if (_changed.wait_until(lock, idleSince + spareLifetime) == std::cv_status::timeout && !ready()) {
+                    idledOut = true;
+                    break;
+                }
+            } else if (!session && !_waiting.empty()) {
+                _changed.wait_for(lock, patience);
+            } else {
+                _changed.wait(lock);
+            }
         }
+        if (session)
+            --_idleWithSession;
         if (idledOut) {
             // A spare session closes; the client's last one stays open.
             if (_sessions > 1) {
@@ -99,6 +119,8 @@ void OperationQueue::Work()
             _writeRunning = true;
         else
             ++_readsRunning;
+        if (!session)
+            ++_connecting;
         // The next read may start beside this one, on another worker.
         if (CanStartNext())
             _changed.notify_all();
@@ -107,11 +129,14 @@ void OperationQueue::Work()
         if (!session) {
             // Trying again at the next operation lets a store that was busy or missing recover.
             auto connected = _backend->Connect();
+            std::unique_lock counted(_mutex);
+            --_connecting;
             if (connected.Ok()) {
                 session = std::move(connected.Result());
-                std::lock_guard counted(_mutex);
                 ++_sessions;
+                counted.unlock();
             } else {
+                counted.unlock();
                 for (Operation& operation : operations)
                     operation.Fail(connected.Error());
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -18,10 +19,11 @@ namespace Cloud {
 // runs alone (writes waiting in a row run together, in order, sharing one commit), and reads run
 // side by side. So writes apply in the order issued, a read sees every
 // write issued before it and none issued after it, and a tree of reads issued together is served
-// by several connections at once. The threads start with the first operation, and each connects
-// when it first has work. A worker with a session takes the next operation before one without, and
-// sessions beyond the first close after the backend's SpareSessionLifetime of idleness, so that a
-// client doing one thing at a time holds one connection.
+// by several connections at once. The threads start with the first operation. A worker with a
+// session takes the next operation before one without; another session is opened only for a
+// backlog of reads, or for one that has waited a while, and those beyond the first close after the
+// backend's SpareSessionLifetime of idleness: a client doing a few things at a time holds one
+// connection, and a tree of reads gets several.
 class OperationQueue {
 public:
     enum class Kind { Read, Write };
@@ -30,6 +32,7 @@ public:
         std::function<void(DatabaseSession&)> Run;
         // Called instead of Run when no session can be had.
         std::function<void(const std::string&)> Fail;
+        std::chrono::steady_clock::time_point Posted{}; // set by Post
     };
 
     OperationQueue(std::shared_ptr<DatabaseBackend> backend, int threads);
@@ -53,6 +56,7 @@ private:
     std::deque<Operation> _waiting;
     int _readsRunning = 0;
     int _sessions = 0;          // the workers' open sessions
+    int _connecting = 0;        // workers opening one
     int _idleWithSession = 0;   // workers waiting with a session open
     bool _writeRunning = false;
     bool _stopping = false;

@@ -96,4 +96,16 @@ std::string TestStore::DeviceConnectionString()
     return _device;
 }
 
+std::string TestStore::DeviceRole()
+{
+    const std::string device = DeviceConnectionString();
+    const std::size_t start = device.find("://") + 3;
+    return device.substr(start, device.find(':', start) - start);
+}
+
+int TestStore::DeviceConnectionCount()
+{
+    return std::stoi(QueryServer("SELECT count(*) FROM pg_stat_activity WHERE usename = '" + DeviceRole() + "'"));
+}
+
 } // namespace CloudTest

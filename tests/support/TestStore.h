@@ -44,6 +44,9 @@ public:
     // The connection string of a device of the school (a login role in the devices' group), made
     // on first use with the database's Sprout data.
     std::string DeviceConnectionString();
+    // That device role's name, and how many connections the server holds for it now.
+    std::string DeviceRole();
+    int DeviceConnectionCount();
     TemporaryFolder& Folder() { return _folder; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "cloud/Database/Postgres/PostgresAccounts.h"
 #include "cloud/Database/Postgres/PostgresConnection.h"
+#include "cloud/Database/Postgres/PostgresJoins.h"
 #include "cloud/Database/Postgres/PostgresSession.h"
 #include "cloud/Database/Postgres/PostgresSignIn.h"
 #include "cloud/Database/RandomId.h"
@@ -9,7 +10,8 @@
 namespace Cloud {
 
 PostgresBackend::PostgresBackend(PostgresSettings settings)
-    : _settings(std::move(settings)), _device(RandomId::Secret(16)), _signIn(std::make_shared<PostgresSignIn>())
+    : _settings(std::move(settings)), _device(RandomId::Secret(16)), _signIn(std::make_shared<PostgresSignIn>()),
+      _joins(std::make_shared<PostgresJoins>())
 {
 }
 
@@ -20,7 +22,7 @@ Outcome<std::unique_ptr<DatabaseSession>> PostgresBackend::Connect()
     if (!connection)
         return Outcome<std::unique_ptr<DatabaseSession>>::Failure(failure.Message);
     return Outcome<std::unique_ptr<DatabaseSession>>::Success(
-        std::make_unique<PostgresSession>(std::move(connection), _signIn));
+        std::make_unique<PostgresSession>(std::move(connection), _signIn, _joins));
 }
 
 Outcome<std::unique_ptr<AccountService>> PostgresBackend::ConnectAccounts(const AuthSettings&)

@@ -8,6 +8,7 @@
 
 namespace Cloud {
 
+class PostgresJoins;
 class PostgresSignIn;
 
 struct PostgresSettings {
@@ -16,9 +17,11 @@ struct PostgresSettings {
     // Listeners hear of changes at once through notifications; they also look at this interval,
     // in case a notification was lost with a connection.
     std::chrono::milliseconds PollInterval{1000};
-    // A client reads side by side on more than one connection; those beyond the first close once
-    // idle this long, so that a device that does one thing at a time holds one connection.
-    std::chrono::milliseconds SpareConnectionLifetime{10000};
+    // A client reads side by side on more than one connection, opened for a backlog of reads or
+    // for a read that waited this long for a busy one; those beyond the first close once idle that
+    // long, so that a device doing a few things at a time holds one connection.
+    std::chrono::milliseconds SpareConnectionPatience{250};
+    std::chrono::milliseconds SpareConnectionLifetime{5000};
 };
 
 // The shared store of a school: a PostgreSQL database holding the documents and the accounts,
@@ -34,6 +37,7 @@ public:
     DependencyReport CheckDependencies() override;
     std::chrono::milliseconds PollInterval() const override { return _settings.PollInterval; }
     std::chrono::milliseconds SpareSessionLifetime() const override { return _settings.SpareConnectionLifetime; }
+    std::chrono::milliseconds SpareSessionPatience() const override { return _settings.SpareConnectionPatience; }
 
 private:
     PostgresSettings _settings;
@@ -42,6 +46,8 @@ private:
     std::string _device;
     // The signed-in teacher's session, which the document connections carry.
     std::shared_ptr<PostgresSignIn> _signIn;
+    // The classrooms joined under `_device`.
+    std::shared_ptr<PostgresJoins> _joins;
 };
 
 } // namespace Cloud

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "cloud/Database/Postgres/PostgresConnection.h"
+#include "cloud/Database/Postgres/PostgresJoins.h"
 #include "cloud/Database/Postgres/PostgresSignIn.h"
 #include "cloud/Database/ValueCodec.h"
 #include "engine/Core/Log.h"
@@ -141,6 +142,7 @@ const QueryTexts& Queries()
 struct PostgresSession::Impl {
     std::unique_ptr<PostgresConnection> connection;
     std::shared_ptr<PostgresSignIn> signIn;
+    std::shared_ptr<PostgresJoins> joins;
     std::uint64_t signInsFollowed = 0;
     std::optional<Reacher> reacher;
     std::set<std::string> joined; // the codes of the classrooms this connection has joined or claimed
@@ -164,8 +166,8 @@ struct PostgresSession::Impl {
     // The back office reaches every document. A teacher reaches their own documents and the
     // classrooms they made: the server makes a classroom theirs when they create its document
     // under a code nobody has, which they ask about first. A device reaches a classroom once it
-    // has joined it by its code, which it does the first time it touches the classroom's
-    // documents. A wrong code is no failure here: the classroom's documents simply stay out of
+    // has joined it by its code, which it does the first time one of its connections touches the
+    // classroom's documents. A wrong code is no failure here: the classroom's documents simply stay out of
     // reach. The server refuses codes when too many were tried.
     Outcome<void> Reach(const std::string& path, Access access)
     {
@@ -190,12 +192,17 @@ struct PostgresSession::Impl {
             return Outcome<void>::Success();
         if (*reacher == Reacher::Teacher)
             return ClaimCode(path, code, access);
-        if (auto noted = connection->Run(NoteAttempt, {"join", code}); !noted.Ok())
-            return noted.Forward();
-        auto joinedNow = connection->Run(JoinClassroom, {code});
+        auto joinedNow = joins->Join(code, [&]() -> Outcome<bool> {
+            if (auto noted = connection->Run(NoteAttempt, {"join", code}); !noted.Ok())
+                return noted.Forward();
+            auto answer = connection->Run(JoinClassroom, {code});
+            if (!answer.Ok())
+                return answer.Forward();
+            return Outcome<bool>::Success(answer.Result().Bool(0, 0));
+        });
         if (!joinedNow.Ok())
             return joinedNow.Forward();
-        if (joinedNow.Result().Bool(0, 0))
+        if (joinedNow.Result())
             joined.insert(code);
         return Outcome<void>::Success();
     }
@@ -347,11 +354,13 @@ struct PostgresSession::Impl {
     }
 };
 
-PostgresSession::PostgresSession(std::unique_ptr<PostgresConnection> connection, std::shared_ptr<PostgresSignIn> signIn)
+PostgresSession::PostgresSession(std::unique_ptr<PostgresConnection> connection, std::shared_ptr<PostgresSignIn> signIn,
+                                 std::shared_ptr<PostgresJoins> joins)
     : _impl(std::make_unique<Impl>())
 {
     _impl->connection = std::move(connection);
     _impl->signIn = std::move(signIn);
+    _impl->joins = std::move(joins);
 }
 
 PostgresSession::~PostgresSession() = default;

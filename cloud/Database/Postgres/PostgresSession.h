@@ -8,6 +8,7 @@
 namespace Cloud {
 
 class PostgresConnection;
+class PostgresJoins;
 class PostgresSignIn;
 
 // The document operations on one PostgreSQL connection. Each write is one transaction; the
@@ -16,8 +17,10 @@ class PostgresSignIn;
 // Operations complete before they return.
 class PostgresSession final : public DatabaseSession {
 public:
-    // `signIn` is the session of the teacher signed in on the device, which every operation carries.
-    PostgresSession(std::unique_ptr<PostgresConnection> connection, std::shared_ptr<PostgresSignIn> signIn);
+    // `signIn` is the session of the teacher signed in on the device, which every operation carries;
+    // `joins` the classrooms the device joined, which its connections share.
+    PostgresSession(std::unique_ptr<PostgresConnection> connection, std::shared_ptr<PostgresSignIn> signIn,
+                    std::shared_ptr<PostgresJoins> joins);
     ~PostgresSession() override;
 
     void GetDocument(const std::string& path, Completion<std::optional<Map>> done) override;

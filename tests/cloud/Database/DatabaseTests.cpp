@@ -14,6 +14,7 @@
 
 #include <libpq-fe.h>
 
+#include "cloud/Database/Postgres/PostgresBackend.h"
 #include "cloud/Database/Sqlite/SqliteBackend.h"
 #include "cloud/Database/ValueCodec.h"
 #include "tests/support/DatabaseFixture.h"
@@ -796,4 +797,64 @@ TEST_P(ServerStore, AWriterWhoseTransactionStaysOpenHoldsNoOtherWriterUntilItCom
     PQfinish(held);
     EXPECT_TRUE(CloudTest::DrainUntil([&] { return heard.size() == 3; }));
     EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "held"}));
+}
+
+TEST_P(ServerStore, ADeviceReachesAClassroomItJoinedFromEveryConnectionWhileWrongCodesAreRefused)
+{
+    auto classroom = [](Database& client) { return client.Collection("classrooms").Document("ABCDE"); };
+    Await(classroom(*database).Set({{"name", "Class"}}));
+    Await(classroom(*database).Collection("students").Document("s1").Set({{"name", "Ada"}}));
+    auto device = [this] {
+        PostgresSettings settings{store.DeviceConnectionString()};
+        settings.SpareConnectionLifetime = std::chrono::milliseconds(50);
+        return std::make_unique<Database>(std::make_shared<PostgresBackend>(settings));
+    };
+    auto child = device();
+    EXPECT_TRUE(Await(classroom(*child).Get()).Exists());
+    ASSERT_TRUE(CloudTest::DrainUntil([&] { return store.DeviceConnectionCount() == 1; }));
+    {
+        // Another device behind the same address tries wrong codes until every code waits.
+        auto guesser = device();
+        for (int attempt = 0; attempt < 10; ++attempt)
+            EXPECT_FALSE(Await(guesser->Collection("classrooms").Document("ZZZZ" + std::to_string(attempt)).Get()).Exists());
+        EXPECT_NE(AwaitFault(classroom(*guesser).Get()).find("Too many wrong classroom codes"), std::string::npos);
+    }
+    ASSERT_TRUE(CloudTest::DrainUntil([&] { return store.DeviceConnectionCount() == 1; }));
+    // The first device's reads side by side open new connections, which reach the classroom it
+    // joined without asking for it again.
+    auto read = classroom(*child).Get();
+    auto student = classroom(*child).Collection("students").Document("s1").Get();
+    auto students = classroom(*child).Collection("students").Get();
+    EXPECT_TRUE(Await(read).Exists());
+    EXPECT_TRUE(Await(student).Exists());
+    EXPECT_EQ(Ids(Await(students)), std::vector<std::string>{"s1"});
+}
+
+TEST_P(ServerStore, AFewReadsAtATimeShareOneConnectionAndABacklogOpensMore)
+{
+    auto classroom = [](Database& client) { return client.Collection("classrooms").Document("ABCDE"); };
+    Await(classroom(*database).Set({{"name", "Class"}}));
+    auto students = classroom(*database).Collection("students");
+    for (int s = 0; s < 20; ++s)
+        students.Document("s" + std::to_string(s)).Set({{"points", s}});
+    Await(students.Document("last").Set({{"points", 0}}));
+    PostgresSettings settings{store.DeviceConnectionString()};
+    settings.SpareConnectionLifetime = std::chrono::hours(1); // every connection opened stays
+    settings.SpareConnectionPatience = std::chrono::hours(1); // only a backlog opens one
+    Database device(std::make_shared<PostgresBackend>(settings));
+    auto read = [&](int s) { return classroom(device).Collection("students").Document("s" + std::to_string(s)).Get(); };
+
+    // What a child's device does at once: a few reads, which one connection serves in turn.
+    std::vector<Task<DocumentSnapshot>> few = {read(0), read(1), read(2)};
+    for (const auto& task : few)
+        EXPECT_TRUE(Await(task).Exists());
+    EXPECT_EQ(store.DeviceConnectionCount(), 1);
+
+    // A tree's level: many reads side by side, on more connections.
+    std::vector<Task<DocumentSnapshot>> many;
+    for (int s = 0; s < 20; ++s)
+        many.push_back(read(s));
+    for (const auto& task : many)
+        EXPECT_TRUE(Await(task).Exists());
+    EXPECT_GT(store.DeviceConnectionCount(), 1);
 }

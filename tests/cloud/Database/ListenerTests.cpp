@@ -346,14 +346,7 @@ protected:
         settings.SpareConnectionLifetime = std::chrono::milliseconds(50);
         return std::make_unique<Database>(std::make_shared<PostgresBackend>(settings));
     }
-    // How many connections the server holds for the device.
-    int DeviceConnections()
-    {
-        const std::string device = store.DeviceConnectionString();
-        const std::size_t start = device.find("://") + 3;
-        const std::string role = device.substr(start, device.find(':', start) - start);
-        return std::stoi(store.QueryServer("SELECT count(*) FROM pg_stat_activity WHERE usename = '" + role + "'"));
-    }
+    int DeviceConnections() { return store.DeviceConnectionCount(); }
     DocumentReference Student(Database& client) const
     {
         return client.Collection("classrooms").Document("ABCDE").Collection("students").Document("s1");
@@ -419,10 +412,8 @@ TEST_P(ServerListeners, AListenerHearsAgainOnceTheServerEndedItsConnection)
     for (int round = 1; round <= 2; ++round) {
         // The server ends the device's connections, as a restart would; the listening one listens
         // again when it is opened again, so the next change is heard without waiting for a poll.
-        const std::string device = store.DeviceConnectionString();
-        const std::size_t start = device.find("://") + 3;
         ASSERT_EQ(store.RunServerSql("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = '" +
-                                     device.substr(start, device.find(':', start) - start) + "'"),
+                                     store.DeviceRole() + "'"),
                   "");
         Await(Student(*database).Update("points", round));
         EXPECT_TRUE(DrainUntil([&] { return studentPoints.back() == round; }, std::chrono::seconds(10))) << round;
