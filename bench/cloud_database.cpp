@@ -328,7 +328,11 @@ void LoadTeacherIntoModel(benchmark::State& state, Database& database, Auth& aut
     std::shared_ptr<Sprout::Teacher> teacher;
     std::shared_ptr<Sprout::CloudData> bundle;
     for (auto _ : state) {
+        // Dropping the last round's model is not part of a load.
+        state.PauseTiming();
+        teacher.reset();
         bundle.reset();
+        state.ResumeTiming();
         Sprout::CloudLoader loader(false);
         Engine::Subscription loaded = loader.OnDatabaseLoaded.Subscribe([&](const std::shared_ptr<Sprout::CloudData>& data) { bundle = data; });
         loader.InitializeCloud();

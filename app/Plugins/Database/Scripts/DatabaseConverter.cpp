@@ -42,25 +42,24 @@ std::optional<std::int64_t> ParseInteger(const std::string& text)
 } // namespace
 
 DatabaseConverter::DatabaseConverter(Cloud::Map data, std::string document)
-    : _data(std::move(data)), _document(std::move(document))
+    : _ownData(std::move(data)), _ownDocument(std::move(document)), _data(&_ownData), _document(&_ownDocument)
 {
 }
 
 DatabaseConverter::DatabaseConverter(const CloudBaseData& record)
-    : DatabaseConverter(record.Data,
-                        record.CloudReferenceLocal.Path().empty() ? record.ID : record.CloudReferenceLocal.Path())
+    : _data(&record.Data), _document(record.CloudReferenceLocal.Path().empty() ? &record.ID : &record.CloudReferenceLocal.Path())
 {
 }
 
 const Cloud::Value* DatabaseConverter::Find(const std::string& key) const
 {
-    auto it = _data.find(key);
-    return it == _data.end() ? nullptr : &it->second;
+    auto it = _data->find(key);
+    return it == _data->end() ? nullptr : &it->second;
 }
 
 void DatabaseConverter::WarnType(const std::string& key, const Cloud::Value& value, const char* expected) const
 {
-    Engine::Log::Warning("Document " + _document + ": the field \"" + key + "\" holds " +
+    Engine::Log::Warning("Document " + *_document + ": the field \"" + key + "\" holds " +
                          std::string(Cloud::TypeName(value.Type())) + " where " + expected +
                          " is expected; it reads as the default");
 }
@@ -111,7 +110,7 @@ std::optional<int> DatabaseConverter::ToInt(const std::string& key, const Cloud:
     if (!wide)
         return std::nullopt;
     if (*wide < MinInt || *wide > MaxInt) {
-        Engine::Log::Warning("Document " + _document + ": the field \"" + key +
+        Engine::Log::Warning("Document " + *_document + ": the field \"" + key +
                              "\" is beyond the 32-bit range; it reads as the nearest 32-bit value");
         return static_cast<int>(*wide < MinInt ? MinInt : MaxInt);
     }
@@ -262,7 +261,7 @@ DatabaseConverter::GetCards(const std::string& key) const
         auto number = entry->find("number");
         std::optional<int> cardNumber = number == entry->end() ? std::nullopt : ToInt(field, number->second);
         if (!cardNumber) {
-            Engine::Log::Warning("Document " + _document + ": the card \"" + field +
+            Engine::Log::Warning("Document " + *_document + ": the card \"" + field +
                                  "\" has no usable \"number\"; it is left out");
             continue;
         }

@@ -23,7 +23,10 @@ public:
 
     // `document` names the document in warnings (its path, or its id).
     DatabaseConverter(Cloud::Map data, std::string document);
+    // Reads the record's fields where they are, without a copy: the record outlives the converter.
     explicit DatabaseConverter(const CloudBaseData& record);
+    DatabaseConverter(const DatabaseConverter&) = delete;
+    DatabaseConverter& operator=(const DatabaseConverter&) = delete;
 
     // A null text reads as the empty text.
     std::string GetString(const std::string& key, const std::string& defaultValue) const;
@@ -54,8 +57,11 @@ private:
     template <class T>
     static std::optional<T> ElementAs(const Cloud::Value& value);
 
-    Cloud::Map _data;
-    std::string _document;
+    // The fields handed over and the name given, when the converter was not made from a record.
+    Cloud::Map _ownData;
+    std::string _ownDocument;
+    const Cloud::Map* _data;
+    const std::string* _document;
 };
 
 } // namespace Sprout
