@@ -285,26 +285,44 @@ void Image::PaintShape(Painter& painter, const Color& color, float alpha)
     key << 's' << device.width() << device.height() << p.deviceScale << p.size.width() << p.size.height() << body.rgba()
         << _cornerRadius << _outlineWidth << outlineRgba << _fillCenter << whole.has_value();
     c.picture = PictureStore::Get(key, [&] {
-        QImage image(device, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter shape(&image);
-        shape.setRenderHint(QPainter::Antialiasing);
-        shape.scale(p.deviceScale, p.deviceScale);
         const float inset = _outlineWidth / 2;
-        const QRectF inside = target.adjusted(inset, inset, -inset, -inset);
-        const float radius = std::min<float>(_cornerRadius, static_cast<float>(std::min(inside.width(), inside.height()) / 2));
-        if (_fillCenter)
-            shape.setBrush(body);
-        if (_outlineWidth > 0 && _outlineColor.a > 0)
-            shape.setPen(QPen(ToQColor(_outlineColor), _outlineWidth));
-        else
-            shape.setPen(Qt::NoPen);
-        if (radius > 0)
-            shape.drawRoundedRect(inside, radius, radius);
-        else
-            shape.drawRect(inside);
-        shape.end();
-        return whole ? Corners(image, body.rgba(), static_cast<int>(std::ceil(radius * p.deviceScale)) + 1) : image;
+        const QRectF shapeInside = target.adjusted(inset, inset, -inset, -inset);
+        const float radius = std::min<float>(_cornerRadius, static_cast<float>(std::min(shapeInside.width(), shapeInside.height()) / 2));
+        // The shape drawn in a picture of that many device pixels, as if the rectangle had that size.
+        const auto draw = [&](QSize pixels) {
+            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter shape(&image);
+            shape.setRenderHint(QPainter::Antialiasing);
+            shape.scale(p.deviceScale, p.deviceScale);
+            const QSizeF size = pixels == device ? p.size : QSizeF(pixels) / p.deviceScale;
+            const QRectF inside = QRectF(QPointF(0, 0), size).adjusted(inset, inset, -inset, -inset);
+            if (_fillCenter)
+                shape.setBrush(body);
+            if (_outlineWidth > 0 && _outlineColor.a > 0)
+                shape.setPen(QPen(ToQColor(_outlineColor), _outlineWidth));
+            else
+                shape.setPen(Qt::NoPen);
+            if (radius > 0)
+                shape.drawRoundedRect(inside, radius, radius);
+            else
+                shape.drawRect(inside);
+            shape.end();
+            return image;
+        };
+        if (!whole)
+            return draw(device);
+        const int k = static_cast<int>(std::ceil(radius * p.deviceScale)) + 1;
+        // Without an outline the corners are the same in a shape only a little larger than they
+        // are, whose straight edges lie on whole pixels too: drawn so, and checked to be of one
+        // colour between the corners, it spares drawing the whole shape (a panel's megabytes).
+        const QSize small(2 * k + 2, 2 * k + 2);
+        if (_outlineWidth <= 0 && small.width() < device.width() && small.height() < device.height()) {
+            QImage corners = Corners(draw(small), body.rgba(), k);
+            if (corners.size() != small)
+                return corners;
+        }
+        return Corners(draw(device), body.rgba(), k);
     });
     if (whole && c.picture->size() != device) {
         // The picture's own pixels: the colour's fill, and its corners copied at their places.

@@ -122,6 +122,9 @@ TEST_F(PictureTest, ARoundedShapeDrawsWithItsPicturesPixels)
     const Case cases[] = {
         {"a panel on whole pixels", 540, {60, 200}, {960, 1400}, 48, 0, "#FFFFFF", true},
         {"a button on whole pixels at full scale", 1080, {60, 333}, {960, 140}, 36, 0, "#3F7CEB", true},
+        {"a panel on whole pixels at three quarters", 810, {60, 200}, {960, 1400}, 48, 0, "#FFFFFF", true},
+        {"a card whose radius ends between pixels", 540, {60, 200}, {960, 300}, 37, 0, "#3F7CEB", true},
+        {"a bar hardly taller than its corners", 1080, {60, 333}, {960, 76}, 36, 0, "#3F7CEB", true},
         {"a chip between pixels", 540, {30.5f, 100.25f}, {159, 121}, 24, 0, "#3BB273", false},
         {"a translucent card", 1080, {60, 333}, {960, 140}, 36, 0, "#3F7CEB80", false},
         {"an outlined field", 540, {60, 400}, {960, 140}, 36, 4, "#FFFFFF", false},
