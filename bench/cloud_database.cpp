@@ -10,7 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <libpq-fe.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,6 +41,7 @@
 #include "app/Scripts/GameGenericData.h"
 #include "app/Scripts/Wiring/GameManager.h"
 #include "bench/BenchSupport.h"
+#include "bench/ServerSupport.h"
 #include "cloud/Auth/Auth.h"
 #include "cloud/Database/CloudStore.h"
 #include "cloud/Database/Database.h"
@@ -65,6 +65,7 @@ constexpr int Modules = 4;
 std::string Number(const char* prefix, int n) { return prefix + std::string(n < 10 ? "0" : "") + std::to_string(n); }
 
 using Bench::DrainUntil;
+using Bench::RunSql;
 using Bench::Wait;
 
 enum class Store { Sqlite, Postgres };
@@ -81,23 +82,6 @@ std::string FreshStore(Store kind, const Bench::Folder& folder, const char* name
 std::shared_ptr<DatabaseBackend> BackendOf(const std::string& store)
 {
     return CloudStore::BackendFor(store).Result();
-}
-
-// The error of a statement run on the connection, or empty.
-std::string RunSql(const std::string& conninfo, const std::string& sql)
-{
-    PGconn* connection = PQconnectdb(conninfo.c_str());
-    std::string error;
-    if (PQstatus(connection) != CONNECTION_OK) {
-        error = PQerrorMessage(connection);
-    } else {
-        PGresult* result = PQexec(connection, sql.c_str());
-        if (PQresultStatus(result) != PGRES_COMMAND_OK && PQresultStatus(result) != PGRES_TUPLES_OK)
-            error = PQresultErrorMessage(result);
-        PQclear(result);
-    }
-    PQfinish(connection);
-    return error;
 }
 
 // A school's server database for one benchmark: its owner (the back office, whom the access rules
@@ -124,10 +108,7 @@ public:
         if (std::string error = RunSql(_owner, "CREATE ROLE " + role + " LOGIN PASSWORD 'device' IN ROLE sprout_client");
             !error.empty())
             return error;
-        // "postgresql://USER:PASSWORD@HOST..." with the device role's name and password.
-        const std::size_t start = _owner.find("://") + 3;
-        const std::string device = _owner.substr(0, start) + role + ":device" + _owner.substr(_owner.find('@', start));
-        auto deviceBackend = BackendOf(device);
+        auto deviceBackend = BackendOf(Bench::ConnectionAs(_owner, role, "device"));
         _teacherDatabase = std::make_unique<Database>(deviceBackend);
         AuthSettings accounts;
         accounts.SessionFolder = _folder.File("device");
@@ -417,23 +398,6 @@ BENCHMARK(BM_LoadTeacherIntoModelFromTheServer)
     ->Args({Classrooms, 1})
     ->Unit(benchmark::kMillisecond);
 
-// The medians of two interleaved series of times (milliseconds) and their ratio, as counters.
-void ReportPair(benchmark::State& state, const char* owner, std::vector<double> ownerTimes, const char* teacher,
-                std::vector<double> teacherTimes)
-{
-    if (ownerTimes.empty() || teacherTimes.empty())
-        return;
-    auto median = [](std::vector<double>& times) {
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
-    };
-    const double ownerMedian = median(ownerTimes);
-    const double teacherMedian = median(teacherTimes);
-    state.counters[owner] = ownerMedian;
-    state.counters[teacher] = teacherMedian;
-    state.counters["teacher_over_owner"] = teacherMedian / ownerMedian;
-}
-
 // One module document as the application writes it, its points changed by `points`.
 Map ModuleFields(int points)
 {
@@ -450,9 +414,10 @@ DocumentReference ServerModule(const Database& database)
         .Collection("modules").Document("module01");
 }
 
-// One document read through the client, as a teacher in their own classroom, each read awaited;
-// the same read as the database's owner in turn with it, so that both meet the same load.
-void BM_OneReadOnTheServer(benchmark::State& state)
+// An operation through the client, awaited, in a classroom of the teacher's that holds the module
+// above: as the teacher, and as the owner in turn with it, so that both meet the same load. The
+// benchmark's time is the teacher's; the counters are both medians and their ratio.
+void AsTeacherBesideTheOwner(benchmark::State& state, const std::function<bool(Database&)>& operation)
 {
     Bench::Folder folder("sprout-cloud-bench-");
     SchoolServer server(folder);
@@ -466,67 +431,57 @@ void BM_OneReadOnTheServer(benchmark::State& state)
         state.SkipWithError(why.c_str());
         return;
     }
-    auto timed = [](Database& database) {
+    auto timed = [&](Database& database) {
         const auto start = std::chrono::steady_clock::now();
-        Task<DocumentSnapshot> read = ServerModule(database).Get();
-        Wait(read);
+        const bool done = operation(database);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        return read.IsCompleted() && read.Result().Exists() ? seconds : -1.0;
+        return done ? seconds : -1.0;
     };
-    timed(server.Teacher()); // the client's first read asks who the connection is
+    timed(server.Teacher()); // the client's first operation asks who the connection is
     std::vector<double> owner, teacher;
     for (auto _ : state) {
         const double asOwner = timed(server.Owner());
         const double asTeacher = timed(server.Teacher());
         if (asOwner < 0 || asTeacher < 0) {
-            state.SkipWithError("a read failed");
+            state.SkipWithError("an operation failed");
             break;
         }
         state.SetIterationTime(asTeacher);
         owner.push_back(asOwner * 1e3);
         teacher.push_back(asTeacher * 1e3);
     }
-    ReportPair(state, "owner_ms", std::move(owner), "teacher_ms", std::move(teacher));
+    if (owner.empty())
+        return;
+    auto median = [](std::vector<double>& times) {
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    };
+    state.counters["owner_ms"] = median(owner);
+    state.counters["teacher_ms"] = median(teacher);
+    state.counters["teacher_over_owner"] = median(teacher) / median(owner);
+}
+
+// One document read, as a teacher in their own classroom, beside the same read as the owner.
+void BM_OneReadOnTheServer(benchmark::State& state)
+{
+    AsTeacherBesideTheOwner(state, [](Database& database) {
+        Task<DocumentSnapshot> read = ServerModule(database).Get();
+        Wait(read);
+        return read.IsCompleted() && read.Result().Exists();
+    });
 }
 BENCHMARK(BM_OneReadOnTheServer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400);
 
-// One module document written through the client, as a teacher in their own classroom, each
-// write awaited; the same write as the owner in turn with it.
+// One module document written, as a teacher in their own classroom, beside the same write as the
+// owner.
 void BM_OneWriteOnTheServer(benchmark::State& state)
 {
-    Bench::Folder folder("sprout-cloud-bench-");
-    SchoolServer server(folder);
-    if (std::string why = server.Open(); !why.empty()) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
-    Wait(server.Owner().Collection("classrooms").Document("CODE0").Set({{"teacher_id", server.TeacherId()}}));
-    if (std::string why = server.GiveClassrooms(1); !why.empty()) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
     int points = 0;
-    auto timed = [&](Database& database) {
-        const auto start = std::chrono::steady_clock::now();
+    AsTeacherBesideTheOwner(state, [&](Database& database) {
         Task<> written = ServerModule(database).Set(ModuleFields(++points));
         Wait(written);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        return written.IsCompleted() ? seconds : -1.0;
-    };
-    timed(server.Teacher());
-    std::vector<double> owner, teacher;
-    for (auto _ : state) {
-        const double asOwner = timed(server.Owner());
-        const double asTeacher = timed(server.Teacher());
-        if (asOwner < 0 || asTeacher < 0) {
-            state.SkipWithError("a write failed");
-            break;
-        }
-        state.SetIterationTime(asTeacher);
-        owner.push_back(asOwner * 1e3);
-        teacher.push_back(asTeacher * 1e3);
-    }
-    ReportPair(state, "owner_ms", std::move(owner), "teacher_ms", std::move(teacher));
+        return written.IsCompleted();
+    });
 }
 BENCHMARK(BM_OneWriteOnTheServer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 

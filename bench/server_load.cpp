@@ -37,9 +37,8 @@
 #include <thread>
 #include <vector>
 
-#include <libpq-fe.h>
-
 #include "bench/BenchSupport.h"
+#include "bench/ServerSupport.h"
 #include "cloud/Database/CloudStore.h"
 #include "cloud/Database/CollectionReference.h"
 #include "cloud/Database/Database.h"
@@ -73,29 +72,7 @@ struct Options {
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
-// Runs SQL on the server as its administrator; the error, or empty.
-std::string RunSql(const std::string& conninfo, const std::string& sql)
-{
-    PGconn* connection = PQconnectdb(conninfo.c_str());
-    std::string error;
-    if (PQstatus(connection) != CONNECTION_OK) {
-        error = PQerrorMessage(connection);
-    } else {
-        PGresult* result = PQexec(connection, sql.c_str());
-        if (PQresultStatus(result) != PGRES_COMMAND_OK && PQresultStatus(result) != PGRES_TUPLES_OK)
-            error = PQresultErrorMessage(result);
-        PQclear(result);
-    }
-    PQfinish(connection);
-    return error;
-}
-
-// The connection text with another role.
-std::string As(const std::string& conninfo, const std::string& role, const std::string& password)
-{
-    const std::size_t start = conninfo.find("://") + 3;
-    return conninfo.substr(0, start) + role + ":" + password + conninfo.substr(conninfo.find('@', start));
-}
+using Bench::RunSql;
 
 // The classroom code of a number: five of the codes' letters.
 std::string Code(int number)
@@ -549,7 +526,7 @@ bool Step::SetUp(std::string& why)
         why = error;
         return false;
     }
-    _device = As(_admin, _deviceRole, "device");
+    _device = Bench::ConnectionAs(_admin, _deviceRole, "device");
     for (int c = 0; c < _classrooms; ++c) {
         if (!SetUpTeacher(c, why))
             return false;
