@@ -75,15 +75,15 @@ void Configure(QTextDocument& document, const Settings& settings, float fontSize
 // mostly empty around its words, which need not be kept or copied.
 QImage Inked(const QImage& image)
 {
-    int top = image.height(), bottom = -1, left = image.width(), right = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    // The size read once: the scan below visits every pixel of the picture.
+    const int width = image.width(), height = image.height();
+    int top = height, bottom = -1, left = width, right = -1;
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        int first = 0;
-        while (first < image.width() && row[first] == 0)
-            ++first;
-        if (first == image.width())
+        const int first = static_cast<int>(std::find_if(row, row + width, [](QRgb pixel) { return pixel != 0; }) - row);
+        if (first == width)
             continue;
-        int last = image.width() - 1;
+        int last = width - 1;
         while (row[last] == 0)
             --last;
         top = std::min(top, y);
