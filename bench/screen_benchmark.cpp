@@ -8,7 +8,9 @@
 //   - caret: a frame in which only the blinking caret of a focused field turned on or off;
 //   - scroll: a frame in which its scrolled content moved by one unit;
 //   - slide: a frame in which the whole screen moved sideways, as during a screen's slide.
-// The peak memory of the program showing each gallery is measured in a process of its own.
+// The peak memory of the program showing each gallery is measured in a process of its own, and
+// so is that of this benchmark's own program showing only the dashboard (`--show-only Dashboard`:
+// the screen built with its class of 25 and ten frames drawn).
 // Each row says the value it had before the drawing kept to changed rectangles and the picture
 // caches were made lean ("before_*", measured on the build machine with the same benchmark).
 
@@ -421,6 +423,31 @@ void BM_PeakMemory(benchmark::State& state, const char* gallery)
     ReportBefore(state, std::string("PeakMemory/") + gallery);
 }
 
+// A process of this program showing one screen for ten drawn frames.
+void BM_PeakMemoryOfScreen(benchmark::State& state, const char* screen)
+{
+    Current().reset();
+    long peak = 0;
+    for (auto _ : state) {
+        if (!Bench::RunProgram({"/proc/self/exe", "--show-only", screen}, peak)) {
+            state.SkipWithError("the screen was not shown and ended cleanly");
+            return;
+        }
+    }
+    state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
+}
+
+int ShowOnly(const std::string& name)
+{
+    for (const Screen& screen : Screens()) {
+        if (screen.name == name) {
+            Cached(screen).host->Step(10);
+            return 0;
+        }
+    }
+    return 2;
+}
+
 void Register()
 {
     for (const Screen& screen : Screens()) {
@@ -441,6 +468,9 @@ void Register()
         benchmark::RegisterBenchmark((std::string("PeakMemory/") + gallery).c_str(), BM_PeakMemory, gallery)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
+    benchmark::RegisterBenchmark("PeakMemory/Dashboard", BM_PeakMemoryOfScreen, "Dashboard")
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
 }
 
 } // namespace
@@ -450,6 +480,12 @@ int main(int argc, char** argv)
     Engine::Log::SetConsoleEnabled(false);
     int platformArgc = 1;
     Engine::Application application(platformArgc, argv, /*headless*/ true);
+    if (argc == 3 && std::string(argv[1]) == "--show-only") {
+        const int shown = ShowOnly(argv[2]);
+        Current().reset();
+        DataSlot().reset();
+        return shown;
+    }
     Register();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
