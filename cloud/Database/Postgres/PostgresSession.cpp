@@ -1,5 +1,6 @@
 #include "cloud/Database/Postgres/PostgresSession.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -28,8 +29,6 @@ const char* const UpdateDocument = "UPDATE sprout.documents SET data = $2 WHERE 
 const char* const RemoveDocument = "DELETE FROM sprout.documents WHERE path = $1";
 const char* const RemoveFields = "DELETE FROM sprout.document_fields WHERE path = $1";
 const char* const RemoveField = "DELETE FROM sprout.document_fields WHERE path = $1 AND name = $2";
-const char* const InsertField = "INSERT INTO sprout.document_fields(path, name, rank, number, string, bytes)"
-                                " VALUES($1, $2, $3::smallint, $4::numeric, $5, $6)";
 const char* const LatestChange = "SELECT COALESCE(max(seq), 0)::bigint FROM sprout.changes";
 const char* const ChangesAfter =
     "SELECT seq, path, sprout.pruned_through() FROM sprout.changes WHERE seq > $1::bigint ORDER BY seq";
@@ -134,6 +133,30 @@ const QueryTexts& Queries()
 {
     static const QueryTexts texts;
     return texts;
+}
+
+// The index rows of a document's fields are inserted this many at a time, so that a write pays
+// one round trip and one check of the access rules for the fields of most documents rather than
+// one for each field.
+constexpr std::size_t FieldRowsAtOnce = 16;
+
+// The statement inserting that many index rows of one document. Parameters: the path, then each
+// field's name, rank, number, string and bytes.
+const char* InsertFields(std::size_t rows)
+{
+    static const std::array<std::string, FieldRowsAtOnce> texts = [] {
+        std::array<std::string, FieldRowsAtOnce> made;
+        std::string values;
+        for (std::size_t row = 0; row < FieldRowsAtOnce; ++row) {
+            const std::size_t first = 2 + 5 * row;
+            auto parameter = [&](std::size_t offset) { return "$" + std::to_string(first + offset); };
+            values += std::string(row == 0 ? " " : ", ") + "($1, " + parameter(0) + ", " + parameter(1) + "::smallint, " +
+                      parameter(2) + "::numeric, " + parameter(3) + ", " + parameter(4) + ")";
+            made[row] = "INSERT INTO sprout.document_fields(path, name, rank, number, string, bytes) VALUES" + values;
+        }
+        return made;
+    }();
+    return texts[rows - 1].c_str();
 }
 
 
@@ -258,18 +281,29 @@ struct PostgresSession::Impl {
         return Outcome<std::optional<std::string>>::Success(std::string(rows.Result().Bytes(0, 0)));
     }
 
-    Outcome<void> WriteFieldRow(const std::string& path, const std::string& name, const Value& value)
+    // Writes the index rows of these fields of the document.
+    Outcome<void> WriteFieldRows(const std::string& path, const std::vector<std::pair<const std::string*, const Value*>>& fields)
     {
-        const IndexKey key = KeyOf(value);
-        auto column = [&](Kind kind) {
-            if (key.kind != kind)
-                return PostgresParameter::Null();
-            return kind == Kind::Bytes ? PostgresParameter::Bytes(key.value) : PostgresParameter(key.value);
-        };
-        auto inserted = connection->Run(InsertField, {path, name, std::to_string(key.rank), column(Kind::Number),
-                                                      column(Kind::String), column(Kind::Bytes)});
-        if (!inserted.Ok())
-            return inserted.Forward();
+        for (std::size_t start = 0; start < fields.size(); start += FieldRowsAtOnce) {
+            const std::size_t rows = std::min(FieldRowsAtOnce, fields.size() - start);
+            Parameters parameters{path};
+            parameters.reserve(1 + 5 * rows);
+            for (std::size_t row = start; row < start + rows; ++row) {
+                const IndexKey key = KeyOf(*fields[row].second);
+                auto column = [&](Kind kind) {
+                    if (key.kind != kind)
+                        return PostgresParameter::Null();
+                    return kind == Kind::Bytes ? PostgresParameter::Bytes(key.value) : PostgresParameter(key.value);
+                };
+                parameters.push_back(*fields[row].first);
+                parameters.push_back(std::to_string(key.rank));
+                parameters.push_back(column(Kind::Number));
+                parameters.push_back(column(Kind::String));
+                parameters.push_back(column(Kind::Bytes));
+            }
+            if (auto inserted = connection->Run(InsertFields(rows), parameters); !inserted.Ok())
+                return inserted.Forward();
+        }
         return Outcome<void>::Success();
     }
 
@@ -301,10 +335,12 @@ struct PostgresSession::Impl {
             if (auto cleared = connection->Run(RemoveFields, {path}); !cleared.Ok())
                 return fail(cleared.Error());
         }
-        for (const auto& [name, value] : fields) {
-            if (Outcome<void> row = WriteFieldRow(path, name, value); !row.Ok())
-                return fail(row.Error());
-        }
+        std::vector<std::pair<const std::string*, const Value*>> indexed;
+        indexed.reserve(fields.size());
+        for (const auto& [name, value] : fields)
+            indexed.emplace_back(&name, &value);
+        if (Outcome<void> rows = WriteFieldRows(path, indexed); !rows.Ok())
+            return fail(rows.Error());
         return Outcome<bool>::Success(true);
     }
 
@@ -331,7 +367,7 @@ struct PostgresSession::Impl {
             if (auto removed = connection->Run(RemoveField, {path, field}); !removed.Ok())
                 return fail(removed.Error());
             if (!value.IsFieldDelete()) {
-                if (Outcome<void> row = WriteFieldRow(path, field, value); !row.Ok())
+                if (Outcome<void> row = WriteFieldRows(path, {{&field, &value}}); !row.Ok())
                     return fail(row.Error());
             }
         }

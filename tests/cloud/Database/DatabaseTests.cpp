@@ -283,6 +283,27 @@ TEST_P(CollectionReads, QueriesFilterOnEqualityAndOrderByOneField)
     }
 }
 
+// A document with more fields than one statement indexes at once is found by each of them, and
+// by none that a later write took away.
+TEST_P(CollectionReads, EveryFieldOfAManyFieldedDocumentIsFoundByQueries)
+{
+    auto many = database->Collection("many");
+    Map fields;
+    for (int field = 0; field < 40; ++field)
+        fields["f" + std::to_string(field)] = Value(std::int64_t{field});
+    Await(many.Document("wide").Set(fields));
+    Await(many.Document("other").Set({{"f0", 1}}));
+    for (int field : {0, 15, 16, 17, 39}) {
+        SCOPED_TRACE(field);
+        EXPECT_EQ(Ids(Await(many.WhereEqualTo("f" + std::to_string(field), field).Get())),
+                  std::vector<std::string>{"wide"});
+    }
+    EXPECT_EQ(Ids(Await(many.OrderBy("f39").Get())), (std::vector<std::string>{"other", "wide"}));
+    Await(many.Document("wide").Set({{"f0", 0}}));
+    EXPECT_TRUE(Await(many.WhereEqualTo("f39", 39).Get()).Empty());
+    EXPECT_EQ(Ids(Await(many.WhereEqualTo("f0", 0).Get())), std::vector<std::string>{"wide"});
+}
+
 // Arrays and maps order by their stored form, which starts with their length.
 TEST_P(CollectionReads, ValuesOfEveryTypeOrderByTypeThenValue)
 {
