@@ -41,7 +41,6 @@
 #include "app/Scripts/GameGenericData.h"
 #include "app/Scripts/Wiring/GameManager.h"
 #include "bench/BenchSupport.h"
-#include "bench/ServerSupport.h"
 #include "cloud/Auth/Auth.h"
 #include "cloud/Database/CloudStore.h"
 #include "cloud/Database/Database.h"
@@ -65,7 +64,7 @@ constexpr int Modules = 4;
 std::string Number(const char* prefix, int n) { return prefix + std::string(n < 10 ? "0" : "") + std::to_string(n); }
 
 using Bench::DrainUntil;
-using Bench::RunSql;
+using CloudTest::RunSql;
 using Bench::Wait;
 
 enum class Store { Sqlite, Postgres };
@@ -108,7 +107,7 @@ public:
         if (std::string error = RunSql(_owner, "CREATE ROLE " + role + " LOGIN PASSWORD 'device' IN ROLE sprout_client");
             !error.empty())
             return error;
-        auto deviceBackend = BackendOf(Bench::ConnectionAs(_owner, role, "device"));
+        auto deviceBackend = BackendOf(CloudTest::ConnectionAs(_owner, role, "device"));
         _teacherDatabase = std::make_unique<Database>(deviceBackend);
         AuthSettings accounts;
         accounts.SessionFolder = _folder.File("device");

@@ -38,7 +38,6 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
-#include "bench/ServerSupport.h"
 #include "cloud/Database/CloudStore.h"
 #include "cloud/Database/CollectionReference.h"
 #include "cloud/Database/Database.h"
@@ -72,7 +71,7 @@ struct Options {
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
-using Bench::RunSql;
+using CloudTest::RunSql;
 
 // The classroom code of a number: five of the codes' letters.
 std::string Code(int number)
@@ -526,7 +525,7 @@ bool Step::SetUp(std::string& why)
         why = error;
         return false;
     }
-    _device = Bench::ConnectionAs(_admin, _deviceRole, "device");
+    _device = CloudTest::ConnectionAs(_admin, _deviceRole, "device");
     for (int c = 0; c < _classrooms; ++c) {
         if (!SetUpTeacher(c, why))
             return false;

@@ -97,25 +97,31 @@ std::string ReadText(const std::filesystem::path& file)
     return text;
 }
 
-// Runs SQL as the superuser on a database of the server.
-bool Execute(const std::string& conninfo, const std::string& sql, std::string& why)
+} // namespace
+
+std::string RunSql(const std::string& conninfo, const std::string& sql, std::string* value)
 {
     PGconn* connection = PQconnectdb(conninfo.c_str());
-    bool ok = PQstatus(connection) == CONNECTION_OK;
-    if (ok) {
-        PGresult* result = PQexec(connection, sql.c_str());
-        ok = PQresultStatus(result) == PGRES_COMMAND_OK || PQresultStatus(result) == PGRES_TUPLES_OK;
-        if (!ok)
-            why = PQresultErrorMessage(result);
-        PQclear(result);
+    std::string error;
+    if (PQstatus(connection) != CONNECTION_OK) {
+        error = PQerrorMessage(connection);
     } else {
-        why = PQerrorMessage(connection);
+        PGresult* result = PQexec(connection, sql.c_str());
+        if (PQresultStatus(result) != PGRES_COMMAND_OK && PQresultStatus(result) != PGRES_TUPLES_OK)
+            error = PQresultErrorMessage(result);
+        else if (value && PQntuples(result) > 0 && PQnfields(result) > 0)
+            *value = PQgetvalue(result, 0, 0);
+        PQclear(result);
     }
     PQfinish(connection);
-    return ok;
+    return error;
 }
 
-} // namespace
+std::string ConnectionAs(const std::string& conninfo, const std::string& role, const std::string& password)
+{
+    const std::size_t start = conninfo.find("://") + 3;
+    return conninfo.substr(0, start) + role + ":" + password + conninfo.substr(conninfo.find('@', start));
+}
 
 bool PostgresTestServer::Installed() { return !BinaryFolder().empty(); }
 
@@ -216,7 +222,8 @@ PostgresTestServer::~PostgresTestServer()
 std::string PostgresTestServer::CreateDatabase(std::string& why)
 {
     const std::string name = "sprout_" + RandomText(12);
-    if (!Execute(AdminConnectionString("postgres"), "CREATE DATABASE " + name, why))
+    why = RunSql(AdminConnectionString("postgres"), "CREATE DATABASE " + name);
+    if (!why.empty())
         return {};
     return AdminConnectionString(name);
 }

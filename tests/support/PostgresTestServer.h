@@ -6,6 +6,13 @@
 
 namespace CloudTest {
 
+// Runs SQL on a connection of its own; the error, or empty. `value`, when given, gets the first
+// value of the first row, if any.
+std::string RunSql(const std::string& conninfo, const std::string& sql, std::string* value = nullptr);
+
+// The connection text "postgresql://USER:PASSWORD@HOST..." with another role and its password.
+std::string ConnectionAs(const std::string& conninfo, const std::string& role, const std::string& password);
+
 // A throw-away PostgreSQL server on loopback, in a folder of its own, for tests and benchmarks.
 // PostgreSQL refuses to run as root, so under root the server runs as the unprivileged user that
 // scripts/setup makes. Databases made here are fresh and empty.

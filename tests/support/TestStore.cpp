@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <libpq-fe.h>
-
 #include "cloud/Database/Postgres/PostgresBackend.h"
 #include "cloud/Database/RandomId.h"
 #include "cloud/Database/Sqlite/SqliteBackend.h"
@@ -44,40 +42,15 @@ std::shared_ptr<Cloud::DatabaseBackend> TestStore::Backend() const
 
 std::string TestStore::ConnectionStringAs(const std::string& role, const std::string& password) const
 {
-    // "postgresql://USER:PASSWORD@HOST..." with the administrator's name and password replaced.
-    const std::size_t start = _connection.find("://") + 3;
-    return _connection.substr(0, start) + role + ":" + password + _connection.substr(_connection.find('@', start));
+    return ConnectionAs(_connection, role, password);
 }
 
-namespace {
-
-// The error of a statement run as the administrator, or empty; the first value it gave, if any.
-std::string RunAsAdministrator(const std::string& conninfo, const std::string& sql, std::string* value)
-{
-    PGconn* connection = PQconnectdb(conninfo.c_str());
-    std::string error;
-    if (PQstatus(connection) != CONNECTION_OK) {
-        error = PQerrorMessage(connection);
-    } else {
-        PGresult* result = PQexec(connection, sql.c_str());
-        if (PQresultStatus(result) != PGRES_COMMAND_OK && PQresultStatus(result) != PGRES_TUPLES_OK)
-            error = PQresultErrorMessage(result);
-        else if (value && PQntuples(result) > 0 && PQnfields(result) > 0)
-            *value = PQgetvalue(result, 0, 0);
-        PQclear(result);
-    }
-    PQfinish(connection);
-    return error;
-}
-
-} // namespace
-
-std::string TestStore::RunServerSql(const std::string& sql) const { return RunAsAdministrator(_connection, sql, nullptr); }
+std::string TestStore::RunServerSql(const std::string& sql) const { return RunSql(_connection, sql); }
 
 std::string TestStore::QueryServer(const std::string& sql) const
 {
     std::string value;
-    const std::string error = RunAsAdministrator(_connection, sql, &value);
+    const std::string error = RunSql(_connection, sql, &value);
     EXPECT_EQ(error, "") << sql;
     return value;
 }
