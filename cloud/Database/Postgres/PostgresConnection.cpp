@@ -59,8 +59,8 @@ bool Upgrade(PostgresConnection& connection, PostgresConnection::Failure& failur
                              : Outcome<PostgresRows>::Failure(done.Error());
     if (!version.Ok())
         done = Outcome<void>::Failure(version.Error());
-    else if (version.Result().Count() == 1 && version.Result().Integer(0, 0) == 1)
-        done = connection.Do(PostgresSchema::FromVersion1().c_str());
+    else if (version.Result().Count() == 1 && version.Result().Integer(0, 0) < PostgresSchema::Version)
+        done = connection.Do(PostgresSchema::From(static_cast<int>(version.Result().Integer(0, 0))).c_str());
     if (done.Ok())
         done = connection.Do("COMMIT");
     if (!done.Ok()) {

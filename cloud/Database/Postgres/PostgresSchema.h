@@ -8,13 +8,14 @@ namespace Cloud {
 // database of an earlier version is brought up to date.
 class PostgresSchema {
 public:
-    static constexpr int Version = 2;
+    static constexpr int Version = 3;
     // The statements that install the schema into an empty database, in one string.
     static const char* Install();
-    // The statements that bring a version-1 database to this version: its tables changed
-    // (SchemaFromVersion1.sql), then the part of Schema.sql from the tables added in version 2 on,
-    // with the rules.
-    static std::string FromVersion1();
+    // The statements that bring a database of an earlier version (1 or later) to this version: the
+    // tables of a version-1 database changed (SchemaFromVersion1.sql) and the tables added in
+    // version 2 made, then the rules of Schema.sql installed again over the older ones, since each
+    // version may change them, and the version recorded.
+    static std::string From(int version);
 };
 
 } // namespace Cloud

@@ -1,8 +1,9 @@
 -- The Sprout schema of a PostgreSQL database, installed by the database's owner on its first
 -- connection. Everything lives in the schema "sprout". The tables come first, those added in
 -- version 2 last; everything after the line "-- Rules" (functions, triggers, access rules, rights,
--- grants) is installed again over an older database's. The upgrade of a version-1 database changes
--- its tables (SchemaFromVersion1.sql), then makes the tables added in version 2 and the rules.
+-- grants) is installed again over an older database's, so it must install over the rules of every
+-- earlier version. The upgrade of a version-1 database changes its tables (SchemaFromVersion1.sql)
+-- and makes the tables added in version 2; every upgrade then installs the rules.
 CREATE SCHEMA sprout;
 
 CREATE TABLE sprout.meta (
@@ -10,7 +11,7 @@ CREATE TABLE sprout.meta (
     -- Changes up to this sequence number were pruned from the log.
     pruned_through bigint NOT NULL DEFAULT 0
 );
-INSERT INTO sprout.meta(schema_version) VALUES (2);
+INSERT INTO sprout.meta(schema_version) VALUES (3);
 
 -- Every document, its fields in the client's canonical binary form. Its parent (the collection's
 -- path), id and scope (the first two segments, "classrooms/ABCDE" or "teachers/uid": what access

@@ -1,5 +1,5 @@
 -- Changes the tables of a version-1 Sprout database for version 2, in the owner's transaction; the
--- tables added in version 2 and the rules of Schema.sql follow.
+-- tables added in version 2, the rules of Schema.sql and the new version number follow.
 DROP FUNCTION sprout.sign_up(text, text, text, text);
 DROP FUNCTION sprout.claim_classroom(text);
 DROP TABLE sprout.failed_joins;
@@ -21,4 +21,3 @@ DELETE FROM sprout.classroom_owners WHERE user_id NOT IN (SELECT user_id FROM sp
 ALTER TABLE sprout.classroom_owners
     ADD FOREIGN KEY (user_id) REFERENCES sprout.teachers(user_id) ON DELETE CASCADE;
 
-UPDATE sprout.meta SET schema_version = 2;
