@@ -381,6 +381,7 @@ private:
     int _childrenReady = 0;
     int _childrenStarted = 0;
     int _peakProcesses = 0;
+    int _endProcesses = 0; // once the children write at their pace
     double _peakPssGiB = 0, _peakOwnGiB = 0, _leastAvailableGiB = 0;
     double _serverCores = 0, _clientCores = 0;
     ServerLog::Counts _serverLog;
@@ -663,8 +664,10 @@ bool Step::Run(std::string& why)
             std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     const double measuredSeconds = std::chrono::duration<double>(Clock::now() - measureFrom).count();
+    const ServerProcesses::Sample serverAtEnd = ServerProcesses(_server.Folder()).Read(false);
+    _endProcesses = serverAtEnd.Processes;
     if (_measures.Measuring && measuredSeconds > 0) {
-        _serverCores = (ServerProcesses(_server.Folder()).Read(false).CpuSeconds - serverAtStart.CpuSeconds) / measuredSeconds;
+        _serverCores = (serverAtEnd.CpuSeconds - serverAtStart.CpuSeconds) / measuredSeconds;
         _clientCores = (ThisProcessCpuSeconds() - clientAtStart) / measuredSeconds;
     }
     _measures.Measuring = false;
@@ -695,8 +698,8 @@ void Step::Print() const
 {
     const Percentiles written = Of(_measures.WriteMs);
     const Percentiles heard = Of(_measures.HeardMs);
-    std::printf("| %5d | %3d | %5d | %4d | %4d | %4d/%4d | %6d | %7.1f / %7.1f | %7.1f / %7.1f | %5zu | %5.2f | %5.2f | %5.2f | %5.2f | %5.1f |%s\n",
-                _devices, _classrooms, _peakProcesses, _serverLog.TooManyClients, _serverLog.Fatal,
+    std::printf("| %5d | %3d | %5d / %5d | %4d | %4d | %4d/%4d | %6d | %7.1f / %7.1f | %7.1f / %7.1f | %5zu | %5.2f | %5.2f | %5.2f | %5.2f | %5.1f |%s\n",
+                _devices, _classrooms, _peakProcesses, _endProcesses, _serverLog.TooManyClients, _serverLog.Fatal,
                 _measures.FailedJoins, _measures.FailedWrites, _measures.Writes, written.P50, written.P99, heard.P50,
                 heard.P99, _measures.Unheard.size(), _serverCores, _clientCores, _peakPssGiB, _peakOwnGiB,
                 _leastAvailableGiB, _stoppedBy.empty() ? "" : (" stopped by " + _stoppedBy).c_str());
@@ -776,7 +779,7 @@ int main(int argc, char** argv)
     }
     std::printf("One server, max_connections=%d; each child writes every %d ms (+/- 50%%), %d s measured per step.\n",
                 options.MaxConnections, options.PaceMilliseconds, options.Seconds);
-    std::printf("| devices | teachers | server processes | refused | fatal | failed joins/writes | writes | write p50 / p99 ms | heard p50 / p99 ms | unheard | server cores | client cores | server GiB | client GiB | free GiB |\n");
+    std::printf("| devices | teachers | server processes peak / at the end | refused | fatal | failed joins/writes | writes | write p50 / p99 ms | heard p50 / p99 ms | unheard | server cores | client cores | server GiB | client GiB | free GiB |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     std::fflush(stdout);
     const std::string deviceRole = "load_device_" + RandomId::Make(8, "abcdefghijklmnopqrstuvwxyz");
