@@ -1,5 +1,6 @@
 #include "cloud/Database/Postgres/PostgresConnection.h"
 
+#include <chrono>
 #include <cstring>
 
 #include <fcntl.h>
@@ -367,16 +368,17 @@ Outcome<void> PostgresConnection::Listen(const char* channel)
     return Do(_listening.c_str());
 }
 
-bool PostgresConnection::WaitForNotification(int timeoutMilliseconds)
+bool PostgresConnection::WaitForNotification(int timeoutMilliseconds, const std::function<bool(std::string_view)>& wanted)
 {
-    auto take = [this] {
+    auto take = [&] {
         bool any = false;
         while (PGnotify* notification = PQnotifies(_connection)) {
-            any = true;
+            any = any || !wanted || wanted(notification->extra ? notification->extra : "");
             PQfreemem(notification);
         }
         return any;
     };
+    // False when the time passed or the wait was interrupted.
     auto wait = [this](int socket, int timeout) {
         pollfd watched[2] = {{_wakeRead, POLLIN, 0}, {socket, POLLIN, 0}};
         if (::poll(watched, socket < 0 ? 1 : 2, timeout) <= 0)
@@ -397,14 +399,17 @@ bool PostgresConnection::WaitForNotification(int timeoutMilliseconds)
         wait(-1, timeoutMilliseconds);
         return false;
     }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
     PQconsumeInput(_connection);
-    if (take())
-        return true;
-    if (!wait(PQsocket(_connection), timeoutMilliseconds))
-        return false;
-    if (!PQconsumeInput(_connection))
-        return Reconnect();
-    return take();
+    for (;;) {
+        if (take())
+            return true;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || !wait(PQsocket(_connection), static_cast<int>(left.count())))
+            return false;
+        if (!PQconsumeInput(_connection))
+            return Reconnect();
+    }
 }
 
 void PostgresConnection::Interrupt()

@@ -101,9 +101,10 @@ public:
     Outcome<std::string> Verifier(const std::string& password);
 
     // Starts hearing notifications of the channel; WaitForNotification then blocks until one
-    // arrives, the timeout passes (false) or Interrupt is called from another thread.
+    // arrives whose payload `wanted` takes (any, without it), the timeout passes (false) or
+    // Interrupt is called from another thread.
     Outcome<void> Listen(const char* channel);
-    bool WaitForNotification(int timeoutMilliseconds);
+    bool WaitForNotification(int timeoutMilliseconds, const std::function<bool(std::string_view)>& wanted = {});
     void Interrupt();
 
 private:

@@ -33,6 +33,7 @@ const char* const LatestChange = "SELECT COALESCE(max(seq), 0)::bigint FROM spro
 const char* const ChangesAfter =
     "SELECT seq, path, sprout.pruned_through() FROM sprout.changes WHERE seq > $1::bigint ORDER BY seq";
 const char* const PrunedThrough = "SELECT sprout.pruned_through()";
+const char* const ChangeTags = "SELECT sprout.change_tags()";
 const char* const WhoConnected = "SELECT row_security_active('sprout.documents'), sprout.teacher_user() IS NOT NULL";
 // What must not be tried in bulk is noted first, in a transaction of its own.
 const char* const NoteAttempt = "SELECT sprout.note_attempt($1, $2)";
@@ -169,6 +170,11 @@ struct PostgresSession::Impl {
     std::uint64_t signInsFollowed = 0;
     std::optional<Reacher> reacher;
     std::set<std::string> joined; // the codes of the classrooms this connection has joined or claimed
+    // The tags of the notifications worth reading the change log for, those of what the connection
+    // reaches (none: every notification), looked up again before a read that follows anything
+    // but such a notification: a nudge, the poll, another sign-in.
+    std::optional<std::set<std::string, std::less<>>> tags;
+    bool tagsStale = true;
 
     // Carries the session of the teacher signed in now (or none); who the connection is to the
     // access rules changes with it.
@@ -183,15 +189,51 @@ struct PostgresSession::Impl {
         signInsFollowed = changes;
         reacher.reset();
         joined.clear();
+        tagsStale = true;
         return Outcome<void>::Success();
     }
+
+    Outcome<void> FindReacher()
+    {
+        if (reacher)
+            return Outcome<void>::Success();
+        auto who = connection->Run(WhoConnected);
+        if (!who.Ok())
+            return who.Forward();
+        reacher = !who.Result().Bool(0, 0) ? Reacher::BackOffice
+                  : who.Result().Bool(0, 1) ? Reacher::Teacher
+                                            : Reacher::Device;
+        return Outcome<void>::Success();
+    }
+
+    Outcome<void> FollowTags()
+    {
+        if (!tagsStale)
+            return Outcome<void>::Success();
+        if (Outcome<void> found = FindReacher(); !found.Ok())
+            return found;
+        if (*reacher == Reacher::BackOffice) {
+            tags.reset();
+        } else {
+            auto rows = connection->Run(ChangeTags);
+            if (!rows.Ok())
+                return rows.Forward();
+            tags.emplace();
+            for (int row = 0; row < rows.Result().Count(); ++row)
+                tags->emplace(rows.Result().Bytes(row, 0));
+        }
+        tagsStale = false;
+        return Outcome<void>::Success();
+    }
+
+    bool Wanted(std::string_view tag) const { return tag.empty() || !tags || tags->contains(tag); }
 
     // The back office reaches every document. A teacher reaches their own documents and the
     // classrooms they made: the server makes a classroom theirs when they create its document
     // under a code nobody has, which they ask about first. A device reaches a classroom once it
     // has joined it by its code, which it does the first time one of its connections touches the
-    // classroom's documents. A wrong code is no failure here: the classroom's documents simply stay out of
-    // reach. The server refuses codes when too many were tried.
+    // classroom's documents. A wrong code is no failure here: the classroom's documents simply
+    // stay out of reach. The server refuses codes when too many were tried.
     Outcome<void> Reach(const std::string& path, Access access)
     {
         if (Outcome<void> followed = FollowSignIn(); !followed.Ok())
@@ -202,14 +244,8 @@ struct PostgresSession::Impl {
         const std::string code = path.substr(classrooms.size(), path.find('/', classrooms.size()) - classrooms.size());
         if (code.empty() || joined.contains(code))
             return Outcome<void>::Success();
-        if (!reacher) {
-            auto who = connection->Run(WhoConnected);
-            if (!who.Ok())
-                return who.Forward();
-            reacher = !who.Result().Bool(0, 0) ? Reacher::BackOffice
-                      : who.Result().Bool(0, 1) ? Reacher::Teacher
-                                                : Reacher::Device;
-        }
+        if (Outcome<void> found = FindReacher(); !found.Ok())
+            return found;
         const bool classroomItself = path.size() == classrooms.size() + code.size();
         if (*reacher == Reacher::BackOffice || (*reacher == Reacher::Teacher && !(access != Access::Read && classroomItself)))
             return Outcome<void>::Success();
@@ -477,6 +513,10 @@ Outcome<ChangeBatch> PostgresSession::ReadChanges(std::optional<std::uint64_t> a
 {
     if (Outcome<void> followed = _impl->FollowSignIn(); !followed.Ok())
         return Outcome<ChangeBatch>::Failure("Cannot read the change log: " + followed.Error());
+    if (_hearing) {
+        if (Outcome<void> tagged = _impl->FollowTags(); !tagged.Ok())
+            return Outcome<ChangeBatch>::Failure("Cannot read the change log: " + tagged.Error());
+    }
     ChangeBatch batch;
     if (!after) {
         auto latest = _impl->connection->Run(LatestChange);
@@ -523,7 +563,12 @@ bool PostgresSession::WaitForChange(std::chrono::milliseconds timeout)
 {
     if (!_hearing)
         return DatabaseSession::WaitForChange(timeout);
-    return _impl->connection->WaitForNotification(static_cast<int>(timeout.count()));
+    // Another classroom's change wakes the connection, not the client.
+    const bool told = _impl->connection->WaitForNotification(static_cast<int>(timeout.count()),
+                                                             [this](std::string_view tag) { return _impl->Wanted(tag); });
+    if (!told)
+        _impl->tagsStale = true;
+    return told;
 }
 
 void PostgresSession::Interrupt()

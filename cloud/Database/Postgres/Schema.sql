@@ -151,15 +151,17 @@ CREATE OR REPLACE FUNCTION sprout.log_change() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, sprout SET lock_timeout = '20s' AS $$
 DECLARE
     number bigint;
+    changed text;
 BEGIN
     LOCK TABLE sprout.change_order IN EXCLUSIVE MODE;
     number := nextval('sprout.change_numbers');
-    INSERT INTO sprout.changes(seq, path) VALUES (number, CASE WHEN TG_OP = 'DELETE' THEN OLD.path ELSE NEW.path END);
+    changed := CASE WHEN TG_OP = 'DELETE' THEN OLD.path ELSE NEW.path END;
+    INSERT INTO sprout.changes(seq, path) VALUES (number, changed);
     IF number % 1000 = 0 THEN
         DELETE FROM sprout.changes WHERE seq <= number - 10000;
         UPDATE sprout.meta SET pruned_through = greatest(pruned_through, number - 10000);
     END IF;
-    PERFORM pg_notify('sprout_changes', '');
+    PERFORM pg_notify('sprout_changes', sprout.change_tag(split_part(changed, '/', 1) || '/' || split_part(changed, '/', 2)));
     RETURN NULL;
 END $$;
 -- Fired at the commit, so that a writer holds the order's lock only while it commits, not while
@@ -230,6 +232,22 @@ CREATE OR REPLACE VIEW sprout.connection_joined_scopes WITH (security_barrier) A
 -- Everything the connection may read.
 CREATE OR REPLACE VIEW sprout.connection_reachable_scopes WITH (security_barrier) AS
     SELECT scope FROM sprout.connection_owned_scopes UNION ALL SELECT scope FROM sprout.connection_joined_scopes;
+
+-- The tag of a scope in the change notifications: a keyed hash, so that the notifications, which
+-- every connection may hear, name no classroom; a listening device reads the change log only for
+-- the tags of what it reaches (sprout.change_tags).
+CREATE OR REPLACE FUNCTION sprout.change_tag(scope text) RETURNS text
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, sprout AS $$
+    SELECT left(sprout.secret_hash(role_key || '/changes/' || scope), 32) FROM sprout.server_secret
+$$;
+
+-- The tags of the scopes the connection reaches (a connection that the access rules do not hold
+-- hears every notification). Clients have no other way to a tag: with one, a code could be tried
+-- against the notifications without being counted.
+CREATE OR REPLACE FUNCTION sprout.change_tags() RETURNS SETOF text
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, sprout AS $$
+    SELECT sprout.change_tag(scope) FROM sprout.connection_reachable_scopes
+$$;
 
 -- Attempts. Notes one attempt of the connection, refusing it when its address (or account, or
 -- subject) has made too many within the window of its kind:
@@ -871,7 +889,8 @@ GRANT SELECT ON sprout.changes TO sprout_client;
 -- and call them too; each tells only what the connection may know.
 GRANT SELECT ON sprout.connection_owned_scopes, sprout.connection_joined_scopes, sprout.connection_reachable_scopes
     TO sprout_client;
-GRANT EXECUTE ON FUNCTION sprout.pruned_through(), sprout.teacher_user(), sprout.secret_hash(text), sprout.may_found(text),
+GRANT EXECUTE ON FUNCTION sprout.pruned_through(), sprout.change_tags(), sprout.teacher_user(),
+    sprout.secret_hash(text), sprout.may_found(text),
     sprout.device_may_set(text, text, text), sprout.device_write_refusal(text, bytea, text, bytea),
     sprout.matches_stored_field(text, text, smallint, numeric, text, bytea),
     sprout.note_attempt(text, text), sprout.join_classroom(text), sprout.classroom_code_status(text),

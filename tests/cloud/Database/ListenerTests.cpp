@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <libpq-fe.h>
+
 #include "cloud/Database/FaultInjectingBackend.h"
 #include "cloud/Database/Postgres/PostgresBackend.h"
 #include "cloud/Database/Sqlite/SqliteBackend.h"
@@ -418,4 +420,51 @@ TEST_P(ServerListeners, AListenerHearsAgainOnceTheServerEndedItsConnection)
         Await(Student(*database).Update("points", round));
         EXPECT_TRUE(DrainUntil([&] { return studentPoints.back() == round; }, std::chrono::seconds(10))) << round;
     }
+}
+
+TEST_P(ServerListeners, NotificationsNameNoClassroomAndADeviceKnowsTheTagsOfOnlyWhatItReaches)
+{
+    Await(database->Collection("classrooms").Document("ABCDE").Set({{"name", "Joined"}}));
+    Await(database->Collection("classrooms").Document("FGHJK").Set({{"name", "Elsewhere"}}));
+    // A device's own connection, as another program on the device could make it.
+    const std::string device = store.DeviceConnectionString();
+    const char* keywords[] = {"dbname", "options", nullptr};
+    const char* values[] = {device.c_str(), "-c sprout.device=a-device-key-of-the-test", nullptr};
+    PGconn* connection = PQconnectdbParams(keywords, values, 1);
+    ASSERT_EQ(PQstatus(connection), CONNECTION_OK) << PQerrorMessage(connection);
+    auto run = [&](const std::string& sql) {
+        PGresult* result = PQexec(connection, sql.c_str());
+        const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK || PQresultStatus(result) == PGRES_TUPLES_OK;
+        std::vector<std::string> values;
+        for (int row = 0; ok && row < PQntuples(result); ++row)
+            values.emplace_back(PQgetvalue(result, row, 0));
+        if (!ok)
+            values = {"error: " + std::string(PQresultErrorMessage(result))};
+        PQclear(result);
+        return values;
+    };
+    run("SELECT sprout.note_attempt('join', 'ABCDE')");
+    ASSERT_EQ(run("SELECT sprout.join_classroom('ABCDE')"), std::vector<std::string>{"t"});
+    const std::vector<std::string> tags = run("SELECT sprout.change_tags()");
+    ASSERT_EQ(tags.size(), 1u);
+    EXPECT_NE(run("SELECT sprout.change_tag('classrooms/FGHJK')").front().find("permission denied"), std::string::npos);
+
+    run("LISTEN sprout_changes");
+    Await(database->Collection("classrooms").Document("FGHJK").Update("name", "Elsewhere 2"));
+    Await(database->Collection("classrooms").Document("ABCDE").Collection("students").Document("s1").Set({{"name", "Ada"}}));
+    std::vector<std::string> heard;
+    EXPECT_TRUE(DrainUntil([&] {
+        PQconsumeInput(connection);
+        while (PGnotify* notification = PQnotifies(connection)) {
+            heard.emplace_back(notification->extra);
+            PQfreemem(notification);
+        }
+        return heard.size() >= 2;
+    }));
+    PQfinish(connection);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_NE(heard[0], tags[0]) << "another classroom's change";
+    EXPECT_EQ(heard[1], tags[0]) << "a change in the joined classroom";
+    for (const std::string& tag : heard)
+        EXPECT_EQ(tag.find("ABCDE"), std::string::npos) << tag;
 }
