@@ -15,7 +15,7 @@ public:
     DocumentSnapshot() = default;
     DocumentSnapshot(DocumentReference reference, std::optional<Map> fields)
         : _reference(std::move(reference)), _exists(fields.has_value()),
-          _fields(fields ? std::make_shared<const Map>(std::move(*fields)) : nullptr)
+          _fields(fields ? std::make_shared<Map>(std::move(*fields)) : nullptr)
     {
     }
 
@@ -24,6 +24,16 @@ public:
     bool Exists() const { return _exists; }
     // The fields; empty when the document does not exist.
     const Map& Fields() const { return _fields ? *_fields : Empty(); }
+    // The fields handed over, for a reader that keeps them: moved out when no copy of the snapshot
+    // shares them (the snapshot then reads as having none), copied otherwise.
+    Map TakeFields()
+    {
+        if (!_fields)
+            return {};
+        Map taken = _fields.use_count() == 1 ? std::move(*_fields) : *_fields;
+        _fields.reset();
+        return taken;
+    }
     // One field, or null when absent.
     const Value* Get(const std::string& field) const
     {
@@ -40,7 +50,8 @@ private:
 
     DocumentReference _reference;
     bool _exists = false;
-    std::shared_ptr<const Map> _fields;
+    // Only TakeFields changes them, and only when no copy shares them.
+    std::shared_ptr<Map> _fields;
 };
 
 } // namespace Cloud

@@ -25,6 +25,8 @@ public:
     }
 
     const std::vector<DocumentSnapshot>& Documents() const { return _documents; }
+    // For a reader that takes the documents' fields (DocumentSnapshot::TakeFields).
+    std::vector<DocumentSnapshot>& Documents() { return _documents; }
     const std::vector<DocumentChange>& Changes() const { return _changes; }
     std::size_t Size() const { return _documents.size(); }
     bool Empty() const { return _documents.empty(); }

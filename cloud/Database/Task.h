@@ -55,6 +55,14 @@ public:
         return _state->result;
     }
 
+    // The result moved out, for a continuation that is the task's last reader (its only one, on a
+    // task nobody else holds): the task then holds a default value. Spares copying a large result.
+    Stored TakeResult() const
+        requires(!std::is_void_v<T>)
+    {
+        return std::move(_state->result);
+    }
+
     void ContinueWith(Continuation continuation) const
     {
         if (!continuation)

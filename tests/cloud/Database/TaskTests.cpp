@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "cloud/Database/QuerySnapshot.h"
 #include "cloud/Database/Task.h"
 #include "engine/Core/MainThread.h"
 #include "tests/support/CloudTestSupport.h"
@@ -78,4 +79,25 @@ TEST(Task, AFailingContinuationDoesNotStopTheOthers)
     source.SetResult();
     CloudTest::DrainFrames(1);
     EXPECT_TRUE(second);
+}
+
+// A reader that keeps a read's documents takes their fields instead of copying them; a copy of a
+// snapshot kept elsewhere keeps its own.
+TEST(Task, ItsLastReaderTakesTheResultAndADocumentsFieldsUnlessAnotherCopySharesThem)
+{
+    TaskSource<Cloud::QuerySnapshot> source;
+    const Task<Cloud::QuerySnapshot> task = source.GetTask();
+    const Cloud::Map fields = {{"name", "Blue class"}, {"level", "CE1"}};
+    source.SetResult(Cloud::QuerySnapshot({Cloud::DocumentSnapshot({}, fields), Cloud::DocumentSnapshot({}, fields)}, {}));
+    Engine::MainThread::Drain();
+    ASSERT_TRUE(task.IsCompleted());
+
+    Cloud::QuerySnapshot taken = task.TakeResult();
+    EXPECT_TRUE(task.Result().Empty());
+    ASSERT_EQ(taken.Size(), 2u);
+    const Cloud::DocumentSnapshot kept = taken.Documents()[1];
+    EXPECT_EQ(taken.Documents()[0].TakeFields(), fields);
+    EXPECT_TRUE(taken.Documents()[0].Fields().empty()) << "moved out";
+    EXPECT_EQ(taken.Documents()[1].TakeFields(), fields);
+    EXPECT_EQ(kept.Fields(), fields) << "the copy kept elsewhere still has them";
 }

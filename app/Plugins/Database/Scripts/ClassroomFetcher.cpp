@@ -20,7 +20,7 @@ void ClassroomsFetcher::OnClassroomsRead(const Cloud::Task<Cloud::QuerySnapshot>
         return ReadFailed(read.Error());
     _classroomsLoaded = 0;
     _classroomsToLoad = static_cast<int>(read.Result().Size());
-    _classrooms = MakeRecords<CloudClassroomData>(read.Result(), false, "Fetching classroom ",
+    _classrooms = MakeRecords<CloudClassroomData>(read.TakeResult(), false, "Fetching classroom ",
                                                   [this](const auto& classroom, const auto& reference) { FetchStudents(classroom, reference); });
     if (_classroomsToLoad == 0)
         OnClassroomsLoaded.Raise(_classrooms);
@@ -86,7 +86,7 @@ void ClassroomsFetcher::OnAllClassroomsRead(const Cloud::Task<Cloud::QuerySnapsh
     _classrooms.clear();
     if (!read.IsCompleted())
         return ReadFailed(read.Error());
-    _classrooms = MakeRecords<CloudClassroomData>(read.Result(), false, "Fetching classroom ",
+    _classrooms = MakeRecords<CloudClassroomData>(read.TakeResult(), false, "Fetching classroom ",
                                                   [this](const auto& classroom, const auto&) { Debug("Fetched classroom " + classroom->ID + "..."); });
     OnClassroomsLoaded.Raise(_classrooms);
 }

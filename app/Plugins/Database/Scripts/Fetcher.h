@@ -54,16 +54,18 @@ protected:
     // One record per document of a collection read, in the read's order; with `keepReference`
     // each keeps the reference of its document. Per document: its progress line (`line` + id +
     // "..."), its record, then `next(record, document reference)`, which starts its child read.
+    // The records take the snapshot's fields: the read's task hands its result over
+    // (`read.TakeResult()`), its fetcher being its only reader.
     template <class Record, class Next>
-    std::vector<std::shared_ptr<Record>> MakeRecords(const Cloud::QuerySnapshot& snapshot, bool keepReference,
+    std::vector<std::shared_ptr<Record>> MakeRecords(Cloud::QuerySnapshot snapshot, bool keepReference,
                                                      const std::string& line, Next next) const
     {
         std::vector<std::shared_ptr<Record>> records;
         records.reserve(snapshot.Size());
-        for (const Cloud::DocumentSnapshot& document : snapshot.Documents()) {
+        for (Cloud::DocumentSnapshot& document : snapshot.Documents()) {
             if (_progress == FetchProgress::Logged)
                 Debug(line + document.Id() + "...");
-            auto record = std::make_shared<Record>(document.Id(), document.Fields());
+            auto record = std::make_shared<Record>(document.Id(), document.TakeFields());
             if (keepReference)
                 record->CloudReferenceLocal = document.Reference();
             records.push_back(record);

@@ -15,7 +15,7 @@ void ModulesFetcher::OnModulesRead(const Cloud::Task<Cloud::QuerySnapshot>& read
 {
     if (!read.IsCompleted())
         return ReadFailed(read.Error());
-    _modules = MakeRecords<CloudModuleData>(read.Result(), true, "Fetching ",
+    _modules = MakeRecords<CloudModuleData>(read.TakeResult(), true, "Fetching ",
                                            [](const auto&, const Cloud::DocumentReference&) {});
     OnModulesLoaded.Raise(_modules);
 }

@@ -17,7 +17,7 @@ void ProgrammesFetcher::OnProgrammesRead(const Cloud::Task<Cloud::QuerySnapshot>
         return ReadFailed(read.Error());
     _programmesLoaded = 0;
     _programmesToLoad = static_cast<int>(read.Result().Size());
-    _programmes = MakeRecords<CloudProgrammeData>(read.Result(), true, "Fetching programme ",
+    _programmes = MakeRecords<CloudProgrammeData>(read.TakeResult(), true, "Fetching programme ",
                                                   [this](const auto& programme, const auto& reference) {
                                                       FetchChildren(programme, &CloudProgrammeData::CloudThemesData, &ThemesFetcher::OnThemesLoaded,
                                                                     &ThemesFetcher::FetchThemes, reference, [this] { OnThemesLoaded(); });

@@ -20,7 +20,7 @@ void StudentsFetcher::OnStudentsRead(const Cloud::Task<Cloud::QuerySnapshot>& re
         return ReadFailed(read.Error());
     _studentsLoaded = 0;
     _studentsToLoad = static_cast<int>(read.Result().Size());
-    _students = MakeRecords<CloudStudentData>(read.Result(), true, "Fetching student ",
+    _students = MakeRecords<CloudStudentData>(read.TakeResult(), true, "Fetching student ",
                                               [this](const auto& student, const auto& reference) { FetchProgrammes(student, reference); });
     if (_studentsToLoad == 0)
         OnStudentsLoaded.Raise(_students);

@@ -78,7 +78,7 @@ void TeacherFetcher::OnAllTeachersRead(const Cloud::Task<Cloud::QuerySnapshot>& 
     _teachers.clear();
     if (!read.IsCompleted())
         return ReadFailed(read.Error());
-    _teachers = MakeRecords<CloudTeacherData>(read.Result(), false, "Fetching teacher ",
+    _teachers = MakeRecords<CloudTeacherData>(read.TakeResult(), false, "Fetching teacher ",
                                               [](const auto&, const Cloud::DocumentReference&) {});
     OnTeachersLoaded.Raise(_teachers);
 }

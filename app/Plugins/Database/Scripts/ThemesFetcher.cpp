@@ -18,7 +18,7 @@ void ThemesFetcher::OnThemesRead(const Cloud::Task<Cloud::QuerySnapshot>& read)
     _themesLoaded = 0;
     _themesToLoad = static_cast<int>(read.Result().Size());
     // Theme records keep no reference of their own: the modules are read from the snapshot's.
-    _themes = MakeRecords<CloudThemeData>(read.Result(), false, "Fetching theme ",
+    _themes = MakeRecords<CloudThemeData>(read.TakeResult(), false, "Fetching theme ",
                                           [this](const auto& theme, const auto& reference) {
                                               FetchChildren(theme, &CloudThemeData::CloudModulesData, &ModulesFetcher::OnModulesLoaded,
                                                             &ModulesFetcher::FetchModules, reference, [this] { OnModulesLoaded(); });
