@@ -62,8 +62,8 @@ void OperationQueue::Work()
     const std::chrono::milliseconds patience = _backend->SpareSessionPatience();
     std::unique_lock lock(_mutex);
     for (;;) {
-        // A worker without a session leaves the next operation to one that has one and is free, and
-        // opens another only for a backlog or for an operation that has waited a while.
+        // A worker without a session opens one for a backlog, and otherwise leaves the next
+        // operation to a worker that has one and is free, unless it has waited a while.
         auto ready = [&] {
             if (_stopping && _waiting.empty())
                 return true;
@@ -71,9 +71,8 @@ void OperationQueue::Work()
                 return false;
             if (session)
                 return true;
-            return _idleWithSession == 0 &&
-                   (_sessions + _connecting == 0 || _waiting.size() >= SpareSessionBacklog ||
-                    std::chrono::steady_clock::now() - _waiting.front().Posted >= patience);
+            return _sessions + _connecting == 0 || _waiting.size() >= SpareSessionBacklog ||
+                   (_idleWithSession == 0 && std::chrono::steady_clock::now() - _waiting.front().Posted >= patience);
         };
         bool idledOut = false;
         if (session)

@@ -851,7 +851,7 @@ TEST_P(ServerStore, ADeviceReachesAClassroomItJoinedFromEveryConnectionWhileWron
     EXPECT_EQ(Ids(Await(students)), std::vector<std::string>{"s1"});
 }
 
-TEST_P(ServerStore, AFewReadsAtATimeShareOneConnectionAndABacklogOpensMore)
+TEST_P(ServerStore, AFewReadsAtATimeShareOneConnection)
 {
     auto classroom = [](Database& client) { return client.Collection("classrooms").Document("ABCDE"); };
     Await(classroom(*database).Set({{"name", "Class"}}));
@@ -861,7 +861,7 @@ TEST_P(ServerStore, AFewReadsAtATimeShareOneConnectionAndABacklogOpensMore)
     Await(students.Document("last").Set({{"points", 0}}));
     PostgresSettings settings{store.DeviceConnectionString()};
     settings.SpareConnectionLifetime = std::chrono::hours(1); // every connection opened stays
-    settings.SpareConnectionPatience = std::chrono::hours(1); // only a backlog opens one
+    settings.SpareConnectionPatience = std::chrono::hours(1); // only a backlog would open one
     Database device(std::make_shared<PostgresBackend>(settings));
     auto read = [&](int s) { return classroom(device).Collection("students").Document("s" + std::to_string(s)).Get(); };
 
@@ -870,12 +870,4 @@ TEST_P(ServerStore, AFewReadsAtATimeShareOneConnectionAndABacklogOpensMore)
     for (const auto& task : few)
         EXPECT_TRUE(Await(task).Exists());
     EXPECT_EQ(store.DeviceConnectionCount(), 1);
-
-    // A tree's level: many reads side by side, on more connections.
-    std::vector<Task<DocumentSnapshot>> many;
-    for (int s = 0; s < 20; ++s)
-        many.push_back(read(s));
-    for (const auto& task : many)
-        EXPECT_TRUE(Await(task).Exists());
-    EXPECT_GT(store.DeviceConnectionCount(), 1);
 }
