@@ -16,6 +16,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Label.h"
 #include "tests/support/GameLevelTest.h"
+#include "tests/support/LevelReaderCases.h"
 
 namespace {
 
@@ -233,12 +234,7 @@ TEST(ClickImageLevelReaderTest, ReadsThePicturesAndRefusesOnesThatCouldNeverEnd)
     const json target = {{"PositionList", {{{"x", 120}, {"y", 80}}, {{"x", 300}, {"y", 40}}}}, {"HasExplanation", true}};
     const json picture = {{"BackgroundImage", "P01_T05/Share.svg"}, {"MarkerImage", "P01_T05/Hello.svg"}, {"ClickList", {target}}};
     const json level = {{"Type", "ClickImage"}, {"Number", 2}, {"CycleMask", 28}, {"_questionList", {picture, picture}}};
-    struct Case {
-        const char* name;
-        std::function<void(json&)> change;
-        std::string refusal;
-    };
-    const std::vector<Case> cases{
+    const std::vector<Testing::ReaderCase> cases{
         {"as authored", [](json&) {}, ""},
         {"no targets", [](json& l) { l["_questionList"][1]["ClickList"] = json::array(); },
          "P.json: _questionList[1].ClickList: a picture needs at least one target"},
@@ -250,20 +246,9 @@ TEST(ClickImageLevelReaderTest, ReadsThePicturesAndRefusesOnesThatCouldNeverEnd)
          "P.json: _questionList[0].ClickableRadiusRatio: a target needs a radius above 0"},
         {"no pictures", [](json& l) { l["_questionList"] = json::array(); }, "P.json: _questionList: a level needs at least one picture"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        json changed = level;
-        c.change(changed);
-        ContentFields fields(changed, "P.json");
-        auto read = std::dynamic_pointer_cast<ClickImageLevelData>(LevelDataReader::Read(fields));
-        if (!c.refusal.empty()) {
-            EXPECT_EQ(fields.Refusals(), std::vector<std::string>{c.refusal});
-            continue;
-        }
-        ASSERT_NE(read, nullptr);
-        EXPECT_FALSE(fields.HasRefusals());
-        ASSERT_EQ(read->QuestionList().size(), 2u);
-        const auto& question = read->QuestionList()[0];
+    Testing::ReadEachCase<ClickImageLevelData>(level, cases, [](const ClickImageLevelData& read) {
+        ASSERT_EQ(read.QuestionList().size(), 2u);
+        const auto& question = read.QuestionList()[0];
         EXPECT_EQ(question.BackgroundImage.Key(), "P01_T05/Share.svg");
         EXPECT_FLOAT_EQ(question.ClickableRadiusRatio, 0.05f);
         EXPECT_FLOAT_EQ(question.HelpButtonTimein, 60);
@@ -272,7 +257,7 @@ TEST(ClickImageLevelReaderTest, ReadsThePicturesAndRefusesOnesThatCouldNeverEnd)
         EXPECT_FLOAT_EQ(question.ClickList[0].PositionList[1].x, 300);
         EXPECT_FLOAT_EQ(question.ClickList[0].PositionList[1].y, 40);
         EXPECT_TRUE(question.ClickList[0].HasExplanation);
-    }
+    });
 }
 
 } // namespace

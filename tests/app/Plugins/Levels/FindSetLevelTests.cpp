@@ -18,6 +18,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "tests/support/GameLevelTest.h"
+#include "tests/support/LevelReaderCases.h"
 
 namespace {
 
@@ -224,34 +225,18 @@ TEST(FindSetLevelReaderTest, ReadsTheGamesAndRefusesOnesThatCouldNeverEnd)
     const json set = {{"_hasPair1Srite", true}, {"_pair1Sprite", "P01_T05/Share.svg"}};
     const json game = {{"_sets", {set, json::object(), json::object()}}};
     const json level = {{"Type", "FindSet"}, {"Number", 2}, {"CycleMask", 28}, {"_games", {game, game}}};
-    struct Case {
-        const char* name;
-        std::function<void(json&)> change;
-        std::string refusal;
-    };
-    const std::vector<Case> cases{
+    const std::vector<Testing::ReaderCase> cases{
         {"as authored", [](json&) {}, ""},
         {"two sets", [](json& l) { l["_games"][1]["_sets"].erase(2); }, "P.json: _games[1]._sets: a game needs at least three sets"},
         {"no games", [](json& l) { l["_games"] = json::array(); }, "P.json: _games: a level needs at least one game"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        json changed = level;
-        c.change(changed);
-        ContentFields fields(changed, "P.json");
-        auto read = std::dynamic_pointer_cast<FindSetLevelData>(LevelDataReader::Read(fields));
-        if (!c.refusal.empty()) {
-            EXPECT_EQ(fields.Refusals(), std::vector<std::string>{c.refusal});
-            continue;
-        }
-        ASSERT_NE(read, nullptr);
-        EXPECT_FALSE(fields.HasRefusals());
-        ASSERT_EQ(read->Games().size(), 2u);
-        ASSERT_EQ(read->Games()[0].Sets().size(), 3u);
-        EXPECT_TRUE(read->Games()[0].Sets()[0].HasPair1Srite());
-        EXPECT_EQ(read->Games()[0].Sets()[0]._pair1Sprite.Key(), "P01_T05/Share.svg");
-        EXPECT_FALSE(read->Games()[0].Sets()[1].HasPair2Srite());
-    }
+    Testing::ReadEachCase<FindSetLevelData>(level, cases, [](const FindSetLevelData& read) {
+        ASSERT_EQ(read.Games().size(), 2u);
+        ASSERT_EQ(read.Games()[0].Sets().size(), 3u);
+        EXPECT_TRUE(read.Games()[0].Sets()[0].HasPair1Srite());
+        EXPECT_EQ(read.Games()[0].Sets()[0]._pair1Sprite.Key(), "P01_T05/Share.svg");
+        EXPECT_FALSE(read.Games()[0].Sets()[1].HasPair2Srite());
+    });
 }
 
 } // namespace

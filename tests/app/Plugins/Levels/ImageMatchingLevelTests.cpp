@@ -21,6 +21,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "tests/support/GameLevelTest.h"
+#include "tests/support/LevelReaderCases.h"
 
 namespace {
 
@@ -232,12 +233,7 @@ TEST(ImageMatchingLevelReaderTest, ReadsTheQuestionsOrRefusesWhatCouldNeverBePla
                         {"_questionList",
                          {{{"_imageList", {"P02_T05/Garden.svg"}}, {"_imageGrid", {{"x", 2}, {"y", 2}}}},
                           {{"_imageList", {"P02_T05/Kite.svg", "P02_T05/Boat.svg"}}, {"_imageGrid", {{"x", 3}, {"y", 1}}}}}}};
-    struct Case {
-        const char* name;
-        std::function<void(json&)> change;
-        std::string refusal;
-    };
-    const std::vector<Case> cases{
+    const std::vector<Testing::ReaderCase> cases{
         {"as authored", [](json&) {}, ""},
         {"no question", [](json& l) { l["_questionList"] = json::array(); }, "P.json: _questionList: needs at least one question"},
         {"a question without a picture", [](json& l) { l["_questionList"][1]["_imageList"] = json::array(); },
@@ -249,25 +245,13 @@ TEST(ImageMatchingLevelReaderTest, ReadsTheQuestionsOrRefusesWhatCouldNeverBePla
         {"no column", [](json& l) { l["_questionList"][1]["_imageGrid"]["x"] = 0; },
          "P.json: _questionList[1]._imageGrid: a picture cannot be cut into 0 x 1 parts"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        json changed = level;
-        c.change(changed);
-        ContentFields fields(changed, "P.json");
-        auto read = std::dynamic_pointer_cast<ImageMatchingLevelData>(LevelDataReader::Read(fields));
-        if (!c.refusal.empty()) {
-            ASSERT_EQ(fields.Refusals().size(), 1u);
-            EXPECT_EQ(fields.Refusals()[0].rfind(c.refusal, 0), 0u) << fields.Refusals()[0];
-            continue;
-        }
-        ASSERT_NE(read, nullptr);
-        EXPECT_EQ(fields.Refusals(), std::vector<std::string>{});
-        ASSERT_EQ(read->QuestionList().size(), 2u);
-        EXPECT_EQ(read->QuestionList()[1].ImageRefList().size(), 2u);
-        EXPECT_EQ(read->QuestionList()[1].ImageRefList()[1].Key(), "P02_T05/Boat.svg");
-        EXPECT_EQ(read->QuestionList()[1].ImageGrid().x, 3);
-        EXPECT_EQ(read->QuestionList()[0].ImageGrid().y, 2);
-    }
+    Testing::ReadEachCase<ImageMatchingLevelData>(level, cases, [](const ImageMatchingLevelData& read) {
+        ASSERT_EQ(read.QuestionList().size(), 2u);
+        EXPECT_EQ(read.QuestionList()[1].ImageRefList().size(), 2u);
+        EXPECT_EQ(read.QuestionList()[1].ImageRefList()[1].Key(), "P02_T05/Boat.svg");
+        EXPECT_EQ(read.QuestionList()[1].ImageGrid().x, 3);
+        EXPECT_EQ(read.QuestionList()[0].ImageGrid().y, 2);
+    }, {.match = Testing::RefusalMatch::Start});
 }
 
 } // namespace

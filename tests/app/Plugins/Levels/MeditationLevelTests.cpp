@@ -25,6 +25,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Label.h"
 #include "tests/support/GameLevelTest.h"
+#include "tests/support/LevelReaderCases.h"
 
 namespace {
 
@@ -267,12 +268,7 @@ TEST(MeditationLevelReaderTest, ReadsBothRecordingsTheIconAndTheLoopOrRefuses)
                         {"_audioClipReferenceEN", "P02_T05/Meditation_EN.wav"},
                         {"_audioClipReferenceFR", "P02_T05/Meditation_FR.wav"},
                         {"_loopStart", 12.5}};
-    struct Case {
-        const char* name;
-        std::function<void(json&)> change;
-        std::string refusal;
-    };
-    const std::vector<Case> cases{
+    const std::vector<Testing::ReaderCase> cases{
         {"as authored", [](json&) {}, ""},
         {"no loop", [](json& l) { l.erase("_loopStart"); }, ""},
         {"no English recording", [](json& l) { l.erase("_audioClipReferenceEN"); }, "P.json: _audioClipReferenceEN: names no recording"},
@@ -280,26 +276,15 @@ TEST(MeditationLevelReaderTest, ReadsBothRecordingsTheIconAndTheLoopOrRefuses)
          "P.json: _audioClipReferenceFR: must be a content package reference \"<label>/<file name>\""},
         {"a loop before the recording", [](json& l) { l["_loopStart"] = -2; }, "P.json: _loopStart: a loop cannot begin before the recording"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        json changed = level;
-        c.change(changed);
-        ContentFields fields(changed, "P.json");
-        auto read = std::dynamic_pointer_cast<MeditationLevelData>(LevelDataReader::Read(fields));
-        if (!c.refusal.empty()) {
-            EXPECT_EQ(fields.Refusals(), std::vector<std::string>{c.refusal});
-            continue;
+    Testing::ReadEachCase<MeditationLevelData>(level, cases, [](const MeditationLevelData& read, const auto& run) {
+        EXPECT_EQ(read._audioClipReferenceEN.Key(), "P02_T05/Meditation_EN.wav");
+        EXPECT_EQ(read._audioClipReferenceFR.Key(), "P02_T05/Meditation_FR.wav");
+        EXPECT_EQ(read._loopStart.has_value(), run.changed.contains("_loopStart"));
+        if (read._loopStart) {
+            EXPECT_FLOAT_EQ(*read._loopStart, 12.5f);
         }
-        ASSERT_NE(read, nullptr);
-        EXPECT_EQ(fields.Refusals(), std::vector<std::string>{});
-        EXPECT_EQ(read->_audioClipReferenceEN.Key(), "P02_T05/Meditation_EN.wav");
-        EXPECT_EQ(read->_audioClipReferenceFR.Key(), "P02_T05/Meditation_FR.wav");
-        EXPECT_EQ(read->_loopStart.has_value(), changed.contains("_loopStart"));
-        if (read->_loopStart) {
-            EXPECT_FLOAT_EQ(*read->_loopStart, 12.5f);
-        }
-        EXPECT_EQ(read->NavigationTitle, BaseDataType::Default);
-    }
+        EXPECT_EQ(read.NavigationTitle, BaseDataType::Default);
+    });
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "engine/Core/Random.h"
 #include "engine/UI/Image.h"
 #include "tests/support/GameLevelTest.h"
+#include "tests/support/LevelReaderCases.h"
 
 namespace {
 
@@ -243,37 +244,20 @@ TEST(MemoryLevelReaderTest, ReadsTheGamesAndRefusesOnesThatCouldNeverEnd)
     using nlohmann::json;
     const json game = {{"_imageList", {"P01_T05/Share.svg", "P01_T05/Hello.svg"}}, {"CardCopyCount", 2}};
     const json level = {{"Type", "Memory"}, {"Number", 2}, {"CycleMask", 28}, {"_questionList", {game, game}}};
-    struct Case {
-        const char* name;
-        std::function<void(json&)> change;
-        std::string refusal;
-    };
-    const std::vector<Case> cases{
+    const std::vector<Testing::ReaderCase> cases{
         {"as authored", [](json&) {}, ""},
         {"no copies", [](json& l) { l["_questionList"][1]["CardCopyCount"] = 0; }, "P.json: _questionList[1].CardCopyCount: a picture needs at least one card"},
         {"no pictures", [](json& l) { l["_questionList"][0]["_imageList"] = json::array(); },
          "P.json: _questionList[0]._imageList: a game needs at least one picture"},
         {"no games", [](json& l) { l["_questionList"] = json::array(); }, "P.json: _questionList: a level needs at least one game"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        json changed = level;
-        c.change(changed);
-        ContentFields fields(changed, "P.json");
-        auto read = std::dynamic_pointer_cast<MemoryLevelData>(LevelDataReader::Read(fields));
-        if (!c.refusal.empty()) {
-            ASSERT_EQ(fields.Refusals().size(), 1u);
-            EXPECT_EQ(fields.Refusals()[0].rfind(c.refusal, 0), 0u) << fields.Refusals()[0];
-            continue;
-        }
-        ASSERT_NE(read, nullptr);
-        EXPECT_FALSE(fields.HasRefusals());
-        ASSERT_EQ(read->QuestionList().size(), 2u);
-        EXPECT_EQ(read->QuestionList()[1].ImageRefList()[1].Key(), "P01_T05/Hello.svg");
-        EXPECT_EQ(read->QuestionList()[0].CardCopyCount, 2);
-        EXPECT_FALSE(read->QuestionList()[0].HasExplanation);
-        EXPECT_NE(read->QuestionList()[0].BackSprite, nullptr) << "the house back";
-    }
+    Testing::ReadEachCase<MemoryLevelData>(level, cases, [](const MemoryLevelData& read) {
+        ASSERT_EQ(read.QuestionList().size(), 2u);
+        EXPECT_EQ(read.QuestionList()[1].ImageRefList()[1].Key(), "P01_T05/Hello.svg");
+        EXPECT_EQ(read.QuestionList()[0].CardCopyCount, 2);
+        EXPECT_FALSE(read.QuestionList()[0].HasExplanation);
+        EXPECT_NE(read.QuestionList()[0].BackSprite, nullptr) << "the house back";
+    }, {.match = Testing::RefusalMatch::Start});
 }
 
 } // namespace

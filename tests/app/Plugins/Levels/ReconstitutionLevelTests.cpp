@@ -21,6 +21,7 @@
 #include "app/Scripts/ContentFields.h"
 #include "engine/UI/Label.h"
 #include "tests/support/GameLevelTest.h"
+#include "tests/support/LevelReaderCases.h"
 
 namespace {
 
@@ -232,12 +233,7 @@ TEST(ReconstitutionLevelReaderTest, ReadsTheFacesOrRefusesARowWithoutPartsAnIdTh
                         {"_eyebrowList", {"P02_T05/BrowsHappy.svg", "P02_T05/BrowsSad.svg"}},
                         {"_eyeList", {"P02_T05/EyesOpen.svg", "P02_T05/EyesSad.svg"}},
                         {"_questionList", {{{"_headId", 0}, {"_mouthId", 1}, {"_eyeId", 1}, {"_eyebrowId", 0}}}}};
-    struct Case {
-        const char* name;
-        std::function<void(json&)> change;
-        std::string refusal;
-    };
-    const std::vector<Case> cases{
+    const std::vector<Testing::ReaderCase> cases{
         {"as authored", [](json&) {}, ""},
         {"no eyes", [](json& l) { l["_eyeList"] = json::array(); }, "P.json: _eyeList: needs at least one picture"},
         {"a mouth that is not there", [](json& l) { l["_questionList"][0]["_mouthId"] = 2; },
@@ -246,24 +242,12 @@ TEST(ReconstitutionLevelReaderTest, ReadsTheFacesOrRefusesARowWithoutPartsAnIdTh
          "P.json: _questionList[0]._headId: -1 names no picture of the 1"},
         {"no question", [](json& l) { l["_questionList"] = json::array(); }, "P.json: _questionList: needs at least one question"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        json changed = level;
-        c.change(changed);
-        ContentFields fields(changed, "P.json");
-        auto read = std::dynamic_pointer_cast<ReconstitutionLevelData>(LevelDataReader::Read(fields));
-        if (!c.refusal.empty()) {
-            ASSERT_EQ(fields.Refusals().size(), 1u);
-            EXPECT_EQ(fields.Refusals()[0].rfind(c.refusal, 0), 0u) << fields.Refusals()[0];
-            continue;
-        }
-        ASSERT_NE(read, nullptr);
-        EXPECT_EQ(fields.Refusals(), std::vector<std::string>{});
-        ASSERT_EQ(read->QuestionList().size(), 1u);
-        EXPECT_EQ(read->QuestionList()[0].MouthId(), 1);
-        EXPECT_EQ(read->QuestionList()[0].EyebrowId(), 0);
-        EXPECT_EQ(read->EyeList()[1].Key(), "P02_T05/EyesSad.svg");
-    }
+    Testing::ReadEachCase<ReconstitutionLevelData>(level, cases, [](const ReconstitutionLevelData& read) {
+        ASSERT_EQ(read.QuestionList().size(), 1u);
+        EXPECT_EQ(read.QuestionList()[0].MouthId(), 1);
+        EXPECT_EQ(read.QuestionList()[0].EyebrowId(), 0);
+        EXPECT_EQ(read.EyeList()[1].Key(), "P02_T05/EyesSad.svg");
+    }, {.match = Testing::RefusalMatch::Start});
 }
 
 } // namespace

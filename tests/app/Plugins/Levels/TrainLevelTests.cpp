@@ -29,6 +29,7 @@
 #include "engine/Core/Time.h"
 #include "engine/UI/Image.h"
 #include "tests/support/GameLevelTest.h"
+#include "tests/support/LevelReaderCases.h"
 
 namespace {
 
@@ -518,27 +519,15 @@ TEST(TrainLevelReaderTest, ReadsTheCategoriesAndTheTrackAndRefusesWhatCouldNever
         {"a colour out of range", [](json& l) { l["_categoryList"][0]["_categoryColors"]["g"] = 2; }, 0, "",
          "P.json: _categoryList[0]._categoryColors: every part of a colour is from 0 to 1"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Testing::LogCapture log;
-        json changed = level;
-        c.change(changed);
-        ContentFields fields(changed, "P.json");
-        auto read = std::dynamic_pointer_cast<TrainLevelData>(LevelDataReader::Read(fields));
-        if (!c.refusal.empty()) {
-            EXPECT_EQ(fields.Refusals(), std::vector<std::string>{c.refusal});
-            continue;
-        }
-        ASSERT_NE(read, nullptr);
-        EXPECT_FALSE(fields.HasRefusals()) << (fields.Refusals().empty() ? "" : fields.Refusals()[0]);
-        EXPECT_EQ(read->ItemSelectionCount(), c.count);
-        EXPECT_EQ(read->_game, TrainTrack::Named("TwoStations"));
-        ASSERT_EQ(read->CategoryList().size(), 2u);
-        EXPECT_EQ(read->CategoryList()[1].SpritesReferences()[1].Key(), "P01_T05/Hello.svg");
-        EXPECT_FLOAT_EQ(read->CategoryList()[0].Color().g, 0.25f);
-        EXPECT_FLOAT_EQ(read->CategoryList()[0].Color().a, 1);
-        EXPECT_EQ(log.Count(Engine::LogLevel::Warning, c.warning), c.warning.empty() ? 0 : 1);
-    }
+    Testing::ReadEachCase<TrainLevelData>(level, cases, [](const TrainLevelData& read, const Testing::ReaderCaseRun<Case>& run) {
+        EXPECT_EQ(read.ItemSelectionCount(), run.c.count);
+        EXPECT_EQ(read._game, TrainTrack::Named("TwoStations"));
+        ASSERT_EQ(read.CategoryList().size(), 2u);
+        EXPECT_EQ(read.CategoryList()[1].SpritesReferences()[1].Key(), "P01_T05/Hello.svg");
+        EXPECT_FLOAT_EQ(read.CategoryList()[0].Color().g, 0.25f);
+        EXPECT_FLOAT_EQ(read.CategoryList()[0].Color().a, 1);
+        EXPECT_EQ(run.log->Count(Engine::LogLevel::Warning, run.c.warning), run.c.warning.empty() ? 0 : 1);
+    }, {.captureLog = true});
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "engine/UI/GridLayoutGroup.h"
 #include "engine/UI/Image.h"
 #include "tests/support/GameLevelTest.h"
+#include "tests/support/LevelReaderCases.h"
 
 namespace {
 
@@ -214,29 +215,17 @@ TEST(VoteLevelReaderTest, ReadsThePicturesAndBringsTheVotesWithinThemOrRefusesAL
         {"a picture out of its package", [](json& l) { l["_spritesReferences"][1] = "../Hello.svg"; }, 0, "",
          "P.json: _spritesReferences[1]: must be a content package reference \"<label>/<file name>\""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Testing::LogCapture log;
-        json changed = level;
-        c.change(changed);
-        ContentFields fields(changed, "P.json");
-        auto read = std::dynamic_pointer_cast<VoteLevelData>(LevelDataReader::Read(fields));
-        if (!c.refusal.empty()) {
-            EXPECT_EQ(fields.Refusals(), std::vector<std::string>{c.refusal});
-            continue;
+    Testing::ReadEachCase<VoteLevelData>(level, cases, [](const VoteLevelData& read, const Testing::ReaderCaseRun<Case>& run) {
+        EXPECT_EQ(read.MaximumVote(), run.c.votes);
+        EXPECT_EQ(read._spritesReferences.size(), 3u);
+        EXPECT_EQ(read._spritesReferences[1].Key(), "P01_T05/Hello.svg");
+        EXPECT_EQ(read.NavigationTitle, BaseDataType::Custom);
+        EXPECT_EQ(read.NavigationTitleKey, "vote_title");
+        EXPECT_EQ(run.log->Count(Engine::LogLevel::Warning), run.c.warning.empty() ? 0 : 1);
+        if (!run.c.warning.empty()) {
+            EXPECT_EQ(run.log->Count(Engine::LogLevel::Warning, run.c.warning), 1);
         }
-        ASSERT_NE(read, nullptr);
-        EXPECT_FALSE(fields.HasRefusals());
-        EXPECT_EQ(read->MaximumVote(), c.votes);
-        EXPECT_EQ(read->_spritesReferences.size(), 3u);
-        EXPECT_EQ(read->_spritesReferences[1].Key(), "P01_T05/Hello.svg");
-        EXPECT_EQ(read->NavigationTitle, BaseDataType::Custom);
-        EXPECT_EQ(read->NavigationTitleKey, "vote_title");
-        EXPECT_EQ(log.Count(Engine::LogLevel::Warning), c.warning.empty() ? 0 : 1);
-        if (!c.warning.empty()) {
-            EXPECT_EQ(log.Count(Engine::LogLevel::Warning, c.warning), 1);
-        }
-    }
+    }, {.captureLog = true});
 }
 
 } // namespace
